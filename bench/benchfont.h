@@ -1,0 +1,11 @@
+#pragma once
+
+#include "font/fontmodel.h"
+
+namespace bitquill::bench {
+
+// A 128 x 128 font of white glyphs with black strokes, about 15 % ink: the
+// kind of content a captured large font has, for realistic compression.
+void MakeStrokeFont(FontModel& font);
+
+}  // namespace bitquill::bench

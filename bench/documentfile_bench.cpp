@@ -1,0 +1,93 @@
+// Saving and loading a 128 x 128 font against writing and reading the same bytes raw.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "benchfont.h"
+#include "font/documentfile.h"
+#include "font/fileio.h"
+
+namespace bitquill::bench {
+namespace {
+
+std::string BenchPath(const char* name) {
+  return std::string("/tmp/bitquill-bench-") + std::to_string(::getpid()) + "-" + name;
+}
+
+const FontModel& Font() {
+  static const FontModel font = [] {
+    FontModel f;
+    MakeStrokeFont(f);
+    return f;
+  }();
+  return font;
+}
+
+// Baseline: one write() of the whole file's bytes into a fresh file.
+void BM_BulkWrite(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(Font(), bytes);
+  const std::string path = BenchPath("bulk");
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::close(fd);
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_BulkWrite)->Unit(benchmark::kMillisecond);
+
+// Save: serialise into a reused buffer, write a temporary file, rename it into place.
+void BM_SaveDocument(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  const std::string path = BenchPath("save");
+  for (auto _ : state) {
+    WriteDocument(Font(), bytes);
+    if (!WriteFileAtomically(path, bytes)) {
+      state.SkipWithError("save failed");
+    }
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+// Baseline: the file read whole into memory.
+void BM_ReadWhole(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(Font(), bytes);
+  const std::string path = BenchPath("readwhole");
+  (void)WriteFileAtomically(path, bytes);
+  for (auto _ : state) {
+    auto read = ReadFileBytes(path);
+    benchmark::DoNotOptimize(read.value().data());
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadWhole)->Unit(benchmark::kMillisecond);
+
+// Open: the file read whole and parsed into a new font model.
+void BM_LoadDocument(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(Font(), bytes);
+  const std::string path = BenchPath("load");
+  (void)WriteFileAtomically(path, bytes);
+  for (auto _ : state) {
+    auto read = ReadFileBytes(path);
+    auto font = ReadDocument(read.value());
+    benchmark::DoNotOptimize(font.ok());
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bitquill::bench

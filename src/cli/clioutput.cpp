@@ -1,0 +1,41 @@
+#include "cli/clioutput.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "cli/cliargs.h"
+#include "font/fileio.h"
+
+namespace bitquill::cli {
+
+Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes) {
+  if (path) {
+    return WriteFileAtomically(*path, bytes);
+  }
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+      std::fflush(stdout) != 0) {
+    return Error{"Cannot write to standard output."};
+  }
+  return Status::Ok();
+}
+
+int Fail(const std::string& message) {
+  std::cerr << message << '\n';
+  return kExitFailure;
+}
+
+int UsageError() {
+  std::cerr << UsageText();
+  return kExitUsage;
+}
+
+const char* UsageText() {
+  return "Usage:\n"
+         "  bitquill-cli new [--size WxH] [-o OUT.bqd]\n"
+         "  bitquill-cli info FILE.bqd\n"
+         "  bitquill-cli convert FILE.bqd [-o OUT.bqd]\n"
+         "\n"
+         "Without -o the result goes to standard output.\n";
+}
+
+}  // namespace bitquill::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "font/result.h"
+
+namespace bitquill::cli {
+
+// Writes a verb's result to the file named with -o (through a temporary file
+// and a rename) or, without -o, to standard output.
+Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes);
+
+// Prints a failure's message as one line on stderr; returns the failure exit code.
+int Fail(const std::string& message);
+
+// Prints the usage text on stderr; returns the usage exit code.
+int UsageError();
+
+// The usage text of every verb.
+const char* UsageText();
+
+}  // namespace bitquill::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bitquill::cli {
+
+// Each verb takes the words after its name and returns the exit code.
+int RunNew(const std::vector<std::string>& words);
+int RunInfo(const std::vector<std::string>& words);
+int RunConvert(const std::vector<std::string>& words);
+
+}  // namespace bitquill::cli

@@ -1,0 +1,63 @@
+#include "font/bitquilldoc.h"
+
+#include <cassert>
+
+#include "font/documentfile.h"
+
+namespace bitquill {
+namespace {
+
+constexpr int kNewCellWidth = 8;
+constexpr int kNewCellHeight = 16;
+
+}  // namespace
+
+CBitquillDoc::CBitquillDoc() {
+  ReleaseGlyphs();
+}
+
+void CBitquillDoc::OnNewDocument() {
+  ReleaseGlyphs();
+  modified = false;
+  formatVersion = kDocumentVersion;
+  fontName = u"New";
+  backColor = kWhite;
+  foreColor = kBlack;
+  reservedInt = 0;
+  InitBlankFont(kNewCellWidth, kNewCellHeight);
+  TakeSnapshot();
+}
+
+Status CBitquillDoc::OnOpenDocument(std::span<const std::uint8_t> bytes) {
+  Result<FontModel> font = ReadDocument(bytes);
+  if (!font) {
+    return Error{font.message()};
+  }
+  static_cast<FontModel&>(*this) = std::move(font.value());
+  modified = false;
+  TakeSnapshot();
+  return Status::Ok();
+}
+
+void CBitquillDoc::Serialize(std::vector<std::uint8_t>& out) const {
+  WriteDocument(*this, out);
+}
+
+std::vector<std::uint8_t> CBitquillDoc::Serialize() const {
+  std::vector<std::uint8_t> out;
+  Serialize(out);
+  return out;
+}
+
+void CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
+  Serialize(out);
+}
+
+void CBitquillDoc::LoadState(std::span<const std::uint8_t> state) {
+  // The read replaces every glyph image; reading into the existing images
+  // reuses their buffers instead of releasing them first.
+  [[maybe_unused]] const Status status = ReadDocumentInto(state, *this);
+  assert(status.ok());
+}
+
+}  // namespace bitquill

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "font/fontmodel.h"
+#include "font/result.h"
+#include "font/undo.h"
+
+namespace bitquill {
+
+// One open document: a font model with its undo history and modified flag.
+// The document starts empty (no glyph images); OnNewDocument or a successful
+// OnOpenDocument gives it a font and its first undo state.
+class CBitquillDoc : public FontModel, public CUndo {
+ public:
+  CBitquillDoc();
+
+  // A new blank 8 x 16 font named "New", white background, black ink, one undo state.
+  void OnNewDocument();
+  // Reads a document file's bytes. On success the font is replaced, the
+  // modified flag cleared and the first undo state taken; a refused file
+  // changes nothing.
+  Status OnOpenDocument(std::span<const std::uint8_t> bytes);
+
+  // The document file's bytes (always version 3), into `out`.
+  void Serialize(std::vector<std::uint8_t>& out) const;
+  std::vector<std::uint8_t> Serialize() const;
+
+  void SetModified(bool isModified) { modified = isModified; }
+  bool IsModified() const { return modified; }
+
+ protected:
+  void StoreState(std::vector<std::uint8_t>& out) const override;
+  void LoadState(std::span<const std::uint8_t> state) override;
+
+ private:
+  bool modified = false;
+};
+
+}  // namespace bitquill

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "font/fontmodel.h"
+#include "font/result.h"
+
+namespace bitquill {
+
+// The document file (".bqd"): a little-endian header, 256 character records
+// and a tail with the name and flags. Always written as version 3; versions
+// 1, 2 and 3 (and higher, read as 3) are read.
+inline constexpr std::int32_t kDocumentVersion = 3;
+inline constexpr std::size_t kDocumentHeaderSize = 28;
+
+// Size of one version-3 character record of a font with the given cell size.
+std::size_t CharacterRecordSize(int cellWidth, int cellHeight);
+// Exact size of the file that WriteDocument makes of `font`.
+std::size_t DocumentSize(const FontModel& font);
+
+// Replaces the contents of `out` with the file's bytes. Reuses its capacity.
+void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out);
+
+// Reads a document file into `font`, reusing its glyph buffers. On failure
+// `font` may be partly overwritten: use it on a scratch model, or on data
+// this program wrote itself.
+Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font);
+
+// Reads a document file into a new model. Damaged input gives the user's message:
+// "Unexpected file format." for a file that ends early, an empty file or values
+// outside the model's ranges, "Failed to open document." for an impossible name length.
+Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes);
+
+}  // namespace bitquill

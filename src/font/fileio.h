@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "font/result.h"
+
+namespace bitquill {
+
+// Largest file the program reads whole; a document of the largest font is under 17 MB.
+inline constexpr std::uint64_t kMaxReadFileSize = std::uint64_t{1} << 30;
+
+// Reads a whole file. Fails with a message naming the file and the reason.
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
+
+// Writes a file through a temporary file beside it and a rename, so the
+// existing file stays whole when the write fails. An existing file keeps its
+// permissions.
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace bitquill

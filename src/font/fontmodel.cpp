@@ -1,0 +1,75 @@
+#include "font/fontmodel.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace bitquill {
+
+void FontModel::InitBlankFont(int width, int height) {
+  cellWidth = width;
+  cellHeight = height;
+  firstChar = kMinCharCode;
+  lastChar = kMaxCharCode;
+  reservedFlag = false;
+  variablePitch = false;
+  for (int code = 0; code < kCharCount; ++code) {
+    charWidth[code] = width;
+    charHeight[code] = height;
+    glyphs[code].Create(width, height);
+    glyphs[code].Fill(backColor);
+  }
+}
+
+void FontModel::ResizeCells(int width, int height) {
+  if ((width == cellWidth && height == cellHeight) || !IsValidCellSize(width) ||
+      !IsValidCellSize(height)) {
+    return;
+  }
+  const int oldWidth = cellWidth;
+  const int oldHeight = cellHeight;
+  const int keepWidth = std::min(oldWidth, width);
+  const int keepHeight = std::min(oldHeight, height);
+  GlyphImage resized;
+  for (int code = 0; code < kCharCount; ++code) {
+    GlyphImage& glyph = glyphs[code];
+    resized.Create(width, height);
+    resized.Fill(backColor);
+    // Content stays anchored top-left: growing adds background at the right
+    // and bottom, shrinking crops there.
+    for (int y = 0; y < keepHeight; ++y) {
+      const Color* from = glyph.Bits() + static_cast<std::size_t>(y) * oldWidth;
+      std::copy(from, from + keepWidth, resized.Bits() + static_cast<std::size_t>(y) * width);
+    }
+    std::swap(glyph, resized);
+
+    // The clamp comes first; a character that used the full old size then follows the new one.
+    if (charWidth[code] > width) {
+      charWidth[code] = width;
+    }
+    if (charWidth[code] == oldWidth) {
+      charWidth[code] = width;
+    }
+    if (charHeight[code] > height) {
+      charHeight[code] = height;
+    }
+    if (charHeight[code] == oldHeight) {
+      charHeight[code] = height;
+    }
+  }
+  cellWidth = width;
+  cellHeight = height;
+}
+
+void FontModel::ClearGlyph(int code) {
+  assert(IsValidCharCode(code));
+  glyphs[code].Create(cellWidth, cellHeight);
+  glyphs[code].Fill(backColor);
+}
+
+void FontModel::ReleaseGlyphs() {
+  for (GlyphImage& glyph : glyphs) {
+    glyph.Release();
+  }
+}
+
+}  // namespace bitquill

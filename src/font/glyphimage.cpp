@@ -1,0 +1,85 @@
+#include "font/glyphimage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace bitquill {
+
+GlyphImage::GlyphImage(const GlyphImage& other) {
+  *this = other;
+}
+
+GlyphImage& GlyphImage::operator=(const GlyphImage& other) {
+  if (this != &other) {
+    Resize(other.width_, other.height_);
+    std::copy(other.Bits(), other.Bits() + other.count_, Bits());
+  }
+  return *this;
+}
+
+GlyphImage::GlyphImage(GlyphImage&& other) noexcept {
+  *this = std::move(other);
+}
+
+GlyphImage& GlyphImage::operator=(GlyphImage&& other) noexcept {
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  count_ = std::exchange(other.count_, 0);
+  capacity_ = std::exchange(other.capacity_, 0);
+  pixels_ = std::move(other.pixels_);
+  return *this;
+}
+
+bool GlyphImage::operator==(const GlyphImage& other) const {
+  return width_ == other.width_ && height_ == other.height_ &&
+         std::equal(Bits(), Bits() + count_, other.Bits());
+}
+
+void GlyphImage::Resize(int width, int height) {
+  assert(width >= 0 && height >= 0);
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  // Keep the buffer when it fits, so re-reading a font of the same size
+  // touches no fresh memory; give it back when it is far too large.
+  if (count > capacity_ || capacity_ > 2 * count) {
+    pixels_.reset();
+    pixels_.reset(count > 0 ? new Color[count] : nullptr);
+    capacity_ = count;
+  }
+  count_ = count;
+  width_ = width;
+  height_ = height;
+}
+
+void GlyphImage::Create(int width, int height) {
+  Resize(width, height);
+  std::fill(Bits(), Bits() + count_, kBlack);
+}
+
+void GlyphImage::AssignLittleEndian(int width, int height, const std::uint8_t* bytes) {
+  Resize(width, height);
+  Color* out = Bits();
+  for (std::size_t i = 0; i < count_; ++i, bytes += sizeof(Color)) {
+    Color value;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes, sizeof value);
+    } else {
+      value = Color{bytes[0]} | Color{bytes[1]} << 8 | Color{bytes[2]} << 16;
+    }
+    out[i] = value & kColorMask;
+  }
+}
+
+void GlyphImage::Release() {
+  pixels_.reset();
+  width_ = 0;
+  height_ = 0;
+  count_ = 0;
+  capacity_ = 0;
+}
+
+void GlyphImage::Fill(Color color) {
+  std::fill(Bits(), Bits() + count_, color & kColorMask);
+}
+
+}  // namespace bitquill

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace bitquill {
+
+// A colour laid out 0x00BBGGRR: red in the low byte, top byte 0.
+using Color = std::uint32_t;
+
+inline constexpr Color kColorMask = 0x00FFFFFF;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kBlack = 0x000000;
+
+// One character's pixel grid, 24 bits of colour per pixel, stored row-major
+// from the top-left corner. That is exactly the layout of a glyph block in the
+// document file, so a glyph is read and written with one copy.
+class GlyphImage {
+ public:
+  // Makes the image width by height pixels, all black.
+  void Create(int width, int height);
+  // Makes the image width by height and takes its pixels from `bytes`:
+  // width * height little-endian 32-bit colours, the top byte of each dropped.
+  void AssignLittleEndian(int width, int height, const std::uint8_t* bytes);
+  void Release();
+
+  bool IsEmpty() const { return count_ == 0; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  Color GetPixel(int x, int y) const {
+    assert(Contains(x, y));
+    return pixels_[Index(x, y)];
+  }
+  void SetPixel(int x, int y, Color color) {
+    assert(Contains(x, y));
+    pixels_[Index(x, y)] = color & kColorMask;
+  }
+  void Fill(Color color);
+
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // The pixels row by row; Width() * Height() values.
+  const Color* Bits() const { return pixels_.get(); }
+  Color* Bits() { return pixels_.get(); }
+  std::size_t PixelCount() const { return count_; }
+
+  GlyphImage() = default;
+  GlyphImage(const GlyphImage& other);
+  GlyphImage& operator=(const GlyphImage& other);
+  GlyphImage(GlyphImage&& other) noexcept;
+  GlyphImage& operator=(GlyphImage&& other) noexcept;
+  ~GlyphImage() = default;
+
+  bool operator==(const GlyphImage& other) const;
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+  // Sets the size; the pixels are left undefined for the caller to fill.
+  void Resize(int width, int height);
+
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t count_ = 0;
+  std::size_t capacity_ = 0;
+  // Not a vector: its zero-filling would be a wasted pass over every glyph read.
+  std::unique_ptr<Color[]> pixels_;
+};
+
+}  // namespace bitquill

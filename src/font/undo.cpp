@@ -1,0 +1,103 @@
+#include "font/undo.h"
+
+#include <zstd.h>
+
+#include <cassert>
+#include <new>
+
+namespace bitquill {
+namespace {
+
+// Level 1 compresses a font state about 165 : 1 in a few milliseconds.
+constexpr int kCompressionLevel = 1;
+
+}  // namespace
+
+// zstd contexts and the plain-state buffer, reused from one state to the next:
+// a fresh 16.8 MB buffer costs far more in page faults than the copy itself.
+struct CUndo::Codec {
+  Codec() : compressor(ZSTD_createCCtx()), decompressor(ZSTD_createDCtx()) {
+    if (compressor == nullptr || decompressor == nullptr) {
+      throw std::bad_alloc();
+    }
+  }
+  ~Codec() {
+    ZSTD_freeCCtx(compressor);
+    ZSTD_freeDCtx(decompressor);
+  }
+  Codec(const Codec&) = delete;
+  Codec& operator=(const Codec&) = delete;
+
+  ZSTD_CCtx* compressor;
+  ZSTD_DCtx* decompressor;
+  std::vector<std::uint8_t> plain;
+  std::vector<std::uint8_t> packed;
+};
+
+CUndo::CUndo(int limit) : undoLimit(limit), codec(std::make_unique<Codec>()) {}
+
+CUndo::~CUndo() = default;
+
+std::size_t CUndo::HistoryBytes() const {
+  std::size_t total = 0;
+  for (const State& state : undoList) {
+    total += state.capacity();
+  }
+  for (const State& state : redoList) {
+    total += state.capacity();
+  }
+  return total;
+}
+
+void CUndo::TakeSnapshot() {
+  StoreState(codec->plain);
+  codec->packed.resize(ZSTD_compressBound(codec->plain.size()));
+  const std::size_t size =
+      ZSTD_compressCCtx(codec->compressor, codec->packed.data(), codec->packed.size(),
+                        codec->plain.data(), codec->plain.size(), kCompressionLevel);
+  if (ZSTD_isError(size)) {
+    throw std::bad_alloc();  // only a failed allocation inside zstd can get here
+  }
+  PushUndo(State(codec->packed.begin(), codec->packed.begin() + static_cast<std::ptrdiff_t>(size)));
+  redoList.clear();
+}
+
+void CUndo::PushUndo(State state) {
+  if (undoList.size() > static_cast<std::size_t>(undoLimit)) {
+    undoList.pop_back();
+  }
+  undoList.push_front(std::move(state));
+}
+
+void CUndo::Undo() {
+  if (!CanUndo()) {
+    return;
+  }
+  redoList.push_front(std::move(undoList.front()));
+  undoList.pop_front();
+  Restore(undoList.front());
+}
+
+void CUndo::Redo() {
+  if (!CanRedo()) {
+    return;
+  }
+  State state = std::move(redoList.front());
+  redoList.pop_front();
+  PushUndo(std::move(state));
+  Restore(undoList.front());
+}
+
+void CUndo::Restore(const State& state) {
+  const unsigned long long plainSize = ZSTD_getFrameContentSize(state.data(), state.size());
+  assert(plainSize != ZSTD_CONTENTSIZE_ERROR && plainSize != ZSTD_CONTENTSIZE_UNKNOWN);
+  codec->plain.resize(static_cast<std::size_t>(plainSize));
+  const std::size_t size = ZSTD_decompressDCtx(codec->decompressor, codec->plain.data(),
+                                               codec->plain.size(), state.data(), state.size());
+  if (ZSTD_isError(size)) {
+    throw std::bad_alloc();  // states are our own frames; only memory can fail here
+  }
+  LoadState({codec->plain.data(), size});
+}
+
+}  // namespace bitquill

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace bitquill {
+
+// A history of whole-document states for Undo and Redo. A state is the
+// document file's bytes, held zstd-compressed: a state of a 128 x 128 font is
+// 16.8 MB plain and about 100 KB compressed.
+class CUndo {
+ public:
+  static constexpr int kDefaultUndoLimit = 20;
+
+  explicit CUndo(int undoLimit = kDefaultUndoLimit);
+  virtual ~CUndo();
+  CUndo(const CUndo&) = delete;
+  CUndo& operator=(const CUndo&) = delete;
+
+  // Stores the current document as the newest state and forgets every redo state.
+  void TakeSnapshot();
+  // Steps back one state, if there is one to go back to.
+  void Undo();
+  // Steps forward one state, if one was undone.
+  void Redo();
+  bool CanUndo() const { return undoList.size() > 1; }
+  bool CanRedo() const { return !redoList.empty(); }
+
+  std::size_t UndoCount() const { return undoList.size(); }
+  std::size_t RedoCount() const { return redoList.size(); }
+  // Bytes held by all states of both lists.
+  std::size_t HistoryBytes() const;
+
+ protected:
+  // Writes the document file's bytes into `out` (replacing its contents).
+  virtual void StoreState(std::vector<std::uint8_t>& out) const = 0;
+  // Replaces the whole document with a state that StoreState made.
+  virtual void LoadState(std::span<const std::uint8_t> state) = 0;
+
+ private:
+  using State = std::vector<std::uint8_t>;
+  struct Codec;
+
+  void PushUndo(State state);
+  void Restore(const State& state);
+
+  std::deque<State> undoList;  // newest first; the first is the current state
+  std::deque<State> redoList;  // most recently undone first
+  int undoLimit;
+  std::unique_ptr<Codec> codec;
+};
+
+}  // namespace bitquill

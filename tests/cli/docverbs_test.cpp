@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/clirun.h"
+#include "font/documentfile.h"
+
+namespace bitquill::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliDocVerbs : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("bitquill-cli-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return dir / name; }
+
+  fs::path dir;
+};
+
+TEST_F(CliDocVerbs, NewWritesTheBlankFontToAFileOrStdout) {
+  const CliRun toFile = RunCli({"new", "-o", Path("n.bqd")});
+  ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  const std::string file = ReadText(Path("n.bqd"));
+  EXPECT_EQ(file.size(), 133164u);
+
+  const CliRun toStdout = RunCli({"new"});
+  ASSERT_EQ(toStdout.exitCode, 0);
+  EXPECT_EQ(toStdout.out, file);
+}
+
+TEST_F(CliDocVerbs, NewWithSizeAndInfo) {
+  ASSERT_EQ(RunCli({"new", "--size", "12x7", "-o", Path("s.bqd")}).exitCode, 0);
+  const CliRun info = RunCli({"info", Path("s.bqd")});
+  ASSERT_EQ(info.exitCode, 0) << info.err;
+  EXPECT_EQ(info.out,
+            "version: 3\n"
+            "cell: 12x7\n"
+            "range: 0-255\n"
+            "name: New\n"
+            "pitch: fixed\n"
+            "background: 0xFFFFFF\n"
+            "foreground: 0x000000\n");
+}
+
+TEST_F(CliDocVerbs, BadSizesAreRefusedWithTheDialogMessages) {
+  struct Case {
+    const char* size;
+    int exitCode;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"0x16", 1, "Enter an integer between 1 and 128.\n"},
+      {"8x129", 1, "Enter an integer between 1 and 128.\n"},
+      {"99999999999x8", 1, "Enter an integer between 1 and 128.\n"},
+      {"ax16", 1, "Enter an integer.\n"},
+      {"8x", 1, "Enter an integer.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli({"new", "--size", c.size, "-o", Path("x.bqd")});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.size;
+    EXPECT_EQ(run.err, c.err) << c.size;
+    EXPECT_FALSE(fs::exists(Path("x.bqd"))) << c.size;
+  }
+}
+
+TEST_F(CliDocVerbs, ConvertWritesVersionThreeOfAnOldFile) {
+  // A version-1 file of a 1 x 1 font with an 8-bit-free tail: header, 256 records of 8 bytes.
+  std::string old;
+  const auto put32 = [&old](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      old += static_cast<char>(v >> (8 * i));
+    }
+  };
+  for (std::uint32_t v : {1u, 1u, 1u, 0xFFFFFFu, 0u, 65u, 90u}) {
+    put32(v);
+  }
+  for (int c = 0; c < 256; ++c) {
+    put32(1);
+    put32(c == 65 ? 0u : 0xFFFFFFu);
+  }
+  std::ofstream(Path("old.bqd"), std::ios::binary) << old;
+
+  const CliRun info = RunCli({"info", Path("old.bqd")});
+  EXPECT_EQ(info.out.substr(0, 11), "version: 1\n");
+  EXPECT_NE(info.out.find("range: 65-90\nname: \n"), std::string::npos) << info.out;
+
+  ASSERT_EQ(RunCli({"convert", Path("old.bqd"), "-o", Path("new.bqd")}).exitCode, 0);
+  const std::string converted = ReadText(Path("new.bqd"));
+  EXPECT_EQ(converted.size(), 28u + 256u * 12u + 4u + 6u);
+  EXPECT_EQ(RunCli({"info", Path("new.bqd")}).out.substr(0, 11), "version: 3\n");
+}
+
+TEST_F(CliDocVerbs, DamagedFileFailsWithItsMessageAndWritesNothing) {
+  std::ofstream(Path("empty.bqd")).close();
+  const CliRun info = RunCli({"info", Path("empty.bqd")});
+  EXPECT_EQ(info.exitCode, 1);
+  EXPECT_EQ(info.err, "Unexpected file format.\n");
+
+  const CliRun convert = RunCli({"convert", Path("empty.bqd"), "-o", Path("out.bqd")});
+  EXPECT_EQ(convert.exitCode, 1);
+  EXPECT_FALSE(fs::exists(Path("out.bqd")));
+
+  const CliRun missing = RunCli({"info", Path("none.bqd")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find("none.bqd"), std::string::npos);
+}
+
+TEST_F(CliDocVerbs, WrongUsageExitsTwoWithTheUsageText) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"info"},
+      {"info", "a.bqd", "b.bqd"},
+      {"new", "--bogus"},
+      {"new", "-o"},
+      {"new", "--size", "8-16"},
+      {"convert", "a.bqd", "-o", "x", "-o", "y"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill::test
