@@ -49,8 +49,9 @@ std::vector<std::uint8_t> CBitquillDoc::Serialize() const {
   return out;
 }
 
-void CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
+std::size_t CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
   Serialize(out);
+  return sizeof(Color) * static_cast<std::size_t>(cellWidth);
 }
 
 void CBitquillDoc::LoadState(std::span<const std::uint8_t> state) {

@@ -117,6 +117,30 @@ TEST_F(UndoHistory, UndoAndRedoLeaveTheModifiedFlagAlone) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+TEST(UndoStates, GiveBackEveryByteAtAnyCellWidth) {
+  for (const int width : {1, 2, 5, 128}) {
+    CBitquillDoc doc;
+    doc.OnNewDocument();
+    doc.InitBlankFont(width, 3);
+    std::uint32_t seed = 12345;
+    for (int code = 0; code < kCharCount; ++code) {
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < width; ++x) {
+          seed = seed * 1103515245u + 12345u;
+          doc.glyphs[code].SetPixel(x, y, seed >> 8);
+        }
+      }
+    }
+    doc.fontName = u"odd length name";
+    doc.TakeSnapshot();
+    const std::vector<std::uint8_t> expected = doc.Serialize();
+    doc.ClearGlyph(7);
+    doc.TakeSnapshot();
+    doc.Undo();
+    EXPECT_EQ(doc.Serialize(), expected) << "width " << width;
+  }
+}
+
 TEST_F(UndoHistory, StatesAreHeldCompressed) {
   doc.InitBlankFont(128, 128);
   for (Color i = 1; i <= 21; ++i) {
