@@ -34,6 +34,12 @@ const char* UsageText() {
          "  bitquill-cli new [--size WxH] [-o OUT.bqd]\n"
          "  bitquill-cli info FILE.bqd\n"
          "  bitquill-cli convert FILE.bqd [-o OUT.bqd]\n"
+         "  bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--range A-B]\n"
+         "      [--header] [--width-table] [--offset-table] [--width-prefix] [--variable] [-o "
+         "OUT]\n"
+         "      F: propeller-hex, propeller-binary, c, asm8088, binary\n"
+         "      S: tl-h (default), tl-v, tr-h, tr-v, bl-h, bl-v, br-h, br-v\n"
+         "  bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]\n"
          "\n"
          "Without -o the result goes to standard output.\n";
 }

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
       {"new", RunNew},
       {"info", RunInfo},
       {"convert", RunConvert},
+      {"export", RunExport},
   };
   if (argc < 2) {
     return UsageError();

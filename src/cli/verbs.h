@@ -9,5 +9,6 @@ namespace bitquill::cli {
 int RunNew(const std::vector<std::string>& words);
 int RunInfo(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
+int RunExport(const std::vector<std::string>& words);
 
 }  // namespace bitquill::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "font/bitquilldoc.h"
+#include "support/casename.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -218,13 +219,6 @@ TEST_P(ReadCountedName, ReadsEveryLengthForm) {
   EXPECT_EQ(font->fontName, GetParam().expected);
   EXPECT_TRUE(font->reservedFlag);
 }
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const testing::TestParamInfo<T>& param) const {
-    return param.param.name;
-  }
-};
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadCountedName,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/casename.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -142,13 +143,6 @@ TEST_P(ResizeCellsNoChange, LeavesTheFontUntouched) {
   font.ResizeCells(GetParam().width, GetParam().height);
   EXPECT_TRUE(font == before);
 }
-
-struct CaseName {
-  template <class T>
-  std::string operator()(const testing::TestParamInfo<T>& param) const {
-    return param.param.name;
-  }
-};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeCellsNoChange,
                          testing::Values(NoChangeCase{"SameSize", 8, 16},

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/clirun.h"
+#include "export/binaryexport.h"
+#include "export/exportfixtures.h"
+#include "export/xmlfont.h"
+#include "font/documentfile.h"
+#include "font/fileio.h"
+#include "font/textcodec.h"
+
+namespace bitquill::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliExport : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("bitquill-cli-export-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Save(DemoFont(), "demo.bqd");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Path(const std::string& name) const { return dir / name; }
+  void Save(const FontModel& font, const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    WriteDocument(font, bytes);
+    ASSERT_TRUE(WriteFileAtomically(Path(name), bytes).ok());
+  }
+  static std::string Bytes(const std::vector<std::uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  fs::path dir;
+};
+
+TEST_F(CliExport, DemoSampleAsTextAndAsBinary) {
+  const CliRun text = RunCli({"export", Path("demo.bqd"), "--format", "propeller-hex", "--range",
+                              "65-65", "--header", "--offset-table"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out, Utf16ToUtf8(DemoHexText()));
+
+  const CliRun binary = RunCli({"export", Path("demo.bqd"), "--format", "binary", "--range",
+                                "65-65", "--header", "--offset-table", "-o", Path("demo.dat")});
+  ASSERT_EQ(binary.exitCode, 0) << binary.err;
+  EXPECT_EQ(ReadText(Path("demo.dat")),
+            Bytes(BuildBinaryExport(DemoFont(), DemoSettings(ExportFormat::kBinaryFile))));
+}
+
+TEST_F(CliExport, EveryScanUnitAndOptionReachesTheExporter) {
+  const char* scans[] = {"tl-h", "tl-v", "tr-h", "tr-v", "bl-h", "bl-v", "br-h", "br-v"};
+  const std::pair<const char*, ByteAlignment> units[] = {
+      {"1", ByteAlignment::kByte}, {"2", ByteAlignment::kWord}, {"4", ByteAlignment::kLong}};
+  FontModel font = DemoFont();
+  font.charWidth[66] = 5;
+  font.glyphs[66].SetPixel(6, 1, font.foreColor);
+  font.glyphs[66].SetPixel(0, 0, font.foreColor);
+  Save(font, "font.bqd");
+  for (int scan = 0; scan < 8; ++scan) {
+    for (const auto& [unitName, alignment] : units) {
+      ExportSettings settings;
+      settings.usePreset = false;
+      settings.exportFormat = ExportFormat::kBinaryFile;
+      settings.scanDirection = static_cast<ScanDirection>(scan);
+      settings.byteAlignment = alignment;
+      settings.startChar = 64;
+      settings.endChar = 66;
+      settings.includeHeader = true;
+      settings.includeWidthTable = true;
+      settings.includeOffsetTable = true;
+      settings.includeWidthPrefix = true;
+      settings.variableSize = true;
+      const CliRun run =
+          RunCli({"export", Path("font.bqd"), "--format", "binary", "--scan", scans[scan], "--unit",
+                  unitName, "--range", "64-66", "--header", "--width-table", "--offset-table",
+                  "--width-prefix", "--variable"});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(run.out, Bytes(BuildBinaryExport(font, settings)))
+          << scans[scan] << " unit " << unitName;
+    }
+  }
+}
+
+TEST_F(CliExport, FormatsNameTheirSyntaxAndTheSourceIsTheFileName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"propeller-hex", "byte    $18, $24"},
+      {"propeller-binary", "byte    00011000\r\nbyte    00100100\r\n"},
+      {"c", "char    0x18, 0x24"},
+      {"asm8088", "DB    018H, 024H"},
+  };
+  for (const auto& [format, data] : cases) {
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format", format, "--range", "65-65"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Source: demo.bqd\r\n"), std::string::npos) << format;
+    EXPECT_EQ(run.out.substr(run.out.size() - std::string(data).size()), data) << format;
+  }
+  // Without --range the font's range is exported.
+  const CliRun all = RunCli({"export", Path("demo.bqd"), "--format", "c"});
+  EXPECT_NE(all.out.find(" //Character #0\r\n"), std::string::npos);
+  EXPECT_NE(all.out.find(" //Character #255\r\n"), std::string::npos);
+}
+
+TEST_F(CliExport, PresetsWriteTheirFormsOrTheirMessages) {
+  const CliRun xml = RunCli({"export", Path("demo.bqd"), "--preset", "xml"});
+  ASSERT_EQ(xml.exitCode, 0) << xml.err;
+  std::string expected = Utf16ToUtf8(WriteXmlFont(DemoFont()));
+  for (std::size_t at = 0; (at = expected.find('\n', at)) != std::string::npos; at += 2) {
+    expected.insert(at, "\r");
+  }
+  EXPECT_EQ(xml.out, expected);
+
+  const CliRun rom = RunCli({"export", Path("demo.bqd"), "--preset", "rom", "-o", Path("r.dat")});
+  EXPECT_EQ(rom.exitCode, 1);
+  EXPECT_EQ(rom.err, "Error:  Font must be at least 16x32 pixels.\n");
+  EXPECT_FALSE(fs::exists(Path("r.dat")));
+
+  const CliRun hires = RunCli({"export", Path("demo.bqd"), "--preset", "hires"});
+  EXPECT_EQ(hires.exitCode, 1);
+  EXPECT_EQ(hires.err, "Font must be at least 8x12 pixels to export\n");
+
+  FontModel big;
+  big.InitBlankFont(16, 32);
+  big.firstChar = 32;
+  big.lastChar = 126;
+  Save(big, "big.bqd");
+  const CliRun romOk = RunCli({"export", Path("big.bqd"), "--preset", "rom", "-o", Path("r.dat")});
+  ASSERT_EQ(romOk.exitCode, 0) << romOk.err;
+  EXPECT_EQ(fs::file_size(Path("r.dat")), 6144u);
+  const CliRun hiresOk = RunCli({"export", Path("big.bqd"), "--preset", "hires"});
+  ASSERT_EQ(hiresOk.exitCode, 0);
+  EXPECT_EQ(hiresOk.out.substr(0, 16), "long  $00000000,");
+}
+
+TEST_F(CliExport, RangeIsCheckedAsTheDialogChecksIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"256-300", "Enter an integer between 0 and 255.\n"},
+      {"-1-5", "Enter an integer between 0 and 255.\n"},
+      {"5-256", "Enter an integer between 0 and 255.\n"},
+      {"a-5", "Enter an integer.\n"},
+      {"5-", "Enter an integer.\n"},
+      {"300-x", "Enter an integer between 0 and 255.\n"},
+  };
+  for (const auto& [range, message] : cases) {
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--preset", "xml", "--range", range});
+    EXPECT_EQ(run.exitCode, 1) << range;
+    EXPECT_EQ(run.err, message) << range;
+  }
+  // An end below the start is allowed: no character data.
+  const CliRun reversed =
+      RunCli({"export", Path("demo.bqd"), "--format", "binary", "--range", "66-65"});
+  EXPECT_EQ(reversed.exitCode, 0);
+  EXPECT_EQ(reversed.out, "");
+}
+
+TEST_F(CliExport, TextOutsideLatin1IsRefusedAndNothingWritten) {
+  FontModel font = DemoFont();
+  font.fontName = u"\u20ac";
+  Save(font, "euro.bqd");
+  const CliRun run = RunCli({"export", Path("euro.bqd"), "--format", "c", "-o", Path("euro.txt")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "The text holds characters that cannot be saved as ISO-8859-1.\n");
+  EXPECT_FALSE(fs::exists(Path("euro.txt")));
+}
+
+TEST_F(CliExport, WrongUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"export", Path("demo.bqd")},
+      {"export", Path("demo.bqd"), "--format", "c", "--preset", "xml"},
+      {"export", Path("demo.bqd"), "--format", "pascal"},
+      {"export", Path("demo.bqd"), "--preset", "bdf"},
+      {"export", Path("demo.bqd"), "--format", "c", "--scan", "diagonal"},
+      {"export", Path("demo.bqd"), "--format", "c", "--unit", "3"},
+      {"export", Path("demo.bqd"), "--format", "c", "--range", "65"},
+      {"export", "--format", "c"},
+  };
+  for (const auto& args : cases) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill::test
