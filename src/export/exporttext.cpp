@@ -157,13 +157,9 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
         out.Ascii(syntax.start).BinaryDigits(unit, 8 * nBytesOut).CrLf();
       }
     } else if (!units.empty()) {
-      out.Ascii(syntax.start);
-      for (std::size_t i = 0; i < units.size(); ++i) {
-        if (i > 0) {
-          out.Ascii(", ");
-        }
-        AppendUnit(out, syntax, units[i], nBytesOut);
-      }
+      out.Ascii(syntax.start)
+          .HexList(units.data(), units.size(), syntax.unitPrefix, 2 * nBytesOut, syntax.unitSuffix,
+                   ", ");
     }
   }
   return out.Take();

@@ -81,20 +81,41 @@ void PackGlyph(const GlyphImage& glyph, int width, int height, ScanDirection dir
   const Color inkColor = ink & kColorMask;
   const int imageWidth = glyph.Width();
   const int imageHeight = glyph.Height();
-  const auto isSet = [&](int x, int y) {
-    return x < imageWidth && y < imageHeight && glyph.GetPixel(x, y) == inkColor;
-  };
   units.reserve(units.size() + static_cast<std::size_t>(UnitCount(width, height, nBytesOut)));
   UnitPacker packer(8 * nBytesOut, units);
+
+  if (width > imageWidth || height > imageHeight) {
+    // A used width beyond the image: the columns outside count as clear.
+    const int lines = walk.horizontal ? height : width;
+    const int length = walk.horizontal ? width : height;
+    for (int line = 0; line < lines; ++line) {
+      for (int step = 0; step < length; ++step) {
+        const int along = walk.horizontal ? step : line;
+        const int across = walk.horizontal ? line : step;
+        const int x = walk.fromRight ? width - 1 - along : along;
+        const int y = walk.fromBottom ? height - 1 - across : across;
+        packer.Add(x < imageWidth && y < imageHeight && glyph.GetPixel(x, y) == inkColor);
+      }
+    }
+    packer.Finish();
+    return;
+  }
+
+  // Each line (row or column) is a run of pixels at a fixed stride in the image.
+  const Color* pixels = glyph.Bits();
+  const std::ptrdiff_t rowStride = imageWidth;
+  const std::ptrdiff_t pixelStep =
+      walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -rowStride : rowStride);
   const int lines = walk.horizontal ? height : width;
   const int length = walk.horizontal ? width : height;
   for (int line = 0; line < lines; ++line) {
-    for (int step = 0; step < length; ++step) {
-      const int along = walk.horizontal ? step : line;   // x before flipping
-      const int across = walk.horizontal ? line : step;  // y before flipping
-      const int x = walk.fromRight ? width - 1 - along : along;
-      const int y = walk.fromBottom ? height - 1 - across : across;
-      packer.Add(isSet(x, y));
+    const int x = walk.horizontal ? (walk.fromRight ? width - 1 : 0)
+                                  : (walk.fromRight ? width - 1 - line : line);
+    const int y = walk.horizontal ? (walk.fromBottom ? height - 1 - line : line)
+                                  : (walk.fromBottom ? height - 1 : 0);
+    const Color* p = pixels + y * rowStride + x;
+    for (int step = 0; step < length; ++step, p += pixelStep) {
+      packer.Add(*p == inkColor);
     }
   }
   packer.Finish();

@@ -41,6 +41,37 @@ TextBuilder& TextBuilder::Hex(std::uint32_t value, int digits) {
   return *this;
 }
 
+TextBuilder& TextBuilder::HexList(const std::uint32_t* values, std::size_t count,
+                                  std::string_view prefix, int digits, std::string_view suffix,
+                                  std::string_view separator) {
+  // One value's text, laid out once: separator, prefix, digits, suffix.
+  char16_t item[64];
+  std::size_t at = 0;
+  for (const char c : separator) {
+    item[at++] = static_cast<char16_t>(c);
+  }
+  for (const char c : prefix) {
+    item[at++] = static_cast<char16_t>(c);
+  }
+  char16_t* digitsAt = item + at;
+  at += static_cast<std::size_t>(digits);
+  for (const char c : suffix) {
+    item[at++] = static_cast<char16_t>(c);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    char16_t* out = digitsAt + digits;
+    for (int d = 0; d < digits; d += 2) {
+      out -= 2;
+      const std::uint32_t byte = (values[i] >> (4 * d)) & 0xFF;
+      out[0] = kHexPairs[2 * byte];
+      out[1] = kHexPairs[2 * byte + 1];
+    }
+    const std::size_t skip = i == 0 ? separator.size() : 0;
+    text_.append(item + skip, at - skip);
+  }
+  return *this;
+}
+
 TextBuilder& TextBuilder::BinaryDigits(std::uint32_t value, int bits) {
   for (int bit = bits - 1; bit >= 0; --bit) {
     text_ += ((value >> bit) & 1) != 0 ? u'1' : u'0';

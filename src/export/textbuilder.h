@@ -24,6 +24,10 @@ class TextBuilder {
   TextBuilder& Decimal(long long value);
   // Exactly `digits` lower-case hexadecimal digits of `value`.
   TextBuilder& Hex(std::uint32_t value, int digits);
+  // Each value as `prefix`, `digits` hex digits and `suffix`, the values
+  // separated by `separator`; one append per value.
+  TextBuilder& HexList(const std::uint32_t* values, std::size_t count, std::string_view prefix,
+                       int digits, std::string_view suffix, std::string_view separator);
   // The `bits` low bits of `value` as "1" and "0", most significant first.
   TextBuilder& BinaryDigits(std::uint32_t value, int bits);
   TextBuilder& CrLf() { return Ascii("\r\n"); }
