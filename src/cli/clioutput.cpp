@@ -40,6 +40,8 @@ const char* UsageText() {
          "      F: propeller-hex, propeller-binary, c, asm8088, binary\n"
          "      S: tl-h (default), tl-v, tr-h, tr-v, bl-h, bl-v, br-h, br-v\n"
          "  bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]\n"
+         "  bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
+         "  bitquill-cli sheet FILE.bqd -o OUT.png|OUT.bmp\n"
          "\n"
          "Without -o the result goes to standard output.\n";
 }

@@ -10,5 +10,7 @@ int RunNew(const std::vector<std::string>& words);
 int RunInfo(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
 int RunExport(const std::vector<std::string>& words);
+int RunImport(const std::vector<std::string>& words);
+int RunSheet(const std::vector<std::string>& words);
 
 }  // namespace bitquill::cli

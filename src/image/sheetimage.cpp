@@ -1,0 +1,135 @@
+#include "image/sheetimage.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <cctype>
+
+namespace bitquill {
+namespace {
+
+// Far above the largest sheet (4127 x 1031 pixels, 17 MB as 32-bit pixels).
+constexpr int kDecodeLimitMegabytes = 64;
+
+QRgb ToQRgb(Color color) {
+  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+              static_cast<int>((color >> 16) & 0xFF));
+}
+
+Color FromQRgb(QRgb rgb) {
+  return static_cast<Color>(qRed(rgb)) | static_cast<Color>(qGreen(rgb)) << 8 |
+         static_cast<Color>(qBlue(rgb)) << 16;
+}
+
+bool IsValidSheetSize(int width, int height) {
+  return IsValidCellSize(width / kSheetColumns) && IsValidCellSize(height / kSheetRows);
+}
+
+}  // namespace
+
+std::optional<std::string> SheetFormatForPath(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string extension(path.substr(dot + 1));
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "bmp" || extension == "png") {
+    return extension;
+  }
+  return std::nullopt;
+}
+
+Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::string_view format) {
+  const int w = font.cellWidth;
+  const int h = font.cellHeight;
+  QImage image(kSheetColumns * w, kSheetRows * h, QImage::Format_RGB32);
+  image.fill(ToQRgb(font.backColor));
+  for (int code = 0; code < kCharCount; ++code) {
+    if (!font.InRange(code)) {
+      continue;
+    }
+    const GlyphImage& glyph = font.glyphs[code];
+    const int left = w * (code % kSheetColumns);
+    const int top = h * (code / kSheetColumns);
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + y)) + left;
+      for (int x = 0; x < w; ++x) {
+        line[x] = ToQRgb(glyph.GetPixel(x, y));
+      }
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QByteArray(format.data(), static_cast<qsizetype>(format.size())));
+  if (!writer.write(image)) {
+    return Error{writer.errorString().toStdString()};
+  }
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
+  QImageReader reader(&buffer);
+  if (!reader.canRead()) {
+    return Error{kImageCannotBeOpened};
+  }
+  const QSize announced = reader.size();
+  if (announced.isValid() && !IsValidSheetSize(announced.width(), announced.height())) {
+    return Error{kInvalidBitmapDimensions};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) {
+    return Error{kImageCannotBeOpened};
+  }
+  if (!IsValidSheetSize(image.width(), image.height())) {
+    return Error{kInvalidBitmapDimensions};
+  }
+  // Non-premultiplied 32-bit pixels: red, green and blue as they are, alpha ignored.
+  image = image.convertToFormat(QImage::Format_ARGB32);
+
+  SheetImport sheet;
+  sheet.cellWidth = image.width() / kSheetColumns;
+  sheet.cellHeight = image.height() / kSheetRows;
+  for (int code = 0; code < kCharCount; ++code) {
+    GlyphImage& cell = sheet.cells[code];
+    cell.Create(sheet.cellWidth, sheet.cellHeight);
+    const int left = sheet.cellWidth * (code % kSheetColumns);
+    const int top = sheet.cellHeight * (code / kSheetColumns);
+    for (int y = 0; y < sheet.cellHeight; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(top + y)) + left;
+      for (int x = 0; x < sheet.cellWidth; ++x) {
+        cell.SetPixel(x, y, FromQRgb(line[x]));
+      }
+    }
+  }
+  return sheet;
+}
+
+void PrepareSheetLoad(FontModel& font) {
+  font.backColor = kWhite;
+  font.foreColor = kBlack;
+  font.firstChar = kMinCharCode;
+  font.lastChar = kMaxCharCode;
+}
+
+void ApplySheetImage(SheetImport import, FontModel& font) {
+  font.cellWidth = import.cellWidth;
+  font.cellHeight = import.cellHeight;
+  for (int code = 0; code < kCharCount; ++code) {
+    font.glyphs[code] = std::move(import.cells[code]);
+    font.charWidth[code] = import.cellWidth;
+  }
+}
+
+}  // namespace bitquill

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/clirun.h"
+#include "export/xmlfont.h"
+#include "font/documentfile.h"
+#include "font/fileio.h"
+#include "font/textcodec.h"
+#include "support/glyphart.h"
+
+namespace bitquill::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliImport : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("bitquill-cli-import-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Path(const std::string& name) const { return dir / name; }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  void Save(const FontModel& font, const std::string& name) {
+    std::vector<std::uint8_t> bytes;
+    WriteDocument(font, bytes);
+    ASSERT_TRUE(WriteFileAtomically(Path(name), bytes).ok());
+  }
+  FontModel Load(const std::string& name) {
+    auto font = ReadDocument(ReadFileBytes(Path(name)).value());
+    EXPECT_TRUE(font.ok());
+    return font.ok() ? std::move(font.value()) : FontModel{};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(CliImport, HiResFromTheFieldIntoANewFont) {
+  const CliRun run = RunCli(
+      {"import", "hires", BITQUILL_CORPUS_DIR "/onesys_onkyo-final.txt", "-o", Path("onkyo.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "Import Complete.\n");
+  const CliRun info = RunCli({"info", Path("onkyo.bqd")});
+  EXPECT_NE(info.out.find("cell: 8x12\nrange: 0-127\n"), std::string::npos) << info.out;
+}
+
+TEST_F(CliImport, XmlMergesIntoAnExistingFont) {
+  FontModel target;
+  target.InitBlankFont(8, 16);
+  target.fontName = u"Target";
+  target.firstChar = 32;
+  target.lastChar = 126;
+  Save(target, "target.bqd");
+
+  FontModel source;
+  source.InitBlankFont(8, 16);
+  source.firstChar = 65;
+  source.lastChar = 66;
+  DrawGlyph(source, 65, {"#..#"});
+  Write("font.lcd", Utf16ToUtf8(WriteXmlFont(source)));
+
+  const CliRun run = RunCli(
+      {"import", "xml", Path("font.lcd"), "--into", Path("target.bqd"), "-o", Path("out.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "Import Complete.\n");
+  const FontModel out = Load("out.bqd");
+  EXPECT_EQ(out.fontName, u"Target");
+  EXPECT_EQ(out.firstChar, 32);
+  EXPECT_EQ(out.glyphs[65], source.glyphs[65]);
+}
+
+TEST_F(CliImport, RgbMatrixSaysNothingOnSuccess) {
+  Write("m.spin", "byte $7E, $11, $11, $11, $7E\nbyte $7F, $49, $49, $49, $36\n");
+  const CliRun run = RunCli({"import", "rgb", Path("m.spin"), "-o", Path("m.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(Load("m.bqd").cellWidth, 5);
+}
+
+TEST_F(CliImport, RefusedImportsPrintTheReadersMessageAndWriteNothing) {
+  Write("bad.txt", "long $1,$2\n");
+  Write("one.spin", "byte $01\n");
+  Write("bad.lcd", "<?xml?><RANGE FROM=\"0\" TO=\"1\"/>");
+  Write("bad.png", "not an image");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"hires", Path("bad.txt")}, "Import Error.  Font text must contain 384 longs\n"},
+      {{"rgb", Path("one.spin")}, "Import Error:  invalid width.\n"},
+      {{"xml", Path("bad.lcd")}, "Invalid font size\n"},
+      {{"sheet", Path("bad.png")}, "Image cannot be opened\n"},
+      {{"xml", Path("missing.lcd")}, "Failed to open given filename.\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    std::vector<std::string> words = {"import"};
+    words.insert(words.end(), args.begin(), args.end());
+    words.insert(words.end(), {"-o", Path("out.bqd")});
+    const CliRun run = RunCli(words);
+    EXPECT_EQ(run.exitCode, 1) << args[0];
+    EXPECT_EQ(run.err, message) << args[0];
+    EXPECT_EQ(run.out, "") << args[0];
+    EXPECT_FALSE(fs::exists(Path("out.bqd"))) << args[0];
+  }
+}
+
+TEST_F(CliImport, SheetRoundTrip) {
+  FontModel font;
+  font.InitBlankFont(6, 9);
+  font.backColor = 0x00FFFF;
+  for (int c = 0; c < 256; ++c) {
+    font.glyphs[c].SetPixel(c % 6, c % 9, 0x0000FF);
+  }
+  Save(font, "font.bqd");
+  for (const char* image : {"sheet.png", "sheet.BMP"}) {
+    const CliRun save = RunCli({"sheet", Path("font.bqd"), "-o", Path(image)});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const CliRun load = RunCli({"import", "sheet", Path(image), "-o", Path("back.bqd")});
+    ASSERT_EQ(load.exitCode, 0) << load.err;
+    const FontModel back = Load("back.bqd");
+    EXPECT_EQ(back.cellWidth, 6);
+    EXPECT_EQ(back.backColor, kWhite);
+    for (int c = 0; c < 256; ++c) {
+      ASSERT_EQ(back.glyphs[c], font.glyphs[c]) << image << " " << c;
+    }
+  }
+  const CliRun jpeg = RunCli({"sheet", Path("font.bqd"), "-o", Path("sheet.jpg")});
+  EXPECT_EQ(jpeg.exitCode, 1);
+  EXPECT_EQ(jpeg.err, "The file name must end in .bmp or .png.\n");
+}
+
+TEST_F(CliImport, WrongUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"import", "hires", "a.txt"},
+      {"import", "bdf", "a.txt", "-o", "x.bqd"},
+      {"import", "xml", "-o", "x.bqd"},
+      {"sheet", "a.bqd"},
+  };
+  for (const auto& args : cases) {
+    EXPECT_EQ(RunCli(args).exitCode, 2) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill::test
