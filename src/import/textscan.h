@@ -30,6 +30,9 @@ class PieceCursor {
     return true;
   }
 
+  // The text after the last piece handed out.
+  std::u16string_view Rest() const { return text_.substr(pos_); }
+
  private:
   std::u16string_view text_;
   IsDelimiter isDelimiter_;

@@ -7,15 +7,12 @@
 namespace bitquill {
 namespace {
 
-bool IsTagDelimiter(char16_t c) {
-  return c == u'<' || c == u'>';
-}
-bool IsSpaceDelimiter(char16_t c) {
-  return c == u' ';
-}
-bool IsComma(char16_t c) {
-  return c == u',';
-}
+struct IsTagDelimiter {
+  bool operator()(char16_t c) const { return c == u'<' || c == u'>'; }
+};
+struct IsSpaceDelimiter {
+  bool operator()(char16_t c) const { return c == u' '; }
+};
 
 // The value of a NAME word: the word without NAME, the equals sign and the
 // opening quote, and without its last character, read as a decimal integer.
@@ -39,7 +36,7 @@ struct AttributePair {
 AttributePair ReadPair(std::u16string_view piece, std::u16string_view firstName,
                        std::u16string_view secondName) {
   AttributePair pair;
-  auto words = Pieces(piece, IsSpaceDelimiter);
+  auto words = Pieces(piece, IsSpaceDelimiter{});
   std::u16string_view word;
   words.Next(word);  // the element name
   while (words.Next(word)) {
@@ -58,7 +55,7 @@ AttributePair ReadPair(std::u16string_view piece, std::u16string_view firstName,
 
 Result<XmlFontImport> ParseXmlFont(std::u16string_view text) {
   XmlFontImport result;
-  auto pieces = Pieces(text, IsTagDelimiter);
+  auto pieces = Pieces(text, IsTagDelimiter{});
   std::u16string_view piece;
   pieces.Next(piece);  // the first piece is never examined
 
@@ -104,47 +101,91 @@ Result<XmlFontImport> ParseXmlFont(std::u16string_view text) {
   result.firstCode = range.first;
   result.lastCode = range.second;
 
-  // Character phase.
-  const std::size_t cellPixels =
-      static_cast<std::size_t>(result.fontWidth) * static_cast<std::size_t>(result.fontHeight);
-  int code = 0;
-  while (pieces.Next(piece)) {
-    if (!StartsWith(piece, u"CHAR ")) {
-      continue;
-    }
-    auto words = Pieces(piece, IsSpaceDelimiter);
-    std::u16string_view word;
-    words.Next(word);  // the element name
-    while (words.Next(word)) {
-      if (StartsWith(word, u"CODE")) {
-        code = AttributeValue(word, u"CODE");
-      }
-      // A code outside the font names no glyph: its element is skipped.
-      const bool validCode = IsValidCharCode(code);
-      if (StartsWith(word, u"WIDTH") && validCode) {
-        result.changes.push_back(
-            {XmlFontImport::Change::Kind::kWidth, code, AttributeValue(word, u"WIDTH")});
-      }
-      if (StartsWith(word, u"PIXELS") && validCode) {
-        std::u16string_view list = word.substr(std::min<std::size_t>(word.size(), 8));
-        if (!list.empty()) {
-          list.remove_suffix(1);
-        }
-        const std::size_t firstValue = result.pixelValues.size();
-        auto values = Pieces(list, IsComma);
-        std::u16string_view value;
-        std::size_t count = 0;
-        while (count < cellPixels && values.Next(value)) {
-          result.pixelValues.push_back(static_cast<Color>(LeadingDecimal(value)));
-          ++count;
-        }
-        result.changes.push_back(
-            {XmlFontImport::Change::Kind::kPixels, code, 0, firstValue, count});
-      }
-    }
-  }
+  result.characters = pieces.Rest();
   return result;
 }
+
+namespace {
+
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// One value of a PIXELS list, read as LeadingDecimal reads it; plain short
+// digit runs, nearly every value, are read on the spot.
+Color ListValue(std::u16string_view value) {
+  constexpr std::size_t kSafeDigits = 9;  // cannot overflow 32 bits
+  std::size_t n = 0;
+  std::uint32_t number = 0;
+  while (n < value.size() && n < kSafeDigits && IsDigit(value[n])) {
+    number = number * 10 + static_cast<std::uint32_t>(value[n] - u'0');
+    ++n;
+  }
+  if (n > 0 && (n == value.size() || !IsDigit(value[n]))) {
+    return number;
+  }
+  return static_cast<Color>(LeadingDecimal(value));
+}
+
+// Sets the pixels of one glyph from a PIXELS list, column by column; values
+// are cut at commas (a run of commas is one cut), those beyond the cell ignored.
+void ReadPixelList(std::u16string_view list, int width, int height, GlyphImage& glyph) {
+  std::size_t i = 0;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      while (i < list.size() && list[i] == u',') {
+        ++i;
+      }
+      if (i == list.size()) {
+        return;
+      }
+      std::size_t end = i;
+      while (end < list.size() && list[end] != u',') {
+        ++end;
+      }
+      glyph.SetPixel(x, y, ListValue(list.substr(i, end - i)));
+      i = end;
+    }
+  }
+}
+
+// The words of a CHAR element, applied in their order to the current code.
+class CharReader {
+ public:
+  CharReader(const XmlFontImport& import, FontModel& font) : import_(import), font_(font) {}
+
+  void Word(std::u16string_view word) {
+    if (StartsWith(word, u"CODE")) {
+      code_ = AttributeValue(word, u"CODE");
+    }
+    // A code outside the font names no glyph: its element is skipped.
+    if (!IsValidCharCode(code_)) {
+      return;
+    }
+    if (StartsWith(word, u"WIDTH")) {
+      const std::int32_t width = AttributeValue(word, u"WIDTH");
+      if (width != font_.cellWidth) {
+        font_.charWidth[code_] = std::clamp(width, 0, font_.cellWidth);
+        font_.variablePitch = true;
+      }
+    }
+    if (StartsWith(word, u"PIXELS")) {
+      std::u16string_view list = word.substr(std::min<std::size_t>(word.size(), 8));
+      if (!list.empty()) {
+        list.remove_suffix(1);
+      }
+      font_.ClearGlyph(code_);
+      ReadPixelList(list, import_.fontWidth, import_.fontHeight, font_.glyphs[code_]);
+    }
+  }
+
+ private:
+  const XmlFontImport& import_;
+  FontModel& font_;
+  int code_ = 0;  // carries over from one CHAR element to the next
+};
+
+}  // namespace
 
 void ApplyXmlFont(const XmlFontImport& import, FontModel& font) {
   if (import.fontWidth > font.cellWidth || import.fontHeight > font.cellHeight) {
@@ -154,24 +195,37 @@ void ApplyXmlFont(const XmlFontImport& import, FontModel& font) {
   font.lastChar = std::max(font.lastChar, import.lastCode);
   font.variablePitch = false;
 
-  for (const XmlFontImport::Change& change : import.changes) {
-    if (change.kind == XmlFontImport::Change::Kind::kWidth) {
-      std::int32_t width = change.width;
-      if (width != font.cellWidth) {
-        width = std::clamp(width, 0, font.cellWidth);
-        font.charWidth[change.code] = width;
-        font.variablePitch = true;
+  // One walk over the pieces and, inside CHAR pieces, their words: a 128 x 128
+  // font is 34 MB of text, so each character is looked at once.
+  const std::u16string_view text = import.characters;
+  const auto isTag = [](char16_t c) { return c == u'<' || c == u'>'; };
+  const auto isWordEnd = [&isTag](char16_t c) { return c == u' ' || isTag(c); };
+  CharReader reader(import, font);
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (isTag(text[pos])) {
+      ++pos;
+      continue;
+    }
+    if (!StartsWith(text.substr(pos), u"CHAR ")) {
+      while (pos < text.size() && !isTag(text[pos])) {
+        ++pos;
       }
       continue;
     }
-    font.ClearGlyph(change.code);
-    GlyphImage& glyph = font.glyphs[change.code];
-    const Color* value = import.pixelValues.data() + change.firstValue;
-    std::size_t left = change.valueCount;
-    for (int x = 0; x < import.fontWidth && left > 0; ++x) {
-      for (int y = 0; y < import.fontHeight && left > 0; ++y, --left) {
-        glyph.SetPixel(x, y, *value++);
+    while (pos < text.size() && !isWordEnd(text[pos])) {
+      ++pos;  // the element name
+    }
+    while (pos < text.size() && !isTag(text[pos])) {
+      if (text[pos] == u' ') {
+        ++pos;
+        continue;
       }
+      const std::size_t wordStart = pos;
+      while (pos < text.size() && !isWordEnd(text[pos])) {
+        ++pos;
+      }
+      reader.Word(text.substr(wordStart, pos - wordStart));
     }
   }
 }

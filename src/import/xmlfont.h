@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "font/fontmodel.h"
 #include "font/result.h"
@@ -14,33 +13,27 @@ inline constexpr char kInvalidFontSize[] = "Invalid font size";
 inline constexpr char kInvalidCharRange[] = "Invalid font character range.";
 inline constexpr char kImportComplete[] = "Import Complete.";
 
-// What an XML font text holds, in the order the reader met it.
+// The checked head of an XML font text and the part that holds its characters.
+// The character part never fails, so checking the head checks the whole text.
 struct XmlFontImport {
-  // One effect of a CHAR element on a character.
-  struct Change {
-    enum class Kind { kWidth, kPixels } kind;
-    int code;
-    std::int32_t width = 0;      // kWidth: the WIDTH value
-    std::size_t firstValue = 0;  // kPixels: the values in `pixelValues`
-    std::size_t valueCount = 0;
-  };
-
   int fontWidth = 0;
   int fontHeight = 0;
   int firstCode = 0;
   int lastCode = 0;
-  std::vector<Change> changes;
-  std::vector<Color> pixelValues;
+  // The text after the RANGE element: a view into the parsed text, which
+  // must outlive this import.
+  std::u16string_view characters;
 };
 
 // Reads an XML font text by the piece and word rules of the format (not as
 // general XML). Fails with "Invalid font size" or "Invalid font character
-// range." before anything is changed. A CHAR element whose CODE lies outside
-// 0..255 is skipped; a short PIXELS list fills the pixels it has.
+// range." before anything is changed.
 Result<XmlFontImport> ParseXmlFont(std::u16string_view text);
 
 // Merges a parsed XML font into `font`: grows the cells when the file's are
-// larger, widens the range, clears the pitch flag, then applies each change.
+// larger, widens the range, clears the pitch flag, then reads every CHAR
+// element in one pass. A CHAR element whose CODE lies outside 0..255 is
+// skipped; a short PIXELS list fills the pixels it has.
 void ApplyXmlFont(const XmlFontImport& import, FontModel& font);
 
 }  // namespace bitquill

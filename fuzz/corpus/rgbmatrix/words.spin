@@ -1,0 +1,2 @@
+word $0FFF, $FFF
+word $1234, $ABCD
