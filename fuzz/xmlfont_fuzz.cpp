@@ -5,7 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace bitquill;
-  const Result<XmlFontImport> parsed = ParseXmlFont(fuzz::ImportTextOf(data, size));
+  const std::u16string text = fuzz::ImportTextOf(data, size);
+  const Result<XmlFontImport> parsed = ParseXmlFont(text);
   fuzz::CheckRefusal(parsed);
   if (parsed.ok()) {
     FontModel font = fuzz::NewFont();

@@ -16,7 +16,7 @@ namespace bitquill::cli {
 namespace {
 
 // Runs one text reader on the import text; a refused text changes nothing.
-Status ImportText(const std::string& mode, std::u16string_view text, FontModel& font) {
+Status ImportText(const std::string& mode, const std::u16string& text, FontModel& font) {
   if (mode == "hires") {
     const Result<HiResLongs> longs = ParseHiResText(text);
     if (!longs) {

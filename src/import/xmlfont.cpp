@@ -53,7 +53,7 @@ AttributePair ReadPair(std::u16string_view piece, std::u16string_view firstName,
 
 }  // namespace
 
-Result<XmlFontImport> ParseXmlFont(std::u16string_view text) {
+Result<XmlFontImport> ParseXmlFont(const std::u16string& text) {
   XmlFontImport result;
   auto pieces = Pieces(text, IsTagDelimiter{});
   std::u16string_view piece;

@@ -27,8 +27,10 @@ struct XmlFontImport {
 
 // Reads an XML font text by the piece and word rules of the format (not as
 // general XML). Fails with "Invalid font size" or "Invalid font character
-// range." before anything is changed.
-Result<XmlFontImport> ParseXmlFont(std::u16string_view text);
+// range." before anything is changed. The import refers to `text`, so a
+// temporary text is refused at compile time.
+Result<XmlFontImport> ParseXmlFont(const std::u16string& text);
+Result<XmlFontImport> ParseXmlFont(std::u16string&& text) = delete;
 
 // Merges a parsed XML font into `font`: grows the cells when the file's are
 // larger, widens the range, clears the pitch flag, then reads every CHAR

@@ -28,7 +28,8 @@ FontModel NewFont() {
 }
 
 // Reads `text` into `font`; the message of a refused text, or "" on success.
-std::string Import(std::u16string_view text, FontModel& font) {
+std::string Import(std::u16string_view view, FontModel& font) {
+  const std::u16string text(view);
   const Result<XmlFontImport> parsed = ParseXmlFont(text);
   if (!parsed) {
     return parsed.message();
