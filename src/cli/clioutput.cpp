@@ -42,6 +42,11 @@ const char* UsageText() {
          "  bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]\n"
          "  bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
          "  bitquill-cli sheet FILE.bqd -o OUT.png|OUT.bmp\n"
+         "  bitquill-cli capture [--into FILE.bqd] -o OUT.bqd [--face NAME] [--height PX | "
+         "--points PT]\n"
+         "      [--quality TEXT] [--weight TEXT] [--italic] [--underline] [--strikeout] "
+         "[--variable]\n"
+         "      [--codepage default|parallax|N] [--range A-B] [--size WxH | --keep-size]\n"
          "\n"
          "Without -o the result goes to standard output.\n";
 }

@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   bitquill::KeepFreedMemoryForReuse();
   using Verb = int (*)(const std::vector<std::string>&);
   const std::map<std::string, Verb> verbs = {
-      {"new", RunNew},       {"info", RunInfo},     {"convert", RunConvert},
-      {"export", RunExport}, {"import", RunImport}, {"sheet", RunSheet},
+      {"new", RunNew},       {"info", RunInfo},   {"convert", RunConvert}, {"export", RunExport},
+      {"import", RunImport}, {"sheet", RunSheet}, {"capture", RunCapture},
   };
   if (argc < 2) {
     return UsageError();

@@ -12,5 +12,6 @@ int RunConvert(const std::vector<std::string>& words);
 int RunExport(const std::vector<std::string>& words);
 int RunImport(const std::vector<std::string>& words);
 int RunSheet(const std::vector<std::string>& words);
+int RunCapture(const std::vector<std::string>& words);
 
 }  // namespace bitquill::cli

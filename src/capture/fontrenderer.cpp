@@ -1,0 +1,354 @@
+#include "capture/fontrenderer.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_LCD_FILTER_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "font/textcodec.h"
+
+namespace bitquill {
+namespace {
+
+int RoundPixels(FT_Pos value26_6) {
+  return static_cast<int>((value26_6 + 32) >> 6);
+}
+
+FT_Int32 LoadFlags(Smoothing smoothing) {
+  switch (smoothing) {
+    case Smoothing::kMono:
+      return FT_LOAD_TARGET_MONO;
+    case Smoothing::kGrey:
+      return FT_LOAD_TARGET_NORMAL;
+    case Smoothing::kSubpixel:
+      return FT_LOAD_TARGET_LCD;
+  }
+  return FT_LOAD_TARGET_MONO;
+}
+
+FT_Render_Mode RenderMode(Smoothing smoothing) {
+  switch (smoothing) {
+    case Smoothing::kMono:
+      return FT_RENDER_MODE_MONO;
+    case Smoothing::kGrey:
+      return FT_RENDER_MODE_NORMAL;
+    case Smoothing::kSubpixel:
+      return FT_RENDER_MODE_LCD;
+  }
+  return FT_RENDER_MODE_MONO;
+}
+
+// `level` of 255 is the ink colour, 0 the colour already there.
+Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel) {
+  const auto channel = [&](int shift, int level) {
+    const int from = static_cast<int>((under >> shift) & 0xFF);
+    const int to = static_cast<int>((ink >> shift) & 0xFF);
+    return static_cast<Color>(from + ((to - from) * level + 127) / 255) << shift;
+  };
+  return channel(0, redLevel) | channel(8, greenLevel) | channel(16, blueLevel);
+}
+
+void FillRows(GlyphImage& glyph, int left, int top, int width, int height, Color color) {
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, glyph.Width());
+  const int y1 = std::min(top + height, glyph.Height());
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      glyph.SetPixel(x, y, color);
+    }
+  }
+}
+
+}  // namespace
+
+struct FontRenderer::Library {
+  Library() {
+    if (FT_Init_FreeType(&library) != 0) {
+      library = nullptr;
+    } else {
+      FT_Library_SetLcdFilter(library, FT_LCD_FILTER_DEFAULT);
+    }
+  }
+  ~Library() {
+    if (library != nullptr) {
+      FT_Done_FreeType(library);
+    }
+  }
+  FT_Library library = nullptr;
+};
+
+struct FontRenderer::Face {
+  ~Face() { FT_Done_Face(face); }
+  FT_Face face = nullptr;
+  bool embolden = false;
+};
+
+FontRenderer::FontRenderer() : library_(std::make_unique<Library>()) {}
+
+FontRenderer::~FontRenderer() {
+  faces_.clear();
+  if (pattern_ != nullptr) {
+    FcPatternDestroy(static_cast<FcPattern*>(pattern_));
+  }
+}
+
+Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& request) {
+  std::unique_ptr<FontRenderer> renderer(new FontRenderer());
+  if (renderer->library_->library == nullptr) {
+    return Error{"The font renderer cannot be started."};
+  }
+  renderer->request_ = request;
+
+  FcPattern* pattern = FcPatternCreate();
+  renderer->pattern_ = pattern;
+  if (!request.faceName.empty()) {
+    const std::string family = Utf16ToUtf8(request.faceName);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  }
+  if (request.weight > 0) {
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(request.weight));
+  }
+  FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);  // fixed pitch preferred
+  FcPatternAddDouble(pattern, FC_PIXEL_SIZE, request.pixels);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  if (match == nullptr) {
+    return Error{"No installed font can be drawn."};
+  }
+  FcChar8* file = nullptr;
+  int index = 0;
+  FcBool embolden = FcFalse;
+  FcMatrix* matrix = nullptr;
+  FcChar8* family = nullptr;
+  FcPatternGetString(match, FC_FILE, 0, &file);
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+  FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix);
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch) {
+    renderer->family_ = reinterpret_cast<const char*>(family);
+  }
+  Face* face = file == nullptr ? nullptr
+                               : renderer->OpenFace(reinterpret_cast<const char*>(file), index,
+                                                    embolden == FcTrue, matrix);
+  FcPatternDestroy(match);
+  if (face == nullptr) {
+    return Error{"The matched font cannot be opened."};
+  }
+  renderer->primary_ = face;
+  const FT_Size_Metrics& metrics = face->face->size->metrics;
+  renderer->ascent_ = RoundPixels(metrics.ascender);
+  renderer->descent_ = RoundPixels(-metrics.descender);
+  return renderer;
+}
+
+FontRenderer::Face* FontRenderer::OpenFace(const std::string& file, int index, bool embolden,
+                                           const void* fcMatrix) {
+  const std::string key = file + "#" + std::to_string(index);
+  if (const auto it = faces_.find(key); it != faces_.end()) {
+    return it->second.get();
+  }
+  auto face = std::make_unique<Face>();
+  if (FT_New_Face(library_->library, file.c_str(), index, &face->face) != 0) {
+    return nullptr;
+  }
+  face->embolden = embolden;
+  FT_Face ft = face->face;
+  if (FT_IS_SCALABLE(ft)) {
+    FT_Size_RequestRec size{};
+    size.type = request_.cellHeight ? FT_SIZE_REQUEST_TYPE_CELL : FT_SIZE_REQUEST_TYPE_NOMINAL;
+    size.height = static_cast<FT_Long>(request_.pixels) * 64;
+    if (FT_Request_Size(ft, &size) != 0) {
+      return nullptr;
+    }
+  } else if (ft->num_fixed_sizes > 0) {
+    // A bitmap font: the strike closest to the height asked for.
+    int best = 0;
+    for (int i = 1; i < ft->num_fixed_sizes; ++i) {
+      if (std::abs(ft->available_sizes[i].height - request_.pixels) <
+          std::abs(ft->available_sizes[best].height - request_.pixels)) {
+        best = i;
+      }
+    }
+    if (FT_Select_Size(ft, best) != 0) {
+      return nullptr;
+    }
+  } else {
+    return nullptr;
+  }
+  if (fcMatrix != nullptr) {
+    const auto* m = static_cast<const FcMatrix*>(fcMatrix);
+    FT_Matrix transform{static_cast<FT_Fixed>(std::lround(m->xx * 0x10000)),
+                        static_cast<FT_Fixed>(std::lround(m->xy * 0x10000)),
+                        static_cast<FT_Fixed>(std::lround(m->yx * 0x10000)),
+                        static_cast<FT_Fixed>(std::lround(m->yy * 0x10000))};
+    FT_Set_Transform(ft, &transform, nullptr);
+  }
+  Face* raw = face.get();
+  faces_.emplace(key, std::move(face));
+  return raw;
+}
+
+FontRenderer::Face* FontRenderer::FaceFor(char32_t character) {
+  if (FT_Get_Char_Index(primary_->face, character) != 0) {
+    return primary_;
+  }
+  if (const auto it = fallbacks_.find(character); it != fallbacks_.end()) {
+    return it->second;
+  }
+  // As desktop text does: the face fontconfig falls back to for this character.
+  Face* chosen = primary_;
+  FcPattern* pattern = FcPatternDuplicate(static_cast<FcPattern*>(pattern_));
+  FcCharSet* wanted = FcCharSetCreate();
+  FcCharSetAddChar(wanted, character);
+  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+  FcResult result = FcResultNoMatch;
+  FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+    FcPattern* font = fonts->fonts[i];
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch ||
+        !FcCharSetHasChar(charset, character)) {
+      continue;
+    }
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcBool embolden = FcFalse;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) {
+      continue;
+    }
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden);
+    FcPatternGetMatrix(font, FC_MATRIX, 0, &matrix);
+    Face* face = OpenFace(reinterpret_cast<const char*>(file), index, embolden == FcTrue, matrix);
+    if (face != nullptr && FT_Get_Char_Index(face->face, character) != 0) {
+      chosen = face;
+      break;
+    }
+  }
+  if (fonts != nullptr) {
+    FcFontSetDestroy(fonts);
+  }
+  FcCharSetDestroy(wanted);
+  FcPatternDestroy(pattern);
+  fallbacks_.emplace(character, chosen);
+  return chosen;
+}
+
+int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fore, Color back) {
+  // First the advance of the whole text, for its opaque box.
+  std::u32string characters;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    }
+    characters += c;
+  }
+  const FT_Int32 loadFlags = LoadFlags(request_.smoothing);
+  const FT_Render_Mode renderMode = RenderMode(request_.smoothing);
+
+  FT_Pos advance = 0;
+  for (const char32_t c : characters) {
+    Face* face = FaceFor(c);
+    if (FT_Load_Char(face->face, c, loadFlags) == 0) {
+      if (face->embolden) {
+        FT_GlyphSlot_Embolden(face->face->glyph);
+      }
+      advance += face->face->glyph->advance.x;
+    }
+  }
+  const int width = RoundPixels(advance);
+  FillRows(glyph, 0, 0, width, CellHeight(), back);
+
+  FT_Pos pen = 0;
+  for (const char32_t c : characters) {
+    Face* face = FaceFor(c);
+    FT_GlyphSlot slot = face->face->glyph;
+    if (FT_Load_Char(face->face, c, loadFlags) != 0) {
+      continue;
+    }
+    if (face->embolden) {
+      FT_GlyphSlot_Embolden(slot);
+    }
+    if (FT_Render_Glyph(slot, renderMode) == 0) {
+      const FT_Bitmap& bitmap = slot->bitmap;
+      const int left = RoundPixels(pen) + slot->bitmap_left;
+      const int top = ascent_ - slot->bitmap_top;
+      const int columns = bitmap.pixel_mode == FT_PIXEL_MODE_LCD
+                              ? static_cast<int>(bitmap.width) / 3
+                              : static_cast<int>(bitmap.width);
+      for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+        const int y = top + row;
+        if (y < 0 || y >= glyph.Height()) {
+          continue;
+        }
+        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        for (int column = 0; column < columns; ++column) {
+          const int x = left + column;
+          if (x < 0 || x >= glyph.Width()) {
+            continue;
+          }
+          switch (bitmap.pixel_mode) {
+            case FT_PIXEL_MODE_MONO:
+              if ((line[column >> 3] & (0x80 >> (column & 7))) != 0) {
+                glyph.SetPixel(x, y, fore);
+              }
+              break;
+            case FT_PIXEL_MODE_GRAY: {
+              const int level = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
+              if (level > 0) {
+                glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, level, level, level));
+              }
+              break;
+            }
+            case FT_PIXEL_MODE_LCD: {
+              const unsigned char* rgb = line + 3 * column;
+              if ((rgb[0] | rgb[1] | rgb[2]) != 0) {
+                glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, rgb[0], rgb[1], rgb[2]));
+              }
+              break;
+            }
+            default:
+              break;
+          }
+        }
+      }
+    }
+    pen += slot->advance.x;
+  }
+
+  // Underline and strike-out with the primary face's own position and thickness.
+  FT_Face primary = primary_->face;
+  const FT_Fixed yScale = primary->size->metrics.y_scale;
+  if (request_.underline && FT_IS_SCALABLE(primary)) {
+    const int thickness = std::max(1, RoundPixels(FT_MulFix(primary->underline_thickness, yScale)));
+    const int center = ascent_ - RoundPixels(FT_MulFix(primary->underline_position, yScale));
+    FillRows(glyph, 0, center - thickness / 2, width, thickness, fore);
+  }
+  if (request_.strikeOut) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(primary, FT_SFNT_OS2));
+    int thickness = std::max(1, CellHeight() / 16);
+    int top = ascent_ - (ascent_ * 3) / 10 - thickness / 2;
+    if (os2 != nullptr && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+      thickness = std::max(1, RoundPixels(FT_MulFix(os2->yStrikeoutSize, yScale)));
+      top = ascent_ - RoundPixels(FT_MulFix(os2->yStrikeoutPosition, yScale));
+    }
+    FillRows(glyph, 0, top, width, thickness, fore);
+  }
+  return width;
+}
+
+}  // namespace bitquill

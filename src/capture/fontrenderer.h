@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "font/glyphimage.h"
+#include "font/result.h"
+
+namespace bitquill {
+
+// How glyph edges are drawn.
+enum class Smoothing {
+  kMono,      // one bit per pixel: ink or background
+  kGrey,      // grey levels blended between background and ink
+  kSubpixel,  // per-channel (LCD) levels, with coloured fringes
+};
+
+// One font as the capture asks for it.
+struct FontRequest {
+  std::u16string faceName;  // matched by fontconfig; empty or unknown falls back
+  bool cellHeight = true;   // true: `pixels` is ascent plus descent; false: the em height
+  int pixels = 16;
+  int weight = 0;  // 0 (any) or 100..900
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  Smoothing smoothing = Smoothing::kMono;
+};
+
+// A font matched by fontconfig and drawn by FreeType. A character the face
+// lacks is drawn from the face fontconfig falls back to for it.
+class FontRenderer {
+ public:
+  static Result<std::unique_ptr<FontRenderer>> Create(const FontRequest& request);
+  ~FontRenderer();
+  FontRenderer(const FontRenderer&) = delete;
+  FontRenderer& operator=(const FontRenderer&) = delete;
+
+  // Draws `text` with its box's top-left corner at (0, 0) of `glyph`: the box
+  // (advance by cell height) in `back`, the characters in `fore`, clipped to
+  // the image. Returns the advance width in pixels.
+  int DrawText(std::u16string_view text, GlyphImage& glyph, Color fore, Color back);
+
+  int Ascent() const { return ascent_; }
+  int CellHeight() const { return ascent_ + descent_; }
+  // The family of the matched face, for messages and tests.
+  const std::string& Family() const { return family_; }
+
+ private:
+  struct Library;
+  struct Face;
+  FontRenderer();
+
+  Face* FaceFor(char32_t character);
+  Face* OpenFace(const std::string& file, int index, bool embolden, const void* matrix);
+
+  std::unique_ptr<Library> library_;
+  FontRequest request_;
+  void* pattern_ = nullptr;  // the substituted fontconfig request, for fallbacks
+  Face* primary_ = nullptr;
+  std::map<std::string, std::unique_ptr<Face>> faces_;  // by file and index
+  std::map<char32_t, Face*> fallbacks_;
+  int ascent_ = 0;
+  int descent_ = 0;
+  std::string family_;
+};
+
+}  // namespace bitquill

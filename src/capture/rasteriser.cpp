@@ -1,0 +1,84 @@
+#include "capture/rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "capture/codepage.h"
+#include "capture/fontrenderer.h"
+
+namespace bitquill {
+namespace {
+
+std::optional<Smoothing> SmoothingOfQuality(std::string_view quality) {
+  if (quality == "Non-Antialiased" || quality == "Draft") {
+    return Smoothing::kMono;
+  }
+  if (quality == "Antialiased" || quality == "Default" || quality == "Proof") {
+    return Smoothing::kGrey;
+  }
+  if (quality == "ClearType") {
+    return Smoothing::kSubpixel;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int EmPixels(int pointSize, int dpi) {
+  return static_cast<int>(std::lround(static_cast<double>(pointSize) * dpi / 72.0));
+}
+
+Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int dpi) {
+  const std::optional<Smoothing> smoothing = SmoothingOfQuality(settings.quality);
+  if (!smoothing) {
+    return Error{"Choose a quality from the list."};
+  }
+  const std::optional<int> weight = WeightOfItem(settings.weight);
+  if (!weight) {
+    return Error{"Choose a weight from the list."};
+  }
+  const Result<CodeTexts> texts = BuildCodeTexts(settings.codePageMode, settings.codePage);
+  if (!texts) {
+    return Error{texts.message()};
+  }
+  FontRequest request;
+  request.faceName = settings.faceName;
+  request.cellHeight = settings.sizeMode == 0;
+  request.pixels =
+      settings.sizeMode == 0 ? settings.pixelHeight : EmPixels(settings.pointSize, dpi);
+  request.weight = *weight;
+  request.italic = settings.italic;
+  request.underline = settings.underline;
+  request.strikeOut = settings.strikeOut;
+  request.smoothing = *smoothing;
+  Result<std::unique_ptr<FontRenderer>> renderer = FontRenderer::Create(request);
+  if (!renderer) {
+    return Error{renderer.message()};
+  }
+
+  const int w = settings.outputWidth;
+  const int h = settings.outputHeight;
+  if (settings.changeSize) {
+    font.ResizeCells(w, h);
+  }
+  if (settings.variableWidth) {
+    font.variablePitch = true;
+  }
+  for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
+    GlyphImage& glyph = font.glyphs[code];
+    for (int y = 0; y < std::min(h, glyph.Height()); ++y) {
+      for (int x = 0; x < std::min(w, glyph.Width()); ++x) {
+        glyph.SetPixel(x, y, font.backColor);
+      }
+    }
+    const int advance =
+        renderer.value()->DrawText(texts.value()[code], glyph, font.foreColor, font.backColor);
+    // Widths and heights never exceed the cell, also when the output size does.
+    font.charWidth[code] =
+        std::min(settings.variableWidth ? std::min(advance, w) : w, font.cellWidth);
+    font.charHeight[code] = std::min(h, font.cellHeight);
+  }
+  return Status::Ok();
+}
+
+}  // namespace bitquill

@@ -1,0 +1,84 @@
+#include "capture/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace bitquill {
+namespace {
+
+TEST(ParallaxCodePage, HoldsThePropellerCharacters) {
+  EXPECT_EQ(kParallaxCodePage[0x00], u'\uF000');
+  EXPECT_EQ(kParallaxCodePage[0x02], u'\u2190');
+  EXPECT_EQ(kParallaxCodePage[0x41], u'A');
+  EXPECT_EQ(kParallaxCodePage[0x7F], u'\uF07F');
+  EXPECT_EQ(kParallaxCodePage[0x90], u'\u2500');
+  EXPECT_EQ(kParallaxCodePage[0x9F], u'\u250C');
+  EXPECT_EQ(kParallaxCodePage[0xA4], u'\u20AC');
+  EXPECT_EQ(kParallaxCodePage[0xB9], u'\u00B9');
+  EXPECT_EQ(kParallaxCodePage[0xBA], u'\uF0BA');
+  EXPECT_EQ(kParallaxCodePage[0xFF], u'\u221E');
+  int same = 0;
+  int privateUse = 0;
+  for (int code = 0; code < 256; ++code) {
+    same += kParallaxCodePage[code] == code ? 1 : 0;
+    privateUse += kParallaxCodePage[code] == 0xF000 + code ? 1 : 0;
+  }
+  EXPECT_EQ(same, 168);
+  EXPECT_EQ(privateUse, 56);
+}
+
+TEST(BuildCodeTexts, ConvertsEachModesCodePage) {
+  const auto oem = BuildCodeTexts(CodePageMode::kSpecific, 437);
+  ASSERT_TRUE(oem.ok()) << oem.message();
+  EXPECT_EQ(oem.value()[0xC4], u"\u2500");
+  EXPECT_EQ(oem.value()[0x41], u"A");
+  EXPECT_EQ(oem.value()[0], u"");
+
+  const auto western = BuildCodeTexts(CodePageMode::kSpecific, 1252);
+  ASSERT_TRUE(western.ok());
+  EXPECT_EQ(western.value()[0xC4], u"\u00C4");
+  EXPECT_EQ(western.value()[0x80], u"\u20AC");
+  EXPECT_EQ(western.value()[0x81], u"\u0081");  // undefined in 1252: the same number
+
+  const auto japanese = BuildCodeTexts(CodePageMode::kSpecific, 932);
+  ASSERT_TRUE(japanese.ok());
+  EXPECT_EQ(japanese.value()[0x81], u"?");       // a lead byte alone
+  EXPECT_EQ(japanese.value()[0xB1], u"\uFF71");  // half-width katakana
+
+  const auto parallax = BuildCodeTexts(CodePageMode::kParallax, 850);
+  ASSERT_TRUE(parallax.ok());
+  EXPECT_EQ(parallax.value()[0], u"\uF000");
+}
+
+TEST(BuildCodeTexts, RefusesACodePageItCannotConvert) {
+  const auto texts = BuildCodeTexts(CodePageMode::kSpecific, 9999);
+  ASSERT_FALSE(texts.ok());
+  EXPECT_EQ(texts.message(), "Code page 9999 cannot be converted.");
+}
+
+TEST(LocaleAnsiCodePage, FollowsTheLocalesLanguage) {
+  const char* saved = std::getenv("LC_ALL");
+  const std::string keep = saved != nullptr ? saved : "";
+  const std::pair<const char*, int> cases[] = {
+      {"C", 1252},           {"POSIX", 1252},      {"en_US.UTF-8", 1252}, {"de_DE", 1252},
+      {"ru_RU.UTF-8", 1251}, {"pl_PL", 1250},      {"el_GR", 1253},       {"ja_JP.UTF-8", 932},
+      {"zh_CN.UTF-8", 936},  {"zh_TW.UTF-8", 950}, {"ko_KR", 949},        {"tr_TR", 1254},
+  };
+  for (const auto& [locale, codePage] : cases) {
+    ::setenv("LC_ALL", locale, 1);
+    EXPECT_EQ(LocaleAnsiCodePage(), codePage) << locale;
+  }
+  ::setenv("LC_ALL", "de_DE", 1);
+  const auto texts = BuildCodeTexts(CodePageMode::kDefault, 437);
+  ASSERT_TRUE(texts.ok());
+  EXPECT_EQ(texts.value()[0xC4], u"\u00C4");  // the locale's 1252, not the number given
+  if (saved != nullptr) {
+    ::setenv("LC_ALL", keep.c_str(), 1);
+  } else {
+    ::unsetenv("LC_ALL");
+  }
+}
+
+}  // namespace
+}  // namespace bitquill

@@ -1,0 +1,212 @@
+#include "capture/rasteriser.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/glyphart.h"
+
+namespace bitquill {
+namespace {
+
+FontModel BlankFont(int width = 8, int height = 16) {
+  FontModel font;
+  font.InitBlankFont(width, height);
+  return font;
+}
+
+CaptureSettings Settings(int first, int last) {
+  CaptureSettings settings = InitialLastCapture();
+  settings.rangeStart = first;
+  settings.rangeEnd = last;
+  settings.outputWidth = 8;
+  settings.outputHeight = 16;
+  return settings;
+}
+
+int InkCount(const FontModel& font, int code) {
+  int ink = 0;
+  const GlyphImage& glyph = font.glyphs[code];
+  for (int y = 0; y < glyph.Height(); ++y) {
+    for (int x = 0; x < glyph.Width(); ++x) {
+      ink += font.IsSet(code, x, y) ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+TEST(CaptureSystemFont, OneCodeChangesOnlyItsGlyph) {
+  FontModel font = BlankFont();
+  DrawGlyph(font, 66, {"#"});
+  font.charWidth[64] = 3;
+  const FontModel before = font;
+  ASSERT_TRUE(CaptureSystemFont(Settings(65, 65), font).ok());
+  for (int code = 0; code < 256; ++code) {
+    if (code != 65) {
+      ASSERT_EQ(font.glyphs[code], before.glyphs[code]) << code;
+      ASSERT_EQ(font.charWidth[code], before.charWidth[code]) << code;
+    }
+  }
+  EXPECT_GT(InkCount(font, 65), 10);
+  EXPECT_EQ(font.charWidth[65], 8);
+  EXPECT_EQ(font.charHeight[65], 16);
+  EXPECT_FALSE(font.variablePitch);
+}
+
+TEST(CaptureSystemFont, NonAntialiasedPixelsAreInkOrBackground) {
+  FontModel font = BlankFont();
+  font.backColor = 0x00FFFF;
+  font.foreColor = 0x0000FF;
+  ASSERT_TRUE(CaptureSystemFont(Settings(32, 126), font).ok());
+  for (int code = 32; code <= 126; ++code) {
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const Color c = font.glyphs[code].GetPixel(x, y);
+        ASSERT_TRUE(c == font.backColor || c == font.foreColor) << code << " " << x << "," << y;
+      }
+    }
+  }
+  // The letter sits at the top-left: the baseline is at the ascent, so the
+  // bottom rows of a capital stay clear and a descender reaches into them.
+  EXPECT_GT(InkCount(font, 'g'), 0);
+  EXPECT_GT(InkCount(font, 'W'), InkCount(font, '.'));
+}
+
+TEST(CaptureSystemFont, SmoothQualitiesBlendAndClearTypeColours) {
+  const auto colours = [](const char* quality) {
+    FontModel font = BlankFont(16, 24);
+    CaptureSettings settings = Settings('A', 'Z');
+    settings.faceName = u"DejaVu Sans";
+    settings.quality = quality;
+    settings.outputWidth = 16;
+    settings.outputHeight = 24;
+    settings.pixelHeight = 24;
+    EXPECT_TRUE(CaptureSystemFont(settings, font).ok());
+    std::set<Color> seen;
+    bool fringe = false;
+    for (int code = 'A'; code <= 'Z'; ++code) {
+      for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 16; ++x) {
+          const Color c = font.glyphs[code].GetPixel(x, y);
+          seen.insert(c);
+          fringe |= (c & 0xFF) != ((c >> 8) & 0xFF) || ((c >> 8) & 0xFF) != ((c >> 16) & 0xFF);
+        }
+      }
+    }
+    return std::make_pair(seen.size(), fringe);
+  };
+  EXPECT_EQ(colours("Draft").first, 2u);
+  const auto grey = colours("Antialiased");
+  EXPECT_GT(grey.first, 10u);
+  EXPECT_FALSE(grey.second);
+  EXPECT_TRUE(colours("ClearType").second);
+}
+
+TEST(CaptureSystemFont, VariableWidthFollowsTheAdvance) {
+  FontModel font = BlankFont(16, 16);
+  font.variablePitch = false;
+  CaptureSettings settings = Settings(0, 255);
+  settings.faceName = u"Liberation Sans";
+  settings.variableWidth = true;
+  settings.outputWidth = 16;
+  settings.outputHeight = 16;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_TRUE(font.variablePitch);
+  EXPECT_LT(font.charWidth['i'], font.charWidth['W']);
+  EXPECT_GT(font.charWidth['i'], 0);
+  EXPECT_EQ(font.charWidth[0], 0);  // code 0 draws nothing
+  for (int code = 0; code < 256; ++code) {
+    ASSERT_LE(font.charWidth[code], 16);
+  }
+
+  settings.variableWidth = false;
+  font.variablePitch = false;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_FALSE(font.variablePitch);
+  EXPECT_EQ(font.charWidth['i'], 16);
+}
+
+TEST(CaptureSystemFont, ReversedRangeDrawsNothingButResizes) {
+  FontModel font = BlankFont();
+  CaptureSettings settings = Settings(200, 100);
+  settings.outputWidth = 10;
+  settings.outputHeight = 20;
+  settings.variableWidth = true;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_EQ(font.cellWidth, 10);
+  EXPECT_EQ(font.cellHeight, 20);
+  EXPECT_TRUE(font.variablePitch);
+  for (int code = 0; code < 256; ++code) {
+    ASSERT_EQ(InkCount(font, code), 0);
+  }
+}
+
+TEST(CaptureSystemFont, OutputSizeResizesFirstAndSetsHeights) {
+  FontModel font = BlankFont();
+  CaptureSettings settings = Settings(65, 66);
+  settings.outputWidth = 10;
+  settings.outputHeight = 20;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_EQ(font.cellWidth, 10);
+  EXPECT_EQ(font.charHeight[65], 20);
+  EXPECT_EQ(font.charWidth[66], 10);
+}
+
+TEST(CaptureSystemFont, WidthsStayInsideTheCellWithoutChangeSize) {
+  FontModel font = BlankFont();
+  CaptureSettings settings = Settings(65, 66);
+  settings.changeSize = false;
+  settings.outputWidth = 20;
+  settings.outputHeight = 30;
+  settings.pixelHeight = 30;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_EQ(font.cellWidth, 8);
+  EXPECT_EQ(font.charWidth[65], 8);
+  EXPECT_EQ(font.charHeight[65], 16);
+}
+
+TEST(CaptureSystemFont, ParallaxDrawsBoxDrawingAndBoldHasMoreInk) {
+  FontModel font = BlankFont();
+  CaptureSettings settings = Settings(0x41, 0x90);
+  settings.codePageMode = CodePageMode::kParallax;
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_GT(InkCount(font, 0x90), 4);  // the horizontal line U+2500
+  EXPECT_GT(InkCount(font, 0x41), 10);
+
+  FontModel bold = BlankFont();
+  settings.weight = "800 - Extra Bold";
+  ASSERT_TRUE(CaptureSystemFont(settings, bold).ok());
+  EXPECT_GT(InkCount(bold, 0x41), InkCount(font, 0x41));
+}
+
+TEST(CaptureSystemFont, UnknownFaceFallsBackWithoutAMessage) {
+  FontModel font = BlankFont();
+  CaptureSettings settings = Settings(65, 65);
+  settings.faceName = u"No Such Font Anywhere";
+  ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+  EXPECT_GT(InkCount(font, 65), 10);
+}
+
+TEST(CaptureSystemFont, RefusedCodePageChangesNothing) {
+  FontModel font = BlankFont();
+  const FontModel before = font;
+  CaptureSettings settings = Settings(0, 255);
+  settings.codePageMode = CodePageMode::kSpecific;
+  settings.codePage = 9999;
+  settings.outputWidth = 12;
+  const Status status = CaptureSystemFont(settings, font);
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.message(), "Code page 9999 cannot be converted.");
+  EXPECT_TRUE(font == before);
+}
+
+TEST(EmPixels, RoundsHalvesAwayFromZero) {
+  EXPECT_EQ(EmPixels(12, 96), 16);
+  EXPECT_EQ(EmPixels(10, 96), 13);
+  EXPECT_EQ(EmPixels(3, 84), 4);  // 3.5
+  EXPECT_EQ(EmPixels(128, 96), 171);
+  EXPECT_EQ(EmPixels(1, 96), 1);
+}
+
+}  // namespace
+}  // namespace bitquill

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "cli/clirun.h"
+#include "font/documentfile.h"
+#include "font/fileio.h"
+
+namespace bitquill::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliCapture : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir =
+        fs::temp_directory_path() / ("bitquill-cli-capture-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return dir / name; }
+  FontModel Load(const std::string& name) {
+    auto font = ReadDocument(ReadFileBytes(Path(name)).value());
+    EXPECT_TRUE(font.ok());
+    return font.ok() ? std::move(font.value()) : FontModel{};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFont) {
+  const CliRun run = RunCli({"capture", "-o", Path("c.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const FontModel font = Load("c.bqd");
+  EXPECT_EQ(font.cellWidth, 8);
+  EXPECT_EQ(font.cellHeight, 16);
+  EXPECT_FALSE(font.variablePitch);
+  int ink = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ink += font.IsSet('A', x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 10);
+}
+
+TEST_F(CliCapture, OptionsReachTheCapture) {
+  ASSERT_EQ(RunCli({"new", "--size", "12x20", "-o", Path("base.bqd")}).exitCode, 0);
+  const CliRun run =
+      RunCli({"capture", "--into", Path("base.bqd"), "-o", Path("c.bqd"), "--face",
+              "Liberation Sans", "--points", "12", "--quality", "Antialiased", "--weight",
+              "700 - Bold", "--variable", "--codepage", "437", "--range", "65-90", "--keep-size"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel font = Load("c.bqd");
+  EXPECT_EQ(font.cellWidth, 12);
+  EXPECT_TRUE(font.variablePitch);
+  EXPECT_LT(font.charWidth['I'], font.charWidth['W']);
+  EXPECT_EQ(font.charWidth['a'], 12);  // outside the range: untouched
+}
+
+TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--size", "0x16"}, "Enter an integer between 1 and 128.\n"},
+      {{"--size", "8x129"}, "Enter an integer between 1 and 128.\n"},
+      {{"--height", "x"}, "Enter an integer.\n"},
+      {{"--points", "200"}, "Enter an integer between 1 and 128.\n"},
+      {{"--codepage", "20000"}, "Enter an integer between 0 and 10000.\n"},
+      {{"--codepage", "9999"}, "Code page 9999 cannot be converted.\n"},
+      {{"--range", "300-5"}, "Enter an integer between 0 and 255.\n"},
+  };
+  for (const auto& [options, message] : cases) {
+    std::vector<std::string> words = {"capture", "-o", Path("c.bqd")};
+    words.insert(words.end(), options.begin(), options.end());
+    const CliRun run = RunCli(words);
+    EXPECT_EQ(run.exitCode, 1) << options[1];
+    EXPECT_EQ(run.err, message) << options[1];
+    EXPECT_FALSE(fs::exists(Path("c.bqd")));
+  }
+}
+
+TEST_F(CliCapture, WrongUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"capture"},
+      {"capture", "-o", "x.bqd", "--quality", "Smooth"},
+      {"capture", "-o", "x.bqd", "--weight", "700"},
+      {"capture", "-o", "x.bqd", "--height", "16", "--points", "12"},
+      {"capture", "-o", "x.bqd", "--size", "8x16", "--keep-size"},
+      {"capture", "-o", "x.bqd", "--range", "65"},
+  };
+  for (const auto& args : cases) {
+    EXPECT_EQ(RunCli(args).exitCode, 2) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill::test
