@@ -65,6 +65,48 @@ void FillRows(GlyphImage& glyph, int left, int top, int width, int height, Color
   }
 }
 
+// Draws a rendered bitmap with its top-left pixel at (left, top), clipped to the glyph.
+void BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
+  const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
+  const int columns = static_cast<int>(bitmap.width) / (lcd ? 3 : 1);
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= glyph.Height()) {
+      continue;
+    }
+    const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    for (int column = 0; column < columns; ++column) {
+      const int x = left + column;
+      if (x < 0 || x >= glyph.Width()) {
+        continue;
+      }
+      switch (bitmap.pixel_mode) {
+        case FT_PIXEL_MODE_MONO:
+          if ((line[column >> 3] & (0x80 >> (column & 7))) != 0) {
+            glyph.SetPixel(x, y, fore);
+          }
+          break;
+        case FT_PIXEL_MODE_GRAY: {
+          const int level = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
+          if (level > 0) {
+            glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, level, level, level));
+          }
+          break;
+        }
+        case FT_PIXEL_MODE_LCD: {
+          const unsigned char* rgb = line + 3 * column;
+          if ((rgb[0] | rgb[1] | rgb[2]) != 0) {
+            glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, rgb[0], rgb[1], rgb[2]));
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 struct FontRenderer::Library {
@@ -93,6 +135,9 @@ FontRenderer::FontRenderer() : library_(std::make_unique<Library>()) {}
 
 FontRenderer::~FontRenderer() {
   faces_.clear();
+  if (fallbackList_ != nullptr) {
+    FcFontSetDestroy(static_cast<FcFontSet*>(fallbackList_));
+  }
   if (pattern_ != nullptr) {
     FcPatternDestroy(static_cast<FcPattern*>(pattern_));
   }
@@ -205,14 +250,15 @@ FontRenderer::Face* FontRenderer::FaceFor(char32_t character) {
   if (const auto it = fallbacks_.find(character); it != fallbacks_.end()) {
     return it->second;
   }
-  // As desktop text does: the face fontconfig falls back to for this character.
+  // As desktop text does: the first face of fontconfig's fallback list for
+  // the request that has this character. The list is sorted once per font.
+  if (fallbackList_ == nullptr) {
+    FcResult result = FcResultNoMatch;
+    fallbackList_ =
+        FcFontSort(nullptr, static_cast<FcPattern*>(pattern_), FcTrue, nullptr, &result);
+  }
   Face* chosen = primary_;
-  FcPattern* pattern = FcPatternDuplicate(static_cast<FcPattern*>(pattern_));
-  FcCharSet* wanted = FcCharSetCreate();
-  FcCharSetAddChar(wanted, character);
-  FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-  FcResult result = FcResultNoMatch;
-  FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  const auto* fonts = static_cast<const FcFontSet*>(fallbackList_);
   for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
     FcPattern* font = fonts->fonts[i];
     FcCharSet* charset = nullptr;
@@ -236,11 +282,6 @@ FontRenderer::Face* FontRenderer::FaceFor(char32_t character) {
       break;
     }
   }
-  if (fonts != nullptr) {
-    FcFontSetDestroy(fonts);
-  }
-  FcCharSetDestroy(wanted);
-  FcPatternDestroy(pattern);
   fallbacks_.emplace(character, chosen);
   return chosen;
 }
@@ -259,75 +300,49 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   }
   const FT_Int32 loadFlags = LoadFlags(request_.smoothing);
   const FT_Render_Mode renderMode = RenderMode(request_.smoothing);
-
-  FT_Pos advance = 0;
-  for (const char32_t c : characters) {
+  const auto load = [&](char32_t c) -> FT_GlyphSlot {
     Face* face = FaceFor(c);
-    if (FT_Load_Char(face->face, c, loadFlags) == 0) {
-      if (face->embolden) {
-        FT_GlyphSlot_Embolden(face->face->glyph);
-      }
-      advance += face->face->glyph->advance.x;
-    }
-  }
-  const int width = RoundPixels(advance);
-  FillRows(glyph, 0, 0, width, CellHeight(), back);
-
-  FT_Pos pen = 0;
-  for (const char32_t c : characters) {
-    Face* face = FaceFor(c);
-    FT_GlyphSlot slot = face->face->glyph;
     if (FT_Load_Char(face->face, c, loadFlags) != 0) {
-      continue;
+      return nullptr;
     }
     if (face->embolden) {
-      FT_GlyphSlot_Embolden(slot);
+      FT_GlyphSlot_Embolden(face->face->glyph);
     }
+    return face->face->glyph;
+  };
+  const auto draw = [&](FT_GlyphSlot slot, FT_Pos pen) {
     if (FT_Render_Glyph(slot, renderMode) == 0) {
-      const FT_Bitmap& bitmap = slot->bitmap;
-      const int left = RoundPixels(pen) + slot->bitmap_left;
-      const int top = ascent_ - slot->bitmap_top;
-      const int columns = bitmap.pixel_mode == FT_PIXEL_MODE_LCD
-                              ? static_cast<int>(bitmap.width) / 3
-                              : static_cast<int>(bitmap.width);
-      for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-        const int y = top + row;
-        if (y < 0 || y >= glyph.Height()) {
-          continue;
-        }
-        const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        for (int column = 0; column < columns; ++column) {
-          const int x = left + column;
-          if (x < 0 || x >= glyph.Width()) {
-            continue;
-          }
-          switch (bitmap.pixel_mode) {
-            case FT_PIXEL_MODE_MONO:
-              if ((line[column >> 3] & (0x80 >> (column & 7))) != 0) {
-                glyph.SetPixel(x, y, fore);
-              }
-              break;
-            case FT_PIXEL_MODE_GRAY: {
-              const int level = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
-              if (level > 0) {
-                glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, level, level, level));
-              }
-              break;
-            }
-            case FT_PIXEL_MODE_LCD: {
-              const unsigned char* rgb = line + 3 * column;
-              if ((rgb[0] | rgb[1] | rgb[2]) != 0) {
-                glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, rgb[0], rgb[1], rgb[2]));
-              }
-              break;
-            }
-            default:
-              break;
-          }
-        }
+      BlitBitmap(slot->bitmap, RoundPixels(pen) + slot->bitmap_left, ascent_ - slot->bitmap_top,
+                 glyph, fore);
+    }
+  };
+
+  // The opaque box needs the advance of the whole text before anything is drawn.
+  int width = 0;
+  if (characters.size() == 1) {
+    FT_GlyphSlot slot = load(characters[0]);
+    width = slot != nullptr ? RoundPixels(slot->advance.x) : 0;
+    FillRows(glyph, 0, 0, width, CellHeight(), back);
+    if (slot != nullptr) {
+      draw(slot, 0);
+    }
+  } else {
+    FT_Pos advance = 0;
+    for (const char32_t c : characters) {
+      if (FT_GlyphSlot slot = load(c)) {
+        advance += slot->advance.x;
       }
     }
-    pen += slot->advance.x;
+    width = RoundPixels(advance);
+    FillRows(glyph, 0, 0, width, CellHeight(), back);
+    FT_Pos pen = 0;
+    for (const char32_t c : characters) {
+      if (FT_GlyphSlot slot = load(c)) {
+        const FT_Pos step = slot->advance.x;
+        draw(slot, pen);
+        pen += step;
+      }
+    }
   }
 
   // Underline and strike-out with the primary face's own position and thickness.

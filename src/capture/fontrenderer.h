@@ -58,7 +58,8 @@ class FontRenderer {
 
   std::unique_ptr<Library> library_;
   FontRequest request_;
-  void* pattern_ = nullptr;  // the substituted fontconfig request, for fallbacks
+  void* pattern_ = nullptr;       // the substituted fontconfig request, for fallbacks
+  void* fallbackList_ = nullptr;  // fontconfig's sorted fallback faces, made when first needed
   Face* primary_ = nullptr;
   std::map<std::string, std::unique_ptr<Face>> faces_;  // by file and index
   std::map<char32_t, Face*> fallbacks_;
