@@ -3,9 +3,9 @@
 #include "capture/capturesettings.h"
 #include "capture/rasteriser.h"
 #include "cli/cliargs.h"
+#include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/bitquilldoc.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
 
@@ -75,19 +75,11 @@ int RunCapture(const std::vector<std::string>& words) {
   }
   const auto codePage = args->Value("--codepage");
 
-  CBitquillDoc doc;
-  if (const auto into = args->Value("--into")) {
-    const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(*into);
-    if (!bytes) {
-      return Fail(bytes.message());
-    }
-    const Status opened = doc.OnOpenDocument(bytes.value());
-    if (!opened) {
-      return Fail(opened.message());
-    }
-  } else {
-    doc.OnNewDocument();
+  Result<FontModel> starting = StartingFont(args->Value("--into"));
+  if (!starting) {
+    return Fail(starting.message());
   }
+  FontModel& doc = starting.value();
   settings.outputWidth = doc.cellWidth;
   settings.outputHeight = doc.cellHeight;
 
@@ -154,10 +146,7 @@ int RunCapture(const std::vector<std::string>& words) {
   if (!captured) {
     return Fail(captured.message());
   }
-  doc.TakeSnapshot();
-  doc.SetModified(true);
-  const Status written = WriteOutput(args->Value("-o"), doc.Serialize());
-  return written ? kExitOk : Fail(written.message());
+  return WriteDocumentTo(args->Value("-o"), doc);
 }
 
 }  // namespace bitquill::cli

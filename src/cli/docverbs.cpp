@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "cli/cliargs.h"
+#include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/bitquilldoc.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
@@ -16,22 +16,6 @@ namespace {
 
 constexpr char kCellSizeMessage[] = "Enter an integer between 1 and 128.";
 constexpr char kIntegerMessage[] = "Enter an integer.";
-
-// Reads a document file the way Open does; the message of a refused file on failure.
-Result<FontModel> LoadDocument(const std::string& path) {
-  Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes) {
-    return Error{bytes.message()};
-  }
-  return ReadDocument(bytes.value());
-}
-
-int WriteDocumentTo(const std::optional<std::string>& out, const FontModel& font) {
-  std::vector<std::uint8_t> bytes;
-  WriteDocument(font, bytes);
-  const Status status = WriteOutput(out, bytes);
-  return status ? kExitOk : Fail(status.message());
-}
 
 std::string HexColor(Color color) {
   std::ostringstream text;
@@ -46,8 +30,7 @@ int RunNew(const std::vector<std::string>& words) {
   if (!args || !args->positional.empty()) {
     return UsageError();
   }
-  CBitquillDoc doc;
-  doc.OnNewDocument();
+  FontModel doc = NewFont();
   if (const auto size = args->Value("--size")) {
     const std::size_t x = size->find('x');
     if (x == std::string::npos) {

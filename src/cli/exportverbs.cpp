@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cli/cliargs.h"
+#include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
 #include "export/binaryexport.h"
@@ -129,11 +130,7 @@ int RunExport(const std::vector<std::string>& words) {
   }
 
   const std::string& path = args->positional[0];
-  const Result<std::vector<std::uint8_t>> file = ReadFileBytes(path);
-  if (!file) {
-    return Fail(file.message());
-  }
-  const Result<FontModel> font = ReadDocument(file.value());
+  const Result<FontModel> font = LoadDocument(path);
   if (!font) {
     return Fail(font.message());
   }

@@ -1,9 +1,9 @@
 #include <iostream>
 
 #include "cli/cliargs.h"
+#include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/bitquilldoc.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "image/sheetimage.h"
@@ -62,19 +62,11 @@ int RunImport(const std::vector<std::string>& words) {
   if (mode != "hires" && mode != "xml" && mode != "rgb" && mode != "sheet") {
     return UsageError();
   }
-  CBitquillDoc doc;
-  if (const auto into = args->Value("--into")) {
-    const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(*into);
-    if (!bytes) {
-      return Fail(bytes.message());
-    }
-    const Status opened = doc.OnOpenDocument(bytes.value());
-    if (!opened) {
-      return Fail(opened.message());
-    }
-  } else {
-    doc.OnNewDocument();
+  Result<FontModel> starting = StartingFont(args->Value("--into"));
+  if (!starting) {
+    return Fail(starting.message());
   }
+  FontModel& doc = starting.value();
 
   const Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
   if (!input) {
@@ -85,8 +77,7 @@ int RunImport(const std::vector<std::string>& words) {
   if (!imported) {
     return Fail(imported.message());
   }
-  const Status written = WriteOutput(args->Value("-o"), doc.Serialize());
-  return written ? kExitOk : Fail(written.message());
+  return WriteDocumentTo(args->Value("-o"), doc);
 }
 
 int RunSheet(const std::vector<std::string>& words) {
@@ -99,11 +90,7 @@ int RunSheet(const std::vector<std::string>& words) {
   if (!format) {
     return Fail(kSheetNeedsImageExtension);
   }
-  const Result<std::vector<std::uint8_t>> file = ReadFileBytes(args->positional[0]);
-  if (!file) {
-    return Fail(file.message());
-  }
-  const Result<FontModel> font = ReadDocument(file.value());
+  const Result<FontModel> font = LoadDocument(args->positional[0]);
   if (!font) {
     return Fail(font.message());
   }

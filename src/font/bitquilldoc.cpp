@@ -5,13 +5,6 @@
 #include "font/documentfile.h"
 
 namespace bitquill {
-namespace {
-
-constexpr int kNewCellWidth = 8;
-constexpr int kNewCellHeight = 16;
-
-}  // namespace
-
 CBitquillDoc::CBitquillDoc() {
   ReleaseGlyphs();
 }
@@ -19,12 +12,7 @@ CBitquillDoc::CBitquillDoc() {
 void CBitquillDoc::OnNewDocument() {
   ReleaseGlyphs();
   modified = false;
-  formatVersion = kDocumentVersion;
-  fontName = u"New";
-  backColor = kWhite;
-  foreColor = kBlack;
-  reservedInt = 0;
-  InitBlankFont(kNewCellWidth, kNewCellHeight);
+  static_cast<FontModel&>(*this) = NewFont();
   TakeSnapshot();
 }
 

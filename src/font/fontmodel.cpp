@@ -5,6 +5,12 @@
 
 namespace bitquill {
 
+FontModel NewFont() {
+  FontModel font;
+  font.InitBlankFont(8, 16);
+  return font;
+}
+
 void FontModel::InitBlankFont(int width, int height) {
   cellWidth = width;
   cellHeight = height;

@@ -57,4 +57,8 @@ struct FontModel {
   bool operator==(const FontModel& other) const = default;
 };
 
+// A new document's font: 8 x 16 cells, range 0 to 255, name "New", white
+// background, black ink, every glyph blank.
+FontModel NewFont();
+
 }  // namespace bitquill

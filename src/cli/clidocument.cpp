@@ -1,0 +1,34 @@
+#include "cli/clidocument.h"
+
+#include <vector>
+
+#include "cli/cliargs.h"
+#include "cli/clioutput.h"
+#include "font/documentfile.h"
+#include "font/fileio.h"
+
+namespace bitquill::cli {
+
+Result<FontModel> LoadDocument(const std::string& path) {
+  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  return ReadDocument(bytes.value());
+}
+
+Result<FontModel> StartingFont(const std::optional<std::string>& into) {
+  if (into) {
+    return LoadDocument(*into);
+  }
+  return NewFont();
+}
+
+int WriteDocumentTo(const std::optional<std::string>& out, const FontModel& font) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(font, bytes);
+  const Status status = WriteOutput(out, bytes);
+  return status ? kExitOk : Fail(status.message());
+}
+
+}  // namespace bitquill::cli
