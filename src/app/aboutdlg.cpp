@@ -1,0 +1,22 @@
+#include "app/aboutdlg.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+
+namespace bitquill {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About Bitquill"));
+  auto* layout = new QGridLayout(this);
+  auto* icon = new QLabel;
+  icon->setPixmap(windowIcon().pixmap(32, 32));
+  layout->addWidget(icon, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Bitquill, Version 0.5")), 0, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  layout->addWidget(buttons, 1, 0, 1, 2);
+}
+
+}  // namespace bitquill

@@ -1,0 +1,32 @@
+#include "app/childfrm.h"
+
+#include <QCloseEvent>
+
+#include "view/bitquillview.h"
+
+namespace bitquill {
+
+CChildFrame::CChildFrame(CBitquillView* view, std::function<bool(CChildFrame*)> mayClose)
+    : view_(view), mayClose_(std::move(mayClose)) {
+  setWidget(view);
+  setAttribute(Qt::WA_DeleteOnClose);
+  UpdateTitle();
+  connect(view->Document(), &DocumentObject::titleChanged, this, &CChildFrame::UpdateTitle);
+  connect(view->Document(), &DocumentObject::modifiedChanged, this,
+          [this](bool modified) { setWindowModified(modified); });
+}
+
+void CChildFrame::UpdateTitle() {
+  setWindowTitle(view_->Document()->Title() + QStringLiteral("[*]"));
+  setWindowModified(view_->Document()->IsModified());
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (mayClose_ && !mayClose_(this)) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace bitquill

@@ -1,0 +1,13 @@
+// Bitquill: the bitmap font editor.
+
+#include "app/bitquill.h"
+#include "font/allocator.h"
+
+int main(int argc, char** argv) {
+  bitquill::KeepFreedMemoryForReuse();
+  bitquill::CBitquillApp app(argc, argv);
+  if (!app.InitInstance()) {
+    return 1;
+  }
+  return bitquill::CBitquillApp::exec();
+}

@@ -1,0 +1,620 @@
+#include "app/mainfrm.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/aboutdlg.h"
+#include "app/childfrm.h"
+#include "app/commands.h"
+#include "app/filedialogs.h"
+#include "app/looks.h"
+#include "app/messagebox.h"
+#include "app/ribbon.h"
+#include "font/fileio.h"
+#include "view/bitquillview.h"
+
+namespace bitquill {
+namespace {
+
+constexpr int kRecentFileCount = 8;
+const QString kDocumentFilter = QStringLiteral("Bitquill Files (*.bqd)");
+const QString kCharacterPaneText =
+    QStringLiteral("Character #: 255, FF Hexidecimal, need to update");
+const QString kFontPaneText = QStringLiteral("128x128 pixel font, Variable Pitch");
+const QString kCaptionText = QStringLiteral(
+    "Starting with blank font.  Click character to select, Double-click to edit.  Use circular "
+    "button (top-left corner) to open font file. Use ribbon bar above to zoom, capture, import "
+    "and export.");
+
+}  // namespace
+
+CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings) {
+  setWindowTitle(QStringLiteral("Bitquill"));
+  setAcceptDrops(true);
+  appLook_ = ReadStoredLook(*settings_);
+  recentFiles_ = settings_->value(QStringLiteral("Recent File List/Files")).toStringList();
+
+  CreateActions();
+  CreateLookMenus();
+  SetLook(appLook_);
+
+  mdiArea_ = new QMdiArea;
+  mdiArea_->setViewMode(QMdiArea::TabbedView);
+  mdiArea_->setTabsClosable(true);
+  mdiArea_->setTabsMovable(true);
+  mdiArea_->setDocumentMode(true);
+  if (auto* tabs = mdiArea_->findChild<QTabBar*>()) {
+    tabs->setExpanding(false);
+  }
+
+  recentMenu_ = new QMenu(QStringLiteral("Recent Documents"), this);
+  RebuildRecentMenu();
+  auto* ribbon =
+      new Ribbon([this](int id) { return Action(id); }, recentMenu_, lookMenu_, styleMenu_);
+  CreateCaptionBar();
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(ribbon);
+  layout->addWidget(captionBar_);
+  layout->addWidget(mdiArea_, 1);
+  setCentralWidget(central);
+
+  characterPane_ = new QLabel(kCharacterPaneText);
+  fontPane_ = new QLabel(kFontPaneText);
+  statusBar()->addWidget(characterPane_);
+  statusBar()->addPermanentWidget(fontPane_);
+
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateActions(); });
+  resize(1100, 700);
+  UpdateActions();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::Action(int command) const {
+  return actions_.value(command);
+}
+
+QAction* CMainFrame::AddAction(int command, const QString& text, const QString& tip,
+                               const QList<QKeySequence>& keys) {
+  auto* action = new QAction(text, this);
+  if (!tip.isEmpty()) {
+    // The command's string: description, then the tip's title after the newline.
+    const QStringList parts = tip.split(QLatin1Char('\n'));
+    action->setToolTip(parts.size() > 1 ? QStringLiteral("<b>%1</b><br>%2").arg(parts[1], parts[0])
+                                        : parts[0]);
+    action->setStatusTip(parts[0]);
+  }
+  action->setShortcuts(keys);
+  actions_.insert(command, action);
+  return action;
+}
+
+void CMainFrame::CreateActions() {
+  using namespace command;
+  connect(AddAction(kFileNew, QStringLiteral("&New"), QStringLiteral("Create a new document\nNew"),
+                    {QKeySequence(QStringLiteral("Ctrl+N"))}),
+          &QAction::triggered, this, [this] { NewDocument(); });
+  connect(AddAction(kFileOpen, QStringLiteral("&Open..."),
+                    QStringLiteral("Open an existing document\nOpen"),
+                    {QKeySequence(QStringLiteral("Ctrl+O"))}),
+          &QAction::triggered, this, [this] {
+            const QString path = Dialogs().OpenFileName(this, kDocumentFilter);
+            if (!path.isEmpty()) {
+              OpenDocument(path);
+            }
+          });
+  connect(AddAction(kFileSave, QStringLiteral("&Save"),
+                    QStringLiteral("Save the active document\nSave"),
+                    {QKeySequence(QStringLiteral("Ctrl+S"))}),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              SaveDocument(view->Document(), false);
+            }
+          });
+  connect(AddAction(kFileSaveAs, QStringLiteral("Save &As..."),
+                    QStringLiteral("Save the active document with a new name\nSave As")),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              SaveDocument(view->Document(), true);
+            }
+          });
+  connect(AddAction(kFilePrint, QStringLiteral("Print"),
+                    QStringLiteral("Print the active document\nPrint"),
+                    {QKeySequence(QStringLiteral("Ctrl+P"))}),
+          &QAction::triggered, this, [this] { Print(true); });
+  connect(AddAction(kFilePrintDirect, QStringLiteral("&Quick Print"),
+                    QStringLiteral("Print the active document using current options\nQuick Print")),
+          &QAction::triggered, this, [this] { Print(false); });
+  connect(AddAction(kFilePrintPreview, QStringLiteral("Print Pre&view"),
+                    QStringLiteral("Display full pages\nPrint Preview")),
+          &QAction::triggered, this, [this] { PrintPreview(); });
+  connect(AddAction(kFilePrintSetup, QStringLiteral("Print Set&up"),
+                    QStringLiteral("Change the printer and printing options\nPrint Setup")),
+          &QAction::triggered, this, [this] {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, this);
+            dialog.exec();
+          });
+  connect(AddAction(kFileClose, QStringLiteral("&Close"),
+                    QStringLiteral("Close the active document\nClose")),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              CloseDocument(view->Document());
+            }
+          });
+  connect(AddAction(kAppExit, QStringLiteral("E&xit"),
+                    QStringLiteral("Quit the application; prompts to save documents\nExit")),
+          &QAction::triggered, this, &QWidget::close);
+  connect(AddAction(kAppAbout, QStringLiteral("About"),
+                    QStringLiteral("Display program information, version number and "
+                                   "copyright\nAbout")),
+          &QAction::triggered, this, [this] { ShowAbout(); });
+  Action(kAppAbout)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  Action(kFileNew)->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  Action(kFileOpen)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  Action(kFileSave)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  Action(kFilePrintDirect)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+  // The commands of the editing issues are shown and stay disabled until they land.
+  AddAction(kEditPaste, QStringLiteral("Paste"), QStringLiteral("Insert Clipboard contents\nPaste"),
+            {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")),
+             QKeySequence(QStringLiteral("Alt+H, V"))});
+  AddAction(kEditCut, QStringLiteral("Cut"),
+            QStringLiteral("Cut the selection and put it on the Clipboard\nCut"),
+            {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del")),
+             QKeySequence(QStringLiteral("Alt+H, X"))});
+  AddAction(kEditCopy, QStringLiteral("Copy"),
+            QStringLiteral("Copy the selection and put it on the Clipboard\nCopy"),
+            {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")),
+             QKeySequence(QStringLiteral("Alt+H, C"))});
+  AddAction(kEditSelectAll, QStringLiteral("Select All"),
+            QStringLiteral("Select the entire document\nSelect All"),
+            {QKeySequence(QStringLiteral("Alt+H, A"))});
+  connect(AddAction(kEditUndo, QStringLiteral("Undo"), QStringLiteral("Undo the last action\nUndo"),
+                    {QKeySequence(QStringLiteral("Ctrl+Z")),
+                     QKeySequence(QStringLiteral("Alt+Backspace"))}),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              view->Document()->Undo();
+              UpdateActions();
+            }
+          });
+  connect(AddAction(kEditRedo, QStringLiteral("Redo"),
+                    QStringLiteral("Redo the previously undone action\nRedo")),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              view->Document()->Redo();
+              UpdateActions();
+            }
+          });
+
+  QAction* statusBarAction =
+      AddAction(kViewStatusBar, QStringLiteral("Status Bar"),
+                QStringLiteral("Show or hide the status bar\nToggle Status Bar"),
+                {QKeySequence(QStringLiteral("Alt+H, S"))});
+  statusBarAction->setCheckable(true);
+  statusBarAction->setChecked(true);
+  connect(statusBarAction, &QAction::toggled, this,
+          [this](bool on) { statusBar()->setVisible(on); });
+  QAction* captionAction =
+      AddAction(kViewCaptionBar, QStringLiteral("Caption Bar"),
+                QStringLiteral("Show or hide the caption bar\nToggle Caption Bar"),
+                {QKeySequence(QStringLiteral("Alt+H, P"))});
+  captionAction->setCheckable(true);
+  captionAction->setChecked(true);
+  connect(captionAction, &QAction::toggled, this, [this](bool on) { captionBar_->setVisible(on); });
+
+  const auto zoom = [this](void (CBitquillView::*step)()) {
+    return [this, step] {
+      if (CBitquillView* view = ActiveView()) {
+        (view->*step)();
+        UpdateActions();
+      }
+    };
+  };
+  connect(AddAction(kZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Zoom In")),
+          &QAction::triggered, this, zoom(&CBitquillView::ZoomIn));
+  connect(AddAction(kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom Out")),
+          &QAction::triggered, this, zoom(&CBitquillView::ZoomOut));
+  connect(AddAction(kZoomFit, QStringLiteral("Zoom to Fit"), QStringLiteral("Zoom to Fit")),
+          &QAction::triggered, this, zoom(&CBitquillView::ZoomFit));
+  connect(AddAction(kZoom100, QStringLiteral("Zoom 100%"), QStringLiteral("Zoom 100%")),
+          &QAction::triggered, this, zoom(&CBitquillView::Zoom100));
+
+  connect(AddAction(kWindowManager, QStringLiteral("Windows"),
+                    QStringLiteral("Manage the open windows\nWindows"),
+                    {QKeySequence(QStringLiteral("Alt+H, W"))}),
+          &QAction::triggered, this, [this] { ShowWindowManager(); });
+  connect(AddAction(kWindowNew, QStringLiteral("&New Window"),
+                    QStringLiteral("Open another window for the active document\nNew Window")),
+          &QAction::triggered, this, [this] {
+            if (CBitquillView* view = ActiveView()) {
+              AddView(view->Document());
+            }
+          });
+
+  AddAction(kCaptureFont, QStringLiteral("Capture System Font"),
+            QStringLiteral("Capture a System Font"));
+  AddAction(kExportFont, QStringLiteral("Export Font"));
+  AddAction(kImportFont, QStringLiteral("Import Font"));
+  AddAction(kSaveBitmap, QStringLiteral("Save as Bitmap"));
+  AddAction(kLoadBitmap, QStringLiteral("Load from Bitmap"));
+  AddAction(kFontSettings, QStringLiteral("Font Settings"));
+  for (QAction* action : actions_) {
+    addAction(action);  // shortcuts work wherever the focus is in the window
+  }
+}
+
+void CMainFrame::CreateLookMenus() {
+  looks_ = new QActionGroup(this);
+  looks_->setExclusive(true);
+  lookMenu_ = new QMenu(QStringLiteral("&Application Look"), this);
+  styleMenu_ = new QMenu(QStringLiteral("Style"), this);
+  for (const Look& look : kLooks) {
+    auto* action = new QAction(QString::fromUtf8(look.text), this);
+    action->setCheckable(true);
+    action->setData(look.id);
+    looks_->addAction(action);
+    actions_.insert(look.id, action);
+    lookMenu_->addAction(action);
+    if (look.id >= 215) {
+      styleMenu_->addAction(action);
+    }
+    connect(action, &QAction::triggered, this, [this, id = look.id] { SetLook(id); });
+  }
+}
+
+void CMainFrame::SetLook(int look) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  appLook_ = look;
+  ApplyLook(look);
+  for (QAction* action : looks_->actions()) {
+    action->setChecked(action->data().toInt() == look);
+  }
+  update();
+  StoreLook(*settings_, look);
+  QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::CreateCaptionBar() {
+  captionBar_ = new QWidget;
+  captionBar_->setAutoFillBackground(true);
+  captionBar_->setBackgroundRole(QPalette::ToolTipBase);
+  auto* layout = new QHBoxLayout(captionBar_);
+  layout->setContentsMargins(6, 3, 6, 3);
+  auto* icon = new QLabel;
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+  icon->setToolTip(
+      QStringLiteral("<b>Important</b><br>Here is an informational message for the user."));
+  auto* text = new QLabel(kCaptionText);
+  text->setForegroundRole(QPalette::ToolTipText);
+  layout->addWidget(icon);
+  layout->addWidget(text, 1);
+}
+
+bool CMainFrame::CaptionBarVisible() const {
+  return !captionBar_->isHidden();
+}
+
+QString CMainFrame::CharacterStatusText() const {
+  return characterPane_->text();
+}
+QString CMainFrame::FontStatusText() const {
+  return fontPane_->text();
+}
+
+CBitquillView* CMainFrame::ActiveView() const {
+  auto* frame = qobject_cast<CChildFrame*>(mdiArea_->activeSubWindow());
+  if (frame == nullptr && !mdiArea_->subWindowList().isEmpty()) {
+    frame = qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+  }
+  return frame != nullptr ? frame->View() : nullptr;
+}
+
+QList<DocumentObject*> CMainFrame::Documents() const {
+  QList<DocumentObject*> documents;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    if (auto* frame = qobject_cast<CChildFrame*>(window)) {
+      if (!documents.contains(frame->View()->Document())) {
+        documents.append(frame->View()->Document());
+      }
+    }
+  }
+  return documents;
+}
+
+QList<CChildFrame*> CMainFrame::FramesOf(const DocumentObject* document) const {
+  QList<CChildFrame*> frames;
+  for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+    auto* frame = qobject_cast<CChildFrame*>(window);
+    if (frame != nullptr && frame->View()->Document() == document) {
+      frames.append(frame);
+    }
+  }
+  return frames;
+}
+
+CChildFrame* CMainFrame::AddView(DocumentObject* document) {
+  StatusSink status{[this](const QString& text) { characterPane_->setText(text); },
+                    [this](const QString& text) { fontPane_->setText(text); }};
+  auto* view = new CBitquillView(document, status);
+  connect(view, &CBitquillView::zoomChanged, this, [this] { UpdateActions(); });
+  auto* frame = new CChildFrame(view, [this](CChildFrame* f) { return MayCloseWindow(f); });
+  mdiArea_->addSubWindow(frame);
+  frame->showMaximized();
+  mdiArea_->setActiveSubWindow(frame);
+  UpdateActions();
+  return frame;
+}
+
+DocumentObject* CMainFrame::NewDocument() {
+  auto* document = new DocumentObject(this);
+  document->Doc().OnNewDocument();
+  document->SetUntitledName(QStringLiteral("Bitquill%1").arg(++untitledCount_));
+  connect(document, &DocumentObject::changed, this, [this] { UpdateActions(); });
+  AddView(document);
+  return document;
+}
+
+DocumentObject* CMainFrame::OpenDocument(const QString& path) {
+  for (DocumentObject* open : Documents()) {
+    if (!open->Path().isEmpty() && open->Path() == path) {
+      mdiArea_->setActiveSubWindow(FramesOf(open).value(0));
+      return open;
+    }
+  }
+  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
+  if (!bytes) {
+    ShowMessage(QString::fromStdString(bytes.message()));
+    return nullptr;
+  }
+  auto* document = new DocumentObject(this);
+  const Status opened = document->Doc().OnOpenDocument(bytes.value());
+  if (!opened) {
+    delete document;
+    ShowMessage(QString::fromStdString(opened.message()));
+    return nullptr;
+  }
+  document->SetPath(path);
+  connect(document, &DocumentObject::changed, this, [this] { UpdateActions(); });
+  AddView(document);
+  AddRecentFile(path);
+  return document;
+}
+
+bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
+  QString path = document->Path();
+  if (askForName || path.isEmpty()) {
+    path = Dialogs().SaveFileName(this, kDocumentFilter, QStringLiteral("bqd"));
+    if (path.isEmpty()) {
+      return false;
+    }
+  }
+  const std::vector<std::uint8_t> bytes = document->Doc().Serialize();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
+    ShowMessage(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    return false;
+  }
+  document->SetPath(path);
+  document->SetModified(false);
+  AddRecentFile(path);
+  return true;
+}
+
+bool CMainFrame::CloseDocument(DocumentObject* document) {
+  if (document->IsModified()) {
+    const SaveAnswer answer = AskSaveChanges(document->Title());
+    if (answer == SaveAnswer::kCancel ||
+        (answer == SaveAnswer::kYes && !SaveDocument(document, false))) {
+      return false;
+    }
+  }
+  closingDocument_ = true;
+  for (CChildFrame* frame : FramesOf(document)) {
+    frame->close();
+  }
+  closingDocument_ = false;
+  document->deleteLater();
+  UpdateActions();
+  return true;
+}
+
+bool CMainFrame::MayCloseWindow(CChildFrame* frame) {
+  if (closingDocument_) {
+    return true;
+  }
+  DocumentObject* document = frame->View()->Document();
+  if (FramesOf(document).size() > 1) {
+    return true;  // other windows still show the document
+  }
+  if (document->IsModified()) {
+    const SaveAnswer answer = AskSaveChanges(document->Title());
+    if (answer == SaveAnswer::kCancel ||
+        (answer == SaveAnswer::kYes && !SaveDocument(document, false))) {
+      return false;
+    }
+  }
+  document->deleteLater();
+  return true;
+}
+
+bool CMainFrame::CloseAllDocuments() {
+  for (DocumentObject* document : Documents()) {
+    if (!CloseDocument(document)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (CloseAllDocuments()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) {
+    event->acceptProposedAction();
+  }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  for (const QUrl& url : event->mimeData()->urls()) {
+    if (url.isLocalFile()) {
+      OpenDocument(url.toLocalFile());
+    }
+  }
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+  recentFiles_.removeAll(path);
+  recentFiles_.prepend(path);
+  while (recentFiles_.size() > kRecentFileCount) {
+    recentFiles_.removeLast();
+  }
+  settings_->setValue(QStringLiteral("Recent File List/Files"), recentFiles_);
+  RebuildRecentMenu();
+}
+
+void CMainFrame::RebuildRecentMenu() {
+  recentMenu_->clear();
+  int number = 0;
+  for (const QString& path : recentFiles_) {
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(path));
+    connect(action, &QAction::triggered, this, [this, path] { OpenDocument(path); });
+  }
+  recentMenu_->setEnabled(!recentFiles_.isEmpty());
+}
+
+void CMainFrame::ShowWindowManager() {
+  QDialog dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Windows"));
+  auto* layout = new QHBoxLayout(&dialog);
+  auto* list = new QListWidget;
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  for (QMdiSubWindow* window : windows) {
+    list->addItem(window->windowTitle().remove(QStringLiteral("[*]")));
+  }
+  list->setCurrentRow(static_cast<int>(windows.indexOf(mdiArea_->activeSubWindow())));
+  layout->addWidget(list, 1);
+  auto* buttons = new QVBoxLayout;
+  auto* activate = new QPushButton(QStringLiteral("&Activate"));
+  auto* save = new QPushButton(QStringLiteral("&Save"));
+  auto* close = new QPushButton(QStringLiteral("&Close Window(s)"));
+  auto* done = new QPushButton(QStringLiteral("OK"));
+  for (QPushButton* button : {activate, save, close, done}) {
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  const auto selected = [list, windows]() -> CChildFrame* {
+    const int row = list->currentRow();
+    return row >= 0 && row < windows.size() ? qobject_cast<CChildFrame*>(windows[row]) : nullptr;
+  };
+  connect(activate, &QPushButton::clicked, &dialog, [&] {
+    if (CChildFrame* frame = selected()) {
+      mdiArea_->setActiveSubWindow(frame);
+      dialog.accept();
+    }
+  });
+  connect(save, &QPushButton::clicked, &dialog, [&] {
+    if (CChildFrame* frame = selected()) {
+      SaveDocument(frame->View()->Document(), false);
+    }
+  });
+  connect(close, &QPushButton::clicked, &dialog, [&] {
+    if (CChildFrame* frame = selected()) {
+      frame->close();
+      dialog.accept();
+    }
+  });
+  connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
+  dialog.exec();
+}
+
+void CMainFrame::ShowAbout() {
+  CAboutDlg about(this);
+  about.exec();
+}
+
+void CMainFrame::Print(bool askPrinter) {
+  CBitquillView* view = ActiveView();
+  if (view == nullptr) {
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  if (askPrinter) {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) {
+      return;
+    }
+  }
+  view->Print(&printer);
+}
+
+void CMainFrame::PrintPreview() {
+  CBitquillView* view = ActiveView();
+  if (view == nullptr) {
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog preview(&printer, this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, view, &CBitquillView::Print);
+  preview.exec();
+}
+
+void CMainFrame::UpdateActions() {
+  using namespace command;
+  CBitquillView* view = ActiveView();
+  const bool hasView = view != nullptr;
+  for (const int id : {kFileSave, kFileSaveAs, kFilePrint, kFilePrintDirect, kFilePrintPreview,
+                       kFileClose, kZoomFit, kWindowNew}) {
+    Action(id)->setEnabled(hasView);
+  }
+  Action(kZoomIn)->setEnabled(hasView && view->CanZoomIn());
+  Action(kZoomOut)->setEnabled(hasView && view->CanZoomOut());
+  Action(kZoom100)->setEnabled(hasView && view->CanZoom100());
+  Action(kEditUndo)->setEnabled(hasView && view->Document()->Doc().CanUndo());
+  Action(kEditRedo)->setEnabled(hasView && view->Document()->Doc().CanRedo());
+  for (const int id : {kEditPaste, kEditCut, kEditCopy, kEditSelectAll, kCaptureFont, kExportFont,
+                       kImportFont, kSaveBitmap, kLoadBitmap, kFontSettings}) {
+    Action(id)->setEnabled(false);
+  }
+  setWindowTitle(hasView ? view->Document()->Title() + QStringLiteral(" - Bitquill")
+                         : QStringLiteral("Bitquill"));
+}
+
+}  // namespace bitquill

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QSettings;
+
+namespace bitquill {
+
+class CBitquillView;
+class CChildFrame;
+class DocumentObject;
+
+// The main window: ribbon, caption bar, tabbed document area and status bar.
+// Every command is one shared action, enabled and checked by UpdateActions.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `settings` holds the look and the recent files; it must outlive the frame.
+  explicit CMainFrame(QSettings* settings, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  QAction* Action(int command) const;
+
+  DocumentObject* NewDocument();
+  // Opens a document file in a new window; nullptr when it fails (after its message).
+  DocumentObject* OpenDocument(const QString& path);
+  bool SaveDocument(DocumentObject* document, bool askForName);
+  // Closes a document and all its windows, asking to save it when modified;
+  // false when the user cancels.
+  bool CloseDocument(DocumentObject* document);
+  bool CloseAllDocuments();
+
+  CBitquillView* ActiveView() const;
+  QList<DocumentObject*> Documents() const;
+  int AppLook() const { return appLook_; }
+  void SetLook(int look);
+  QString CharacterStatusText() const;
+  QString FontStatusText() const;
+  bool CaptionBarVisible() const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  QAction* AddAction(int command, const QString& text, const QString& tip = QString(),
+                     const QList<QKeySequence>& keys = {});
+  void CreateActions();
+  void CreateLookMenus();
+  void CreateCaptionBar();
+  CChildFrame* AddView(DocumentObject* document);
+  bool MayCloseWindow(CChildFrame* frame);
+  QList<CChildFrame*> FramesOf(const DocumentObject* document) const;
+  void AddRecentFile(const QString& path);
+  void RebuildRecentMenu();
+  void ShowWindowManager();
+  void ShowAbout();
+  void Print(bool askPrinter);
+  void PrintPreview();
+  void UpdateActions();
+
+  QSettings* settings_;
+  QMap<int, QAction*> actions_;
+  QMdiArea* mdiArea_ = nullptr;
+  QWidget* captionBar_ = nullptr;
+  QLabel* characterPane_ = nullptr;
+  QLabel* fontPane_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* lookMenu_ = nullptr;
+  QMenu* styleMenu_ = nullptr;
+  QActionGroup* looks_ = nullptr;
+  QStringList recentFiles_;
+  int appLook_ = 215;
+  int untitledCount_ = 0;
+  bool closingDocument_ = false;
+};
+
+}  // namespace bitquill

@@ -1,0 +1,144 @@
+#include "app/ribbon.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/commands.h"
+
+namespace bitquill {
+namespace {
+
+QToolButton* Button(QAction* action, Qt::ToolButtonStyle style = Qt::ToolButtonTextOnly) {
+  auto* button = new QToolButton;
+  button->setDefaultAction(action);
+  button->setToolButtonStyle(style);
+  button->setAutoRaise(true);
+  return button;
+}
+
+// A check box that follows and drives a checkable action.
+QCheckBox* CheckBox(QAction* action) {
+  auto* box = new QCheckBox(action->text());
+  box->setChecked(action->isChecked());
+  QObject::connect(box, &QCheckBox::toggled, action, [action](bool on) {
+    if (action->isChecked() != on) {
+      action->trigger();
+    }
+  });
+  QObject::connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+  return box;
+}
+
+QGroupBox* Panel(const QString& title, QLayout* content) {
+  auto* panel = new QGroupBox(title);
+  panel->setLayout(content);
+  panel->setAlignment(Qt::AlignHCenter);
+  return panel;
+}
+
+}  // namespace
+
+Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QMenu* lookMenu,
+               QMenu* styleMenu, QWidget* parent)
+    : QWidget(parent) {
+  using namespace command;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+
+  // Application button, quick access bar, category tabs, Style and About.
+  auto* top = new QHBoxLayout;
+  applicationMenu_ = new QMenu(this);
+  for (const int id : {kFileNew, kFileOpen, kFileSave, kFileSaveAs}) {
+    applicationMenu_->addAction(action(id));
+  }
+  QMenu* print = applicationMenu_->addMenu(QStringLiteral("Print"));
+  print->setToolTipsVisible(true);
+  print->addSection(QStringLiteral("Preview and print the document"));
+  for (const int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) {
+    print->addAction(action(id));
+  }
+  applicationMenu_->addSeparator();
+  applicationMenu_->addAction(action(kFileClose));
+  applicationMenu_->addMenu(recentMenu);
+  applicationMenu_->addMenu(lookMenu);
+  applicationMenu_->addSeparator();
+  applicationMenu_->addAction(action(kAppExit));
+  auto* applicationButton = new QToolButton;
+  applicationButton->setText(QStringLiteral("&File"));
+  applicationButton->setToolTip(QStringLiteral("File (F)"));
+  applicationButton->setMenu(applicationMenu_);
+  applicationButton->setPopupMode(QToolButton::InstantPopup);
+  top->addWidget(applicationButton);
+
+  auto* quickAccess = new QToolBar;
+  quickAccess->setIconSize(QSize(16, 16));
+  for (const int id : {kFileNew, kFileOpen, kFileSave, kFilePrintDirect}) {
+    quickAccess->addAction(action(id));
+  }
+  top->addWidget(quickAccess);
+
+  auto* tabs = new QTabBar;
+  tabs->addTab(QStringLiteral("&Home"));
+  top->addWidget(tabs);
+  top->addStretch(1);
+  auto* style = new QToolButton;
+  style->setText(QStringLiteral("&Style"));
+  style->setMenu(styleMenu);
+  style->setPopupMode(QToolButton::InstantPopup);
+  top->addWidget(style);
+  top->addWidget(Button(action(kAppAbout), Qt::ToolButtonIconOnly));
+  layout->addLayout(top);
+
+  // The "Home" category.
+  auto* panels = new QHBoxLayout;
+  auto* clipboard = new QGridLayout;
+  clipboard->addWidget(Button(action(kEditPaste), Qt::ToolButtonTextUnderIcon), 0, 0, 3, 1);
+  clipboard->addWidget(Button(action(kEditCut)), 0, 1);
+  clipboard->addWidget(Button(action(kEditCopy)), 1, 1);
+  clipboard->addWidget(Button(action(kEditSelectAll)), 2, 1);
+  panels->addWidget(Panel(QStringLiteral("Clipboard"), clipboard));
+
+  auto* edit = new QVBoxLayout;
+  edit->addWidget(Button(action(kEditUndo)));
+  edit->addWidget(Button(action(kEditRedo)));
+  panels->addWidget(Panel(QStringLiteral("Edit"), edit));
+
+  auto* view = new QGridLayout;
+  view->addWidget(CheckBox(action(kViewStatusBar)), 0, 0);
+  view->addWidget(CheckBox(action(kViewCaptionBar)), 1, 0);
+  view->addWidget(Button(action(kZoomIn)), 0, 1);
+  view->addWidget(Button(action(kZoomOut)), 1, 1);
+  view->addWidget(Button(action(kZoomFit)), 0, 2);
+  view->addWidget(Button(action(kZoom100)), 1, 2);
+  panels->addWidget(Panel(QStringLiteral("View"), view));
+
+  auto* window = new QVBoxLayout;
+  auto* windows = Button(action(kWindowManager), Qt::ToolButtonTextUnderIcon);
+  auto* windowMenu = new QMenu(windows);
+  windowMenu->addAction(action(kWindowNew));
+  windows->setMenu(windowMenu);
+  windows->setPopupMode(QToolButton::MenuButtonPopup);
+  window->addWidget(windows);
+  panels->addWidget(Panel(QStringLiteral("Window"), window));
+
+  auto* font = new QGridLayout;
+  const int fontCommands[] = {kCaptureFont, kExportFont, kImportFont,
+                              kSaveBitmap,  kLoadBitmap, kFontSettings};
+  for (int i = 0; i < 6; ++i) {
+    font->addWidget(Button(action(fontCommands[i])), i % 3, i / 3);
+  }
+  panels->addWidget(Panel(QStringLiteral("Font"), font));
+  panels->addStretch(1);
+  layout->addLayout(panels);
+}
+
+}  // namespace bitquill

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace bitquill {
+
+// The ribbon: the application button with its menu, the quick access bar,
+// the "Home" category with its panels, and "Style" and About at the right
+// of the tab row. Every control is a button on one of the shared actions.
+class Ribbon : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `action` gives the shared action of a command number; `recentMenu` and
+  // `styleMenu` are owned by the caller.
+  Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QMenu* lookMenu,
+         QMenu* styleMenu, QWidget* parent = nullptr);
+
+  QMenu* ApplicationMenu() const { return applicationMenu_; }
+
+ private:
+  QMenu* applicationMenu_ = nullptr;
+};
+
+}  // namespace bitquill

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "view/documentobject.h"
+#include "view/sheetgeometry.h"
+#include "view/sheetpainter.h"
+
+class QPrinter;
+
+namespace bitquill {
+
+// Receives the two status texts a view writes as the mouse moves.
+struct StatusSink {
+  std::function<void(const QString&)> setCharacterText;
+  std::function<void(const QString&)> setFontText;
+};
+
+// The font sheet of one window: all 256 cells, scaled by the window's own
+// zoom, scrolled, with the window's own selection.
+class CBitquillView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  CBitquillView(DocumentObject* document, StatusSink status, QWidget* parent = nullptr);
+
+  DocumentObject* Document() const { return document_; }
+  int Zoom() const { return zoom; }
+  int SelectedChar() const { return selectedChar; }
+  SheetGeometry Geometry() const;
+
+  bool CanZoomIn() const { return zoom < kMaxZoom; }
+  bool CanZoomOut() const { return zoom > kMinZoom; }
+  bool CanZoom100() const { return zoom != 1; }
+  void ZoomIn();
+  void ZoomOut();
+  void ZoomFit();
+  void Zoom100();
+
+  // The character under a window point, scrolled into sheet coordinates.
+  int HitTestWindowPoint(const QPoint& point) const;
+  void ShowHoverStatus(const QPoint& windowPoint);
+
+  // Draws the sheet, without the grey background, on a printer page.
+  void Print(QPrinter* printer);
+  // Draws the whole sheet into an image (the grey background included).
+  QImage RenderSheet();
+
+ signals:
+  void zoomChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SetZoom(int newZoom);
+  void UpdateScrollExtent();
+  void OnDocumentChanged();
+
+  QPointer<DocumentObject> document_;
+  StatusSink status_;
+  GlyphImageCache cache_;
+
+  int cellGap = kDefaultCellGap;
+  int zoom = 1;
+  int hoverChar = -2;  // no hit test returns it, so the first update always runs
+  int selectedChar = -1;
+  std::optional<QString> shownCharacterText_;  // nothing until the view first writes it
+  int cachedCellWidth_ = 0;
+  int cachedCellHeight_ = 0;
+};
+
+}  // namespace bitquill

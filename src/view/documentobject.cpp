@@ -1,0 +1,40 @@
+#include "view/documentobject.h"
+
+#include <QFileInfo>
+
+namespace bitquill {
+
+void DocumentObject::SetPath(const QString& path) {
+  path_ = path;
+  title_ = QFileInfo(path).fileName();
+  emit titleChanged(title_);
+}
+
+void DocumentObject::SetModified(bool modified) {
+  if (doc_.IsModified() != modified) {
+    doc_.SetModified(modified);
+    emit modifiedChanged(modified);
+  }
+}
+
+void DocumentObject::CommitChange() {
+  doc_.TakeSnapshot();
+  SetModified(true);
+  emit changed();
+}
+
+void DocumentObject::Undo() {
+  if (doc_.CanUndo()) {
+    doc_.Undo();
+    emit changed();
+  }
+}
+
+void DocumentObject::Redo() {
+  if (doc_.CanRedo()) {
+    doc_.Redo();
+    emit changed();
+  }
+}
+
+}  // namespace bitquill

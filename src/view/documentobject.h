@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "font/bitquilldoc.h"
+
+namespace bitquill {
+
+// One open document in the GUI: the core document with its file path and
+// title, announcing changes to the views that show it.
+class DocumentObject : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DocumentObject(QObject* parent = nullptr) : QObject(parent) {}
+
+  CBitquillDoc& Doc() { return doc_; }
+  const CBitquillDoc& Doc() const { return doc_; }
+
+  const QString& Path() const { return path_; }
+  // The file name, or the untitled name ("Bitquill1", ...).
+  const QString& Title() const { return title_; }
+  void SetPath(const QString& path);
+  void SetUntitledName(const QString& name) { title_ = name; }
+
+  bool IsModified() const { return doc_.IsModified(); }
+  void SetModified(bool modified);
+
+  // A command changed the font: take an undo state, mark the document
+  // modified and repaint, in that order.
+  void CommitChange();
+  // A change that takes no undo state and leaves the modified flag alone
+  // (paste, cut, the RGB matrix import, loading a bitmap): repaint only.
+  void AnnounceChange() { emit changed(); }
+
+  void Undo();
+  void Redo();
+
+ signals:
+  void changed();
+  void modifiedChanged(bool modified);
+  void titleChanged(const QString& title);
+
+ private:
+  CBitquillDoc doc_;
+  QString path_;
+  QString title_;
+};
+
+}  // namespace bitquill

@@ -1,0 +1,45 @@
+#include "view/sheetgeometry.h"
+
+#include <cstdio>
+
+namespace bitquill {
+
+int SheetGeometry::HitTest(int x, int y) const {
+  if (x < 0 || y < 0 || PitchX() <= 0 || PitchY() <= 0) {
+    return -1;
+  }
+  const int column = x / PitchX();
+  const int row = y / PitchY();
+  if (x % PitchX() < gap || y % PitchY() < gap || column >= kSheetColumnsOnScreen ||
+      row >= kSheetRowsOnScreen) {
+    return -1;
+  }
+  return column + kSheetColumnsOnScreen * row;
+}
+
+int ZoomToFit(int windowWidth, int cellWidth, int gap) {
+  const int sheetWidth = kSheetColumnsOnScreen * cellWidth + 33 * gap;
+  const int zoom = windowWidth / sheetWidth;
+  return zoom >= kMinZoom && zoom <= kMaxZoom ? zoom : 0;
+}
+
+std::string HoverStatusText(const FontModel& font, int code) {
+  if (code < 0) {
+    return "";
+  }
+  char text[96];
+  if (font.variablePitch) {
+    std::snprintf(text, sizeof text, "Character # %d Decimal, %.2X Hex, Width= %d", code, code,
+                  font.charWidth[code]);
+  } else {
+    std::snprintf(text, sizeof text, "Character # %d Decimal, %.2X Hex", code, code);
+  }
+  return text;
+}
+
+std::string FontStatusText(const FontModel& font) {
+  return std::to_string(font.cellWidth) + "x" + std::to_string(font.cellHeight) + " pixel font" +
+         (font.variablePitch ? ", Variable Pitch" : ", Fixed Pitch");
+}
+
+}  // namespace bitquill

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "font/fontmodel.h"
+
+namespace bitquill {
+
+inline constexpr int kSheetColumnsOnScreen = 32;
+inline constexpr int kSheetRowsOnScreen = 8;
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 8;
+inline constexpr int kDefaultCellGap = 2;
+
+// Where the cells of a font lie on the sheet: 32 x 8 cells of W*zoom by
+// H*zoom pixels with a gap around and between them.
+struct SheetGeometry {
+  int cellWidth = 8;
+  int cellHeight = 16;
+  int zoom = 1;
+  int gap = kDefaultCellGap;
+
+  int PitchX() const { return cellWidth * zoom + gap; }
+  int PitchY() const { return cellHeight * zoom + gap; }
+  int CellLeft(int code) const { return gap + (code % kSheetColumnsOnScreen) * PitchX(); }
+  int CellTop(int code) const { return gap + (code / kSheetColumnsOnScreen) * PitchY(); }
+  int Width() const { return kSheetColumnsOnScreen * cellWidth * zoom + 33 * gap; }
+  int Height() const { return kSheetRowsOnScreen * cellHeight * zoom + 9 * gap; }
+
+  // The code whose cell holds the sheet point, or -1 in a gap or off the sheet.
+  int HitTest(int x, int y) const;
+};
+
+// The zoom that fits a window `windowWidth` pixels wide, or 0 when none of 1..8 does.
+int ZoomToFit(int windowWidth, int cellWidth, int gap = kDefaultCellGap);
+
+// The status texts for the character under the mouse and for the font.
+std::string HoverStatusText(const FontModel& font, int code);
+std::string FontStatusText(const FontModel& font);
+
+}  // namespace bitquill

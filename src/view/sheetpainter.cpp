@@ -1,0 +1,61 @@
+#include "view/sheetpainter.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace bitquill {
+
+const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
+  QImage& image = images_[code];
+  const GlyphImage& glyph = font.glyphs[code];
+  if (stale_[code] || image.width() != glyph.Width() || image.height() != glyph.Height()) {
+    image = QImage(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < glyph.Height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      const Color* pixels = glyph.Bits() + static_cast<std::size_t>(y) * glyph.Width();
+      for (int x = 0; x < glyph.Width(); ++x) {
+        const Color c = pixels[x];
+        line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                       static_cast<int>((c >> 16) & 0xFF));
+      }
+    }
+    stale_[code] = false;
+  }
+  return image;
+}
+
+void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
+               int selectedChar, const QRect& exposed, GlyphImageCache& cache) {
+  const int w = geometry.cellWidth * geometry.zoom;
+  const int h = geometry.cellHeight * geometry.zoom;
+  // Only the rows and columns of cells that meet the exposed rectangle.
+  const int firstColumn = std::max(0, (exposed.left() - 2) / geometry.PitchX());
+  const int lastColumn =
+      std::min(kSheetColumnsOnScreen - 1, (exposed.right() + 2) / geometry.PitchX());
+  const int firstRow = std::max(0, (exposed.top() - 2) / geometry.PitchY());
+  const int lastRow = std::min(kSheetRowsOnScreen - 1, (exposed.bottom() + 2) / geometry.PitchY());
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      const int code = column + kSheetColumnsOnScreen * row;
+      const int x = geometry.CellLeft(code);
+      const int y = geometry.CellTop(code);
+      const bool inRange = font.InRange(code);
+      painter.fillRect(x, y, w, h, QColor::fromRgb(inRange ? kInRangeCell : kOutOfRangeCell));
+      if (!inRange) {
+        continue;
+      }
+      if (code == selectedChar) {
+        painter.fillRect(x - 2, y - 2, w + 4, h + 4, QColor::fromRgb(kSelectionFrame));
+      }
+      const int used = font.variablePitch
+                           ? std::clamp(font.charWidth[code], 0, font.glyphs[code].Width())
+                           : font.cellWidth;
+      if (used > 0 && !font.glyphs[code].IsEmpty()) {
+        painter.drawImage(QRect(x, y, used * geometry.zoom, h), cache.Image(font, code),
+                          QRect(0, 0, used, geometry.cellHeight));
+      }
+    }
+  }
+}
+
+}  // namespace bitquill
