@@ -23,4 +23,13 @@ void MakeStrokeFont(FontModel& font) {
   }
 }
 
+const FontModel& StrokeFont() {
+  static const FontModel font = [] {
+    FontModel f;
+    MakeStrokeFont(f);
+    return f;
+  }();
+  return font;
+}
+
 }  // namespace bitquill::bench

@@ -8,4 +8,7 @@ namespace bitquill::bench {
 // kind of content a captured large font has, for realistic compression.
 void MakeStrokeFont(FontModel& font);
 
+// One such font, made once and shared by the benchmarks.
+const FontModel& StrokeFont();
+
 }  // namespace bitquill::bench

@@ -19,19 +19,10 @@ std::string BenchPath(const char* name) {
   return std::string("/tmp/bitquill-bench-") + std::to_string(::getpid()) + "-" + name;
 }
 
-const FontModel& Font() {
-  static const FontModel font = [] {
-    FontModel f;
-    MakeStrokeFont(f);
-    return f;
-  }();
-  return font;
-}
-
 // Baseline: one write() of the whole file's bytes into a fresh file.
 void BM_BulkWrite(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
-  WriteDocument(Font(), bytes);
+  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("bulk");
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -48,7 +39,7 @@ void BM_SaveDocument(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   const std::string path = BenchPath("save");
   for (auto _ : state) {
-    WriteDocument(Font(), bytes);
+    WriteDocument(StrokeFont(), bytes);
     if (!WriteFileAtomically(path, bytes)) {
       state.SkipWithError("save failed");
     }
@@ -61,7 +52,7 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 // Baseline: the file read whole into memory.
 void BM_ReadWhole(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
-  WriteDocument(Font(), bytes);
+  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("readwhole");
   (void)WriteFileAtomically(path, bytes);
   for (auto _ : state) {
@@ -76,7 +67,7 @@ BENCHMARK(BM_ReadWhole)->Unit(benchmark::kMillisecond);
 // Open: the file read whole and parsed into a new font model.
 void BM_LoadDocument(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
-  WriteDocument(Font(), bytes);
+  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("load");
   (void)WriteFileAtomically(path, bytes);
   for (auto _ : state) {

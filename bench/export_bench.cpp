@@ -13,15 +13,6 @@
 namespace bitquill::bench {
 namespace {
 
-const FontModel& Font() {
-  static const FontModel font = [] {
-    FontModel f;
-    MakeStrokeFont(f);
-    return f;
-  }();
-  return font;
-}
-
 ExportSettings AllTables(ExportFormat format) {
   ExportSettings settings;
   settings.usePreset = false;
@@ -57,7 +48,7 @@ void BM_PackFloor(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
     bytes.clear();
-    PackEveryPixel(Font(), [&bytes](std::uint32_t unit) {
+    PackEveryPixel(StrokeFont(), [&bytes](std::uint32_t unit) {
       bytes.insert(bytes.end(),
                    {static_cast<std::uint8_t>(unit >> 24), static_cast<std::uint8_t>(unit >> 16),
                     static_cast<std::uint8_t>(unit >> 8), static_cast<std::uint8_t>(unit)});
@@ -71,7 +62,7 @@ void BM_BinaryExport(benchmark::State& state) {
   const ExportSettings settings = AllTables(ExportFormat::kBinaryFile);
   std::size_t size = 0;
   for (auto _ : state) {
-    const std::vector<std::uint8_t> bytes = BuildBinaryExport(Font(), settings);
+    const std::vector<std::uint8_t> bytes = BuildBinaryExport(StrokeFont(), settings);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
   }
@@ -89,7 +80,7 @@ void BM_HexTextFloor(benchmark::State& state) {
   std::u16string text;
   for (auto _ : state) {
     text.clear();
-    PackEveryPixel(Font(), [&](std::uint32_t unit) {
+    PackEveryPixel(StrokeFont(), [&](std::uint32_t unit) {
       text += u"0x";
       for (int shift = 24; shift >= 0; shift -= 8) {
         const std::uint32_t byte = (unit >> shift) & 0xFF;
@@ -107,7 +98,7 @@ void BM_CTextExport(benchmark::State& state) {
   const ExportSettings settings = AllTables(ExportFormat::kCText);
   std::size_t size = 0;
   for (auto _ : state) {
-    const std::u16string text = BuildExportText(Font(), u"bench.bqd", settings);
+    const std::u16string text = BuildExportText(StrokeFont(), u"bench.bqd", settings);
     size = text.size();
     benchmark::DoNotOptimize(text.data());
   }

@@ -431,13 +431,17 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
   return true;
 }
 
+bool CMainFrame::ConfirmClose(DocumentObject* document) {
+  if (!document->IsModified()) {
+    return true;
+  }
+  const SaveAnswer answer = AskSaveChanges(document->Title());
+  return answer == SaveAnswer::kNo || (answer == SaveAnswer::kYes && SaveDocument(document, false));
+}
+
 bool CMainFrame::CloseDocument(DocumentObject* document) {
-  if (document->IsModified()) {
-    const SaveAnswer answer = AskSaveChanges(document->Title());
-    if (answer == SaveAnswer::kCancel ||
-        (answer == SaveAnswer::kYes && !SaveDocument(document, false))) {
-      return false;
-    }
+  if (!ConfirmClose(document)) {
+    return false;
   }
   closingDocument_ = true;
   for (CChildFrame* frame : FramesOf(document)) {
@@ -457,12 +461,8 @@ bool CMainFrame::MayCloseWindow(CChildFrame* frame) {
   if (FramesOf(document).size() > 1) {
     return true;  // other windows still show the document
   }
-  if (document->IsModified()) {
-    const SaveAnswer answer = AskSaveChanges(document->Title());
-    if (answer == SaveAnswer::kCancel ||
-        (answer == SaveAnswer::kYes && !SaveDocument(document, false))) {
-      return false;
-    }
+  if (!ConfirmClose(document)) {
+    return false;
   }
   document->deleteLater();
   return true;

@@ -60,6 +60,8 @@ class CMainFrame : public QMainWindow {
   void CreateCaptionBar();
   CChildFrame* AddView(DocumentObject* document);
   bool MayCloseWindow(CChildFrame* frame);
+  // Asks to save a modified document; false when it must stay open.
+  bool ConfirmClose(DocumentObject* document);
   QList<CChildFrame*> FramesOf(const DocumentObject* document) const;
   void AddRecentFile(const QString& path);
   void RebuildRecentMenu();

@@ -12,24 +12,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliCapture : public testing::Test {
+class CliCapture : public TempDirTest {
  protected:
-  void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("bitquill-cli-capture-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return dir / name; }
   FontModel Load(const std::string& name) {
     auto font = ReadDocument(ReadFileBytes(Path(name)).value());
     EXPECT_TRUE(font.ok());
     return font.ok() ? std::move(font.value()) : FontModel{};
   }
-
-  fs::path dir;
 };
 
 TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFont) {

@@ -62,4 +62,16 @@ CliRun RunCli(const std::vector<std::string>& args) {
   return run;
 }
 
+void TempDirTest::SetUp() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  dir = std::filesystem::temp_directory_path() / ("bitquill-" + std::to_string(::getpid()) + "-" +
+                                                  test->test_suite_name() + "-" + test->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+}
+
+void TempDirTest::TearDown() {
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace bitquill::test

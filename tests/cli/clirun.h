@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,15 @@ struct CliRun {
 CliRun RunCli(const std::vector<std::string>& args);
 
 std::string ReadText(const std::string& path);
+
+// A test with a fresh folder of its own for the files it writes.
+class TempDirTest : public testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string Path(const std::string& name) const { return dir / name; }
+
+  std::filesystem::path dir;
+};
 
 }  // namespace bitquill::test

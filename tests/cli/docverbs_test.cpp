@@ -12,19 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliDocVerbs : public testing::Test {
+class CliDocVerbs : public TempDirTest {
  protected:
-  void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("bitquill-cli-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return dir / name; }
-
-  fs::path dir;
 };
 
 TEST_F(CliDocVerbs, NewWritesTheBlankFontToAFileOrStdout) {

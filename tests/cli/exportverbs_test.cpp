@@ -17,19 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliExport : public testing::Test {
+class CliExport : public TempDirTest {
  protected:
   void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("bitquill-cli-export-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TempDirTest::SetUp();
     Save(DemoFont(), "demo.bqd");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
-  std::string Path(const std::string& name) const { return dir / name; }
   void Save(const FontModel& font, const std::string& name) {
     std::vector<std::uint8_t> bytes;
     WriteDocument(font, bytes);
@@ -38,8 +32,6 @@ class CliExport : public testing::Test {
   static std::string Bytes(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
   }
-
-  fs::path dir;
 };
 
 TEST_F(CliExport, DemoSampleAsTextAndAsBinary) {

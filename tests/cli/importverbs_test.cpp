@@ -16,18 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliImport : public testing::Test {
+class CliImport : public TempDirTest {
  protected:
-  void SetUp() override {
-    dir =
-        fs::temp_directory_path() / ("bitquill-cli-import-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::string Path(const std::string& name) const { return dir / name; }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
@@ -41,8 +31,6 @@ class CliImport : public testing::Test {
     EXPECT_TRUE(font.ok());
     return font.ok() ? std::move(font.value()) : FontModel{};
   }
-
-  fs::path dir;
 };
 
 TEST_F(CliImport, HiResFromTheFieldIntoANewFont) {
