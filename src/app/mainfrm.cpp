@@ -27,12 +27,12 @@
 #include "app/aboutdlg.h"
 #include "app/childfrm.h"
 #include "app/commands.h"
-#include "app/filedialogs.h"
 #include "app/looks.h"
-#include "app/messagebox.h"
 #include "app/ribbon.h"
 #include "font/fileio.h"
 #include "view/bitquillview.h"
+#include "view/filedialogs.h"
+#include "view/messagebox.h"
 
 namespace bitquill {
 namespace {
@@ -181,7 +181,15 @@ void CMainFrame::CreateActions() {
   Action(kFileSave)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Action(kFilePrintDirect)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-  // The commands of the editing issues are shown and stay disabled until they land.
+  // The commands of the view that act on its selected character.
+  const auto onView = [this](void (CBitquillView::*command)()) {
+    return [this, command] {
+      if (CBitquillView* view = ActiveView()) {
+        (view->*command)();
+        UpdateActions();
+      }
+    };
+  };
   AddAction(kEditPaste, QStringLiteral("Paste"), QStringLiteral("Insert Clipboard contents\nPaste"),
             {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")),
              QKeySequence(QStringLiteral("Alt+H, V"))});
@@ -193,6 +201,9 @@ void CMainFrame::CreateActions() {
             QStringLiteral("Copy the selection and put it on the Clipboard\nCopy"),
             {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")),
              QKeySequence(QStringLiteral("Alt+H, C"))});
+  connect(Action(kEditPaste), &QAction::triggered, this, onView(&CBitquillView::Paste));
+  connect(Action(kEditCut), &QAction::triggered, this, onView(&CBitquillView::Cut));
+  connect(Action(kEditCopy), &QAction::triggered, this, onView(&CBitquillView::Copy));
   AddAction(kEditSelectAll, QStringLiteral("Select All"),
             QStringLiteral("Select the entire document\nSelect All"),
             {QKeySequence(QStringLiteral("Alt+H, A"))});
@@ -265,7 +276,18 @@ void CMainFrame::CreateActions() {
   AddAction(kImportFont, QStringLiteral("Import Font"));
   AddAction(kSaveBitmap, QStringLiteral("Save as Bitmap"));
   AddAction(kLoadBitmap, QStringLiteral("Load from Bitmap"));
-  AddAction(kFontSettings, QStringLiteral("Font Settings"));
+  connect(AddAction(kFontSettings, QStringLiteral("Font Settings")), &QAction::triggered, this,
+          onView(&CBitquillView::FontSettings));
+
+  // The "Edit" context menu of the views.
+  editMenu_ = new QMenu(QStringLiteral("Edit"), this);
+  const std::pair<int, QString> editItems[] = {{kEditCut, QStringLiteral("Cu&t\tCtrl+X")},
+                                               {kEditCopy, QStringLiteral("&Copy\tCtrl+C")},
+                                               {kEditPaste, QStringLiteral("&Paste\tCtrl+V")}};
+  for (const auto& [id, text] : editItems) {
+    QAction* item = editMenu_->addAction(text);
+    connect(item, &QAction::triggered, Action(id), &QAction::trigger);
+  }
   for (QAction* action : actions_) {
     addAction(action);  // shortcuts work wherever the focus is in the window
   }
@@ -365,6 +387,8 @@ CChildFrame* CMainFrame::AddView(DocumentObject* document) {
                     [this](const QString& text) { fontPane_->setText(text); }};
   auto* view = new CBitquillView(document, status);
   connect(view, &CBitquillView::zoomChanged, this, [this] { UpdateActions(); });
+  connect(view, &CBitquillView::selectionChanged, this, [this] { UpdateActions(); });
+  view->SetContextMenu(editMenu_);
   auto* frame = new CChildFrame(view, [this](CChildFrame* f) { return MayCloseWindow(f); });
   mdiArea_->addSubWindow(frame);
   frame->showMaximized();

@@ -80,6 +80,7 @@ class CMainFrame : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QMenu* lookMenu_ = nullptr;
   QMenu* styleMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
   QActionGroup* looks_ = nullptr;
   QStringList recentFiles_;
   int appLook_ = 215;

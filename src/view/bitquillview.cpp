@@ -1,15 +1,25 @@
 #include "view/bitquillview.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 
+#include "editor/propcharedit.h"
+#include "view/fontcolorsdialog.h"
+#include "view/messagebox.h"
+
 namespace bitquill {
 
 CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), status_(std::move(status)) {
+  runCharEditor = [](CPropCharEdit& editor) { return editor.exec(); };
+  runFontSettings = [](CFontColorsDialog& dialog) { return dialog.exec(); };
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(document_, &DocumentObject::changed, this, &CBitquillView::OnDocumentChanged);
@@ -120,6 +130,123 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   painter.translate(-scroll);
   DrawSheet(painter, document_->Doc(), Geometry(), selectedChar, exposed.translated(scroll),
             cache_);
+}
+
+void CBitquillView::SetSelectedChar(int code) {
+  selectedChar = code;
+  viewport()->update();
+  emit selectionChanged();
+}
+
+void CBitquillView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    SetSelectedChar(HitTestWindowPoint(event->position().toPoint()));
+  } else if (event->button() == Qt::RightButton && contextMenu_ != nullptr) {
+    contextMenu_->popup(event->globalPosition().toPoint());
+  }
+  QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CBitquillView::contextMenuEvent(QContextMenuEvent* event) {
+  // The right button opens the menu on its release; this is the menu key's request.
+  if (event->reason() != QContextMenuEvent::Mouse && contextMenu_ != nullptr) {
+    contextMenu_->popup(event->globalPos());
+  }
+}
+
+void CBitquillView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    return;
+  }
+  const int code = HitTestWindowPoint(event->position().toPoint());
+  SetSelectedChar(code);
+  if (code >= 0) {
+    EditCharacter(code);
+  }
+}
+
+bool CBitquillView::EditCharacter(int code) {
+  CBitquillDoc& font = document_->Doc();
+  CPropCharEdit editor(this);
+  editor.glyphRefs = &font.glyphs;
+  editor.widthRef = &font.charWidth;
+  editor.inkColor = font.foreColor;
+  editor.paperColor = font.backColor;
+  editor.currentCode = code;
+  editor.rangeFirst = font.firstChar;
+  editor.rangeLast = font.lastChar;
+  if (runCharEditor(editor) != QDialog::Accepted) {
+    // What Prev and Next stored stays in the font; show it.
+    document_->AnnounceChange();
+    return false;
+  }
+  const int last = editor.currentCode;
+  font.lastChar = std::max(font.lastChar, last);
+  font.firstChar = std::min(font.firstChar, last);
+  document_->CommitChange();
+  return true;
+}
+
+void CBitquillView::FontSettings() {
+  CFontColorsDialog dialog(this);
+  dialog.Load(document_->Doc());
+  if (runFontSettings(dialog) != QDialog::Accepted) {
+    return;
+  }
+  dialog.Apply(document_->Doc());
+  document_->CommitChange();
+}
+
+void CBitquillView::Copy() {
+  if (selectedChar < 0) {
+    return;
+  }
+  // One bit per pixel: white where the glyph is white, black elsewhere.
+  const GlyphImage& glyph = document_->Doc().glyphs[selectedChar];
+  QImage image(glyph.Width(), glyph.Height(), QImage::Format_Mono);
+  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  for (int y = 0; y < glyph.Height(); ++y) {
+    for (int x = 0; x < glyph.Width(); ++x) {
+      image.setPixel(x, y, glyph.GetPixel(x, y) == kWhite ? 1 : 0);
+    }
+  }
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+void CBitquillView::Cut() {
+  if (selectedChar < 0) {
+    return;
+  }
+  Copy();
+  CBitquillDoc& font = document_->Doc();
+  font.glyphs[selectedChar].Fill(font.backColor);
+  document_->AnnounceChange();
+}
+
+void CBitquillView::Paste() {
+  if (selectedChar < 0) {
+    return;
+  }
+  const QImage pasted = QGuiApplication::clipboard()->image();
+  if (pasted.isNull()) {
+    ShowMessage(QStringLiteral("Clipboard holds no image."));
+    return;
+  }
+  const QImage image = pasted.convertToFormat(QImage::Format_RGB32);
+  CBitquillDoc& font = document_->Doc();
+  GlyphImage& glyph = font.glyphs[selectedChar];
+  // Top-left aligned, no scaling; a larger image is cropped.
+  for (int y = 0; y < std::min(image.height(), glyph.Height()); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < std::min(image.width(), glyph.Width()); ++x) {
+      glyph.SetPixel(x, y,
+                     static_cast<Color>(qRed(line[x])) | static_cast<Color>(qGreen(line[x])) << 8 |
+                         static_cast<Color>(qBlue(line[x])) << 16);
+    }
+  }
+  font.firstChar = std::min(font.firstChar, selectedChar);
+  font.lastChar = std::max(font.lastChar, selectedChar);
+  document_->AnnounceChange();
 }
 
 QImage CBitquillView::RenderSheet() {

@@ -9,9 +9,13 @@
 #include "view/sheetgeometry.h"
 #include "view/sheetpainter.h"
 
+class QMenu;
 class QPrinter;
 
 namespace bitquill {
+
+class CFontColorsDialog;
+class CPropCharEdit;
 
 // Receives the two status texts a view writes as the mouse moves.
 struct StatusSink {
@@ -44,6 +48,21 @@ class CBitquillView : public QAbstractScrollArea {
   int HitTestWindowPoint(const QPoint& point) const;
   void ShowHoverStatus(const QPoint& windowPoint);
 
+  // Selection and the commands that act on the selected character.
+  void SetSelectedChar(int code);
+  void Copy();
+  void Cut();
+  void Paste();
+  // Runs the character editor on a code; true when it closed with OK.
+  bool EditCharacter(int code);
+  void FontSettings();
+  // The "Edit" context menu, owned by the main window.
+  void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+
+  // How the modal dialogs run; tests replace them to drive the dialogs.
+  std::function<int(CPropCharEdit&)> runCharEditor;
+  std::function<int(CFontColorsDialog&)> runFontSettings;
+
   // Draws the sheet, without the grey background, on a printer page.
   void Print(QPrinter* printer);
   // Draws the whole sheet into an image (the grey background included).
@@ -51,10 +70,14 @@ class CBitquillView : public QAbstractScrollArea {
 
  signals:
   void zoomChanged();
+  void selectionChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -63,6 +86,7 @@ class CBitquillView : public QAbstractScrollArea {
   void OnDocumentChanged();
 
   QPointer<DocumentObject> document_;
+  QMenu* contextMenu_ = nullptr;
   StatusSink status_;
   GlyphImageCache cache_;
 

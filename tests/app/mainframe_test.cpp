@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 
 #include "app/commands.h"
-#include "app/filedialogs.h"
 #include "app/mainfrm.h"
-#include "app/messagebox.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "support/glyphart.h"
 #include "view/bitquillview.h"
+#include "view/filedialogs.h"
+#include "view/messagebox.h"
 
 namespace bitquill {
 namespace {

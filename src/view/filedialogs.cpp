@@ -1,4 +1,4 @@
-#include "app/filedialogs.h"
+#include "view/filedialogs.h"
 
 #include <QFileDialog>
 

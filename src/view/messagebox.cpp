@@ -1,4 +1,4 @@
-#include "app/messagebox.h"
+#include "view/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,360 @@
+#include "editor/propcharedit.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "editor/glyphops.h"
+
+namespace bitquill {
+namespace {
+
+constexpr QRgb kGridGrey = 0xFF7D7D7D;
+// Room beside the grid for the row and column clicks.
+constexpr int kMarginSquares = 3;
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
+                       const std::function<void()>& action) {
+  auto* button = new QPushButton(text);
+  button->setAutoDefault(false);
+  QObject::connect(button, &QPushButton::clicked, receiver, action);
+  layout->addWidget(button);
+  return button;
+}
+
+}  // namespace
+
+CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Character Editor"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* top = new QHBoxLayout;
+  charLabel_ = new QLabel(QStringLiteral("Character #xxx"));
+  top->addWidget(charLabel_);
+  AddButton(top, QStringLiteral("<< Prev"), this, [this] { Prev(); });
+  AddButton(top, QStringLiteral("Next >>"), this, [this] { Next(); });
+  AddButton(top, QStringLiteral("< Dec. Width"), this, [this] { DecWidth(); });
+  AddButton(top, QStringLiteral("Inc. Width >"), this, [this] { IncWidth(); });
+  sizeLabel_ = new QLabel(QStringLiteral("Width:  xxx  Height:  xxx"));
+  top->addWidget(sizeLabel_);
+  top->addStretch(1);
+  layout->addLayout(top);
+
+  auto* shifts = new QHBoxLayout;
+  shifts->addWidget(new QLabel(QStringLiteral("Shift all font pixels:")));
+  AddButton(shifts, QStringLiteral("<< Left"), this, [this] { ShiftLeftCommand(); });
+  AddButton(shifts, QStringLiteral("Right >>"), this, [this] { ShiftRightCommand(); });
+  AddButton(shifts, QStringLiteral("Up"), this, [this] { ShiftUpCommand(); });
+  AddButton(shifts, QStringLiteral("Down"), this, [this] { ShiftDownCommand(); });
+  auto* rotate = new QGroupBox(QStringLiteral("Rotate"));
+  auto* rotateLayout = new QHBoxLayout(rotate);
+  AddButton(rotateLayout, QStringLiteral("Left"), this, [this] { RotateLeftCommand(); });
+  AddButton(rotateLayout, QStringLiteral("Right"), this, [this] { RotateRightCommand(); });
+  shifts->addWidget(rotate);
+  shifts->addStretch(1);
+  layout->addLayout(shifts);
+
+  canvas_ = new GridCanvas(this);
+  scroll_ = new QScrollArea;
+  scroll_->setWidget(canvas_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(scroll_, 1);
+  auto* ops = new QGroupBox(QStringLiteral("Row/Col Ops"));
+  auto* opsLayout = new QVBoxLayout(ops);
+  enableBox_ = new QCheckBox(QStringLiteral("Enable"));
+  cloneRadio_ = new QRadioButton(QStringLiteral("Clone"));
+  cutRadio_ = new QRadioButton(QStringLiteral("Cut"));
+  cloneRadio_->setChecked(true);
+  opsLayout->addWidget(enableBox_);
+  opsLayout->addWidget(cloneRadio_);
+  opsLayout->addWidget(cutRadio_);
+  middle->addWidget(ops, 0, Qt::AlignBottom);
+  layout->addLayout(middle, 1);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel(
+      QStringLiteral("Use Left mouse button to set, right mouse button to clear pixels")));
+  AddButton(bottom, QStringLiteral("Clear All"), this, [this] { ClearAll(); });
+  AddButton(bottom, QStringLiteral("Set All"), this, [this] { SetAll(); });
+  coordLabel_ = new QLabel;
+  coordLabel_->setMinimumWidth(60);
+  bottom->addWidget(coordLabel_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CPropCharEdit::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  bottom->addWidget(buttons);
+  layout->addLayout(bottom);
+}
+
+CPropCharEdit::~CPropCharEdit() = default;
+
+void CPropCharEdit::Open() {
+  LoadWorkImage();
+  UpdateTexts();
+  // Large cells get scroll bars; the squares keep their size.
+  const QSize grid = canvas_->size();
+  const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                           : QRect(0, 0, 1280, 800);
+  scroll_->setMinimumSize(std::min(grid.width(), screen.width() - 200) + 2,
+                          std::min(grid.height(), screen.height() - 250) + 2);
+}
+
+int CPropCharEdit::exec() {
+  Open();
+  return QDialog::exec();
+}
+
+void CPropCharEdit::accept() {
+  StoreWorkImage();
+  QDialog::accept();
+}
+
+void CPropCharEdit::LoadWorkImage() {
+  const GlyphImage& glyph = (*glyphRefs)[currentCode];
+  workWidth = glyph.Width();
+  workHeight = glyph.Height();
+  workImage = glyph;
+  canvas_->Resize(workWidth, workHeight);
+}
+
+void CPropCharEdit::StoreWorkImage() {
+  (*glyphRefs)[currentCode] = workImage;
+}
+
+void CPropCharEdit::UpdateTexts() {
+  charText = QStringLiteral("Character #%1 (%2 hex)").arg(currentCode).arg(currentCode, 0, 16);
+  sizeText = QStringLiteral("Width= %1 Height=%2").arg((*widthRef)[currentCode]).arg(workHeight);
+  charLabel_->setText(charText);
+  sizeLabel_->setText(sizeText);
+  coordLabel_->setText(coordText);
+}
+
+void CPropCharEdit::Repaint() {
+  canvas_->update();
+}
+
+void CPropCharEdit::ClearAll() {
+  workImage.Fill(paperColor);
+  Repaint();
+}
+
+void CPropCharEdit::SetAll() {
+  workImage.Fill(inkColor);
+  Repaint();
+}
+
+void CPropCharEdit::Prev() {
+  StoreWorkImage();
+  if (--currentCode < rangeFirst) {
+    currentCode = rangeLast;
+  }
+  LoadWorkImage();
+  UpdateTexts();
+  Repaint();
+}
+
+void CPropCharEdit::Next() {
+  StoreWorkImage();
+  if (++currentCode > rangeLast) {
+    currentCode = rangeFirst;
+  }
+  LoadWorkImage();
+  UpdateTexts();
+  Repaint();
+}
+
+void CPropCharEdit::DecWidth() {
+  if ((*widthRef)[currentCode] > 0) {
+    --(*widthRef)[currentCode];
+  }
+  UpdateTexts();
+  Repaint();
+}
+
+void CPropCharEdit::IncWidth() {
+  if ((*widthRef)[currentCode] < workWidth) {
+    ++(*widthRef)[currentCode];
+  }
+  UpdateTexts();
+  Repaint();
+}
+
+void CPropCharEdit::ShiftLeftCommand() {
+  ShiftLeft(workImage, paperColor);
+  Repaint();
+}
+void CPropCharEdit::ShiftRightCommand() {
+  ShiftRight(workImage, paperColor);
+  Repaint();
+}
+void CPropCharEdit::ShiftUpCommand() {
+  ShiftUp(workImage, paperColor);
+  Repaint();
+}
+void CPropCharEdit::ShiftDownCommand() {
+  ShiftDown(workImage, paperColor);
+  Repaint();
+}
+void CPropCharEdit::RotateLeftCommand() {
+  RotateLeft(workImage, paperColor);
+  Repaint();
+}
+void CPropCharEdit::RotateRightCommand() {
+  RotateRight(workImage, paperColor);
+  Repaint();
+}
+
+GridHit CPropCharEdit::MapGridPoint(QPoint point) const {
+  if (point.x() <= gridLeft || point.y() <= gridTop) {
+    return {};
+  }
+  const int column = (point.x() - gridLeft) / gridPitch;
+  const int row = (point.y() - gridTop) / gridPitch;
+  const bool inColumns = column < workWidth;
+  const bool inRows = row < workHeight;
+  const GridSpot spot = inColumns && inRows ? GridSpot::kPixel
+                        : inColumns         ? GridSpot::kBelow
+                        : inRows            ? GridSpot::kRight
+                                            : GridSpot::kBeyond;
+  return {spot, column, row};
+}
+
+void CPropCharEdit::ReadRowColControls() {
+  rowColOpsEnabled = enableBox_->isChecked();
+  rowColMode = cutRadio_->isChecked() ? 1 : 0;
+}
+
+void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
+  ReadRowColControls();
+  const GridHit hit = MapGridPoint(point);
+  if (hit.spot == GridSpot::kOutside) {
+    coordText.clear();
+    coordLabel_->setText(coordText);
+    return;
+  }
+  if (hit.spot == GridSpot::kPixel) {
+    const Color pixel = workImage.GetPixel(hit.column, hit.row);
+    if ((buttons & Qt::LeftButton) != 0) {
+      if (pixel != inkColor) {
+        LeftRelease(point);
+      }
+    } else if ((buttons & Qt::RightButton) != 0 && pixel != paperColor) {
+      RightRelease(point);
+    }
+  }
+  switch (hit.spot) {
+    case GridSpot::kPixel:
+      coordText = QStringLiteral("(%1, %2)").arg(hit.column).arg(hit.row);
+      break;
+    case GridSpot::kBelow:
+      coordText = QStringLiteral("col %1").arg(hit.column);
+      break;
+    case GridSpot::kRight:
+      coordText = QStringLiteral("row %1").arg(hit.row);
+      break;
+    default:
+      coordText.clear();
+  }
+  coordLabel_->setText(coordText);
+}
+
+void CPropCharEdit::LeftRelease(QPoint point) {
+  ReadRowColControls();
+  const GridHit hit = MapGridPoint(point);
+  if (hit.spot == GridSpot::kOutside) {
+    return;
+  }
+  if (hit.spot == GridSpot::kPixel) {
+    workImage.SetPixel(hit.column, hit.row, inkColor);
+  } else if (rowColOpsEnabled && hit.spot == GridSpot::kBelow) {
+    if (rowColMode == 0) {
+      CloneColumn(workImage, hit.column);
+    } else {
+      CutColumn(workImage, hit.column, paperColor);
+    }
+  } else if (rowColOpsEnabled && hit.spot == GridSpot::kRight) {
+    if (rowColMode == 0) {
+      CloneRow(workImage, hit.row);
+    } else {
+      CutRow(workImage, hit.row, paperColor);
+    }
+  }
+  Repaint();
+}
+
+void CPropCharEdit::RightRelease(QPoint point) {
+  const GridHit hit = MapGridPoint(point);
+  if (hit.spot != GridSpot::kPixel) {
+    return;
+  }
+  workImage.SetPixel(hit.column, hit.row, paperColor);
+  Repaint();
+}
+
+GridCanvas::GridCanvas(CPropCharEdit* editor) : editor_(editor) {
+  setMouseTracking(true);
+}
+
+QPoint GridCanvas::ToCanvas(QPoint gridPoint) {
+  return gridPoint - QPoint(CPropCharEdit::gridLeft - CPropCharEdit::gridGap,
+                            CPropCharEdit::gridTop - CPropCharEdit::gridGap);
+}
+
+QPoint GridCanvas::ToGrid(QPoint canvasPoint) {
+  return canvasPoint + QPoint(CPropCharEdit::gridLeft - CPropCharEdit::gridGap,
+                              CPropCharEdit::gridTop - CPropCharEdit::gridGap);
+}
+
+void GridCanvas::Resize(int columns, int rows) {
+  const int pitch = CPropCharEdit::gridPitch;
+  resize((columns + kMarginSquares) * pitch + CPropCharEdit::gridGap,
+         (rows + kMarginSquares) * pitch + CPropCharEdit::gridGap);
+}
+
+void GridCanvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const GlyphImage& image = editor_->WorkImage();
+  const int pitch = CPropCharEdit::gridPitch;
+  const int gap = CPropCharEdit::gridGap;
+  painter.fillRect(0, 0, image.Width() * pitch + gap, image.Height() * pitch + gap,
+                   QColor::fromRgb(kGridGrey));
+  const int width = std::min(image.Width(), (*editor_->widthRef)[editor_->currentCode]);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      painter.fillRect(gap + x * pitch, gap + y * pitch, CPropCharEdit::squareSize,
+                       CPropCharEdit::squareSize, ToQColor(image.GetPixel(x, y)));
+    }
+  }
+}
+
+void GridCanvas::mouseMoveEvent(QMouseEvent* event) {
+  editor_->MouseMove(ToGrid(event->position().toPoint()), event->buttons());
+}
+
+void GridCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    editor_->LeftRelease(ToGrid(event->position().toPoint()));
+  } else if (event->button() == Qt::RightButton) {
+    editor_->RightRelease(ToGrid(event->position().toPoint()));
+  }
+}
+
+}  // namespace bitquill

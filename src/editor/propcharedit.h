@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "font/fontmodel.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+
+namespace bitquill {
+
+class GridCanvas;
+
+// Where a point of the dialog lies relative to the pixel grid.
+enum class GridSpot { kOutside, kPixel, kBelow, kRight, kBeyond };
+struct GridHit {
+  GridSpot spot = GridSpot::kOutside;
+  int column = 0;
+  int row = 0;
+};
+
+// The character editor: one glyph edited pixel by pixel on a grid of
+// squares, with whole-glyph operations. Edits a work copy that Prev, Next
+// and OK store into the font; width changes go into the font at once.
+class CPropCharEdit : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CPropCharEdit(QWidget* parent = nullptr);
+  ~CPropCharEdit() override;
+
+  // Filled by the caller before the dialog runs.
+  std::array<GlyphImage, kCharCount>* glyphRefs = nullptr;
+  std::array<std::int32_t, kCharCount>* widthRef = nullptr;
+  Color inkColor = kBlack;
+  Color paperColor = kWhite;
+  int currentCode = 0;
+  int rangeFirst = 0;
+  int rangeLast = 255;
+
+  // Loads the glyph and shows the dialog modally.
+  int exec() override;
+  // Loads the glyph without showing the dialog (tests drive it directly).
+  void Open();
+
+  // The dialog's state, for its grid and its tests.
+  const GlyphImage& WorkImage() const { return workImage; }
+  const QString& CharText() const { return charText; }
+  const QString& SizeText() const { return sizeText; }
+  const QString& CoordText() const { return coordText; }
+  GridCanvas* Canvas() const { return canvas_; }
+  QCheckBox* RowColEnable() const { return enableBox_; }
+  QRadioButton* CutMode() const { return cutRadio_; }
+
+  // Commands of the buttons.
+  void ClearAll();
+  void SetAll();
+  void Prev();
+  void Next();
+  void DecWidth();
+  void IncWidth();
+  void ShiftLeftCommand();
+  void ShiftRightCommand();
+  void ShiftUpCommand();
+  void ShiftDownCommand();
+  void RotateLeftCommand();
+  void RotateRightCommand();
+
+  // Mouse actions at a point in the dialog's grid coordinates (the grid's
+  // first square at (gridLeft, gridTop)).
+  GridHit MapGridPoint(QPoint point) const;
+  void MouseMove(QPoint point, Qt::MouseButtons buttons);
+  void LeftRelease(QPoint point);
+  void RightRelease(QPoint point);
+
+  static constexpr int squareSize = 6;
+  static constexpr int gridGap = 1;
+  static constexpr int gridPitch = squareSize + gridGap;
+  static constexpr int gridLeft = 30;
+  static constexpr int gridTop = 95;
+
+  // OK: stores the work image, then closes.
+  void accept() override;
+
+ private:
+  void LoadWorkImage();
+  void StoreWorkImage();
+  void UpdateTexts();
+  void ReadRowColControls();
+  void Repaint();
+
+  GlyphImage workImage;
+  int workWidth = 0;
+  int workHeight = 0;
+  QString coordText;
+  QString charText;
+  QString sizeText;
+  bool rowColOpsEnabled = false;
+  int rowColMode = 0;
+
+  GridCanvas* canvas_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QLabel* charLabel_ = nullptr;
+  QLabel* coordLabel_ = nullptr;
+  QLabel* sizeLabel_ = nullptr;
+  QCheckBox* enableBox_ = nullptr;
+  QRadioButton* cloneRadio_ = nullptr;
+  QRadioButton* cutRadio_ = nullptr;
+};
+
+// Draws the grid of a character editor and turns its mouse events into the
+// editor's grid coordinates.
+class GridCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GridCanvas(CPropCharEdit* editor);
+  // The canvas point of a grid-coordinate point, and back.
+  static QPoint ToCanvas(QPoint gridPoint);
+  static QPoint ToGrid(QPoint canvasPoint);
+  void Resize(int columns, int rows);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  CPropCharEdit* editor_;
+};
+
+}  // namespace bitquill

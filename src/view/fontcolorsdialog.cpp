@@ -1,0 +1,137 @@
+#include "view/fontcolorsdialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "font/textcodec.h"
+#include "view/colorbutton.h"
+#include "view/messagebox.h"
+
+namespace bitquill {
+namespace {
+
+// The framework's integer exchange: a whole number, then its limits.
+bool ReadInteger(QLineEdit* edit, int low, int high, int& value, QString& message) {
+  bool ok = false;
+  const long long number = edit->text().trimmed().toLongLong(&ok);
+  if (!ok) {
+    message = QStringLiteral("Enter an integer.");
+    return false;
+  }
+  if (number < low || number > high) {
+    message = QStringLiteral("Enter an integer between %1 and %2.").arg(low).arg(high);
+    return false;
+  }
+  value = static_cast<int>(number);
+  return true;
+}
+
+}  // namespace
+
+CFontColorsDialog::CFontColorsDialog(QWidget* parent)
+    : QDialog(parent),
+      name_(new QLineEdit),
+      start_(new QLineEdit),
+      end_(new QLineEdit),
+      pitch_(new QCheckBox(QStringLiteral("Allow Variable Pitch"))),
+      height_(new QLineEdit),
+      width_(new QLineEdit),
+      background_(new ColorButton),
+      foreground_(new ColorButton) {
+  setWindowTitle(QStringLiteral("Font Settings"));
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Font Name:")), 0, 0);
+  layout->addWidget(name_, 0, 1, 1, 4);
+  layout->addWidget(new QLabel(QStringLiteral("Character Range:")), 1, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Start:")), 1, 1);
+  layout->addWidget(start_, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("End:")), 1, 3);
+  layout->addWidget(end_, 1, 4);
+  layout->addWidget(pitch_, 2, 0, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Height:")), 3, 0);
+  layout->addWidget(height_, 3, 1);
+  layout->addWidget(new QLabel(QStringLiteral("pixels")), 3, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Width:")), 4, 0);
+  layout->addWidget(width_, 4, 1);
+  layout->addWidget(new QLabel(QStringLiteral("pixels")), 4, 2);
+  auto* colors = new QGroupBox(QStringLiteral("Default Colors"));
+  auto* colorLayout = new QGridLayout(colors);
+  colorLayout->addWidget(new QLabel(QStringLiteral("Background Color:")), 0, 0);
+  colorLayout->addWidget(background_, 1, 0);
+  colorLayout->addWidget(new QLabel(QStringLiteral("Foreground Color:")), 0, 1);
+  colorLayout->addWidget(foreground_, 1, 1);
+  layout->addWidget(colors, 5, 0, 1, 5);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &CFontColorsDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons, 6, 0, 1, 5);
+}
+
+void CFontColorsDialog::Load(const FontModel& font) {
+  foreground_->SetColor(font.foreColor);
+  background_->SetColor(font.backColor);
+  name_->setText(QString::fromStdU16String(font.fontName));
+  start_->setText(QString::number(font.firstChar));
+  end_->setText(QString::number(font.lastChar));
+  pitch_->setChecked(font.variablePitch);
+  height_->setText(QString::number(font.cellHeight));
+  width_->setText(QString::number(font.cellWidth));
+}
+
+QString CFontColorsDialog::Validate() {
+  QString message;
+  bool ok = false;
+  // The order of the checks: start and end read, then end's and start's limits.
+  start_->text().trimmed().toLongLong(&ok);
+  if (!ok) {
+    start_->setFocus();
+    return QStringLiteral("Enter an integer.");
+  }
+  end_->text().trimmed().toLongLong(&ok);
+  if (!ok) {
+    end_->setFocus();
+    return QStringLiteral("Enter an integer.");
+  }
+  if (!ReadInteger(end_, kMinCharCode, kMaxCharCode, endValue_, message)) {
+    end_->setFocus();
+    return message;
+  }
+  if (!ReadInteger(start_, kMinCharCode, kMaxCharCode, startValue_, message)) {
+    start_->setFocus();
+    return message;
+  }
+  if (!ReadInteger(height_, kMinCellSize, kMaxCellSize, heightValue_, message)) {
+    height_->setFocus();
+    return message;
+  }
+  if (!ReadInteger(width_, kMinCellSize, kMaxCellSize, widthValue_, message)) {
+    width_->setFocus();
+    return message;
+  }
+  return QString();
+}
+
+void CFontColorsDialog::Apply(FontModel& font) const {
+  font.ResizeCells(widthValue_, heightValue_);
+  font.foreColor = foreground_->GetColor();
+  font.backColor = background_->GetColor();
+  font.fontName = name_->text().toStdU16String();
+  font.firstChar = startValue_;
+  font.lastChar = endValue_;
+  font.variablePitch = pitch_->isChecked();
+}
+
+void CFontColorsDialog::accept() {
+  const QString message = Validate();
+  if (!message.isEmpty()) {
+    ShowMessage(message);
+    return;
+  }
+  QDialog::accept();
+}
+
+}  // namespace bitquill

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "font/fontmodel.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace bitquill {
+
+class ColorButton;
+
+// "Font Settings": the font's name, range, pitch, cell size and colours.
+class CFontColorsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CFontColorsDialog(QWidget* parent = nullptr);
+
+  // Fills the controls from the font.
+  void Load(const FontModel& font);
+  // Checks the fields in order; the first failure's message, or an empty text.
+  QString Validate();
+  // The order of the change: resize first (new cells take the old
+  // background), then colours, name, range and pitch.
+  void Apply(FontModel& font) const;
+
+  QLineEdit* NameEdit() const { return name_; }
+  QLineEdit* StartEdit() const { return start_; }
+  QLineEdit* EndEdit() const { return end_; }
+  QLineEdit* HeightEdit() const { return height_; }
+  QLineEdit* WidthEdit() const { return width_; }
+  QCheckBox* PitchBox() const { return pitch_; }
+  ColorButton* ForegroundButton() const { return foreground_; }
+  ColorButton* BackgroundButton() const { return background_; }
+
+ private:
+  void accept() override;
+
+  QLineEdit* name_;
+  QLineEdit* start_;
+  QLineEdit* end_;
+  QCheckBox* pitch_;
+  QLineEdit* height_;
+  QLineEdit* width_;
+  ColorButton* background_;
+  ColorButton* foreground_;
+  int startValue_ = 0;
+  int endValue_ = 0;
+  int heightValue_ = 0;
+  int widthValue_ = 0;
+};
+
+}  // namespace bitquill

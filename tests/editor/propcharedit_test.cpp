@@ -1,0 +1,123 @@
+#include "editor/propcharedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include "support/glyphart.h"
+
+namespace bitquill {
+namespace {
+
+// An editor on a 4 x 3 font, opened on code 65 with range 32..127.
+class CharEditor : public testing::Test {
+ protected:
+  CharEditor() {
+    font.InitBlankFont(4, 3);
+    font.firstChar = 32;
+    font.lastChar = 127;
+    DrawGlyph(font, 65, {"#...", "....", "...#"});
+    editor.glyphRefs = &font.glyphs;
+    editor.widthRef = &font.charWidth;
+    editor.inkColor = font.foreColor;
+    editor.paperColor = font.backColor;
+    editor.currentCode = 65;
+    editor.rangeFirst = font.firstChar;
+    editor.rangeLast = font.lastChar;
+    editor.Open();
+  }
+
+  // The middle of square (column, row) in the canvas's own coordinates.
+  static QPoint Square(int column, int row) {
+    return GridCanvas::ToCanvas(
+        QPoint(CPropCharEdit::gridLeft + column * CPropCharEdit::gridPitch + 3,
+               CPropCharEdit::gridTop + row * CPropCharEdit::gridPitch + 3));
+  }
+
+  FontModel font;
+  CPropCharEdit editor;
+};
+
+TEST_F(CharEditor, ClickSetsOnReleaseAndRightClickClears) {
+  QWidget* canvas = editor.Canvas();
+  QTest::mousePress(canvas, Qt::LeftButton, {}, Square(1, 1));
+  EXPECT_NE(editor.WorkImage().GetPixel(1, 1), kBlack);  // pressing alone does nothing
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, Square(1, 1));
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), kBlack);
+  QTest::mouseClick(canvas, Qt::RightButton, {}, Square(0, 0));
+  EXPECT_EQ(editor.WorkImage().GetPixel(0, 0), kWhite);
+  EXPECT_EQ(font.glyphs[65].GetPixel(1, 1), kWhite);  // only the work copy changed
+}
+
+TEST_F(CharEditor, DraggingPaintsAndShowsThePosition) {
+  editor.MouseMove(GridCanvas::ToGrid(Square(0, 1)), Qt::LeftButton);
+  editor.MouseMove(GridCanvas::ToGrid(Square(1, 1)), Qt::LeftButton);
+  editor.MouseMove(GridCanvas::ToGrid(Square(2, 1)), Qt::LeftButton);
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"#...", "###.", "...#"}));
+  EXPECT_EQ(editor.CoordText(), QStringLiteral("(2, 1)"));
+  editor.MouseMove(GridCanvas::ToGrid(Square(1, 1)), Qt::RightButton);
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), kWhite);
+  editor.MouseMove(GridCanvas::ToGrid(Square(2, 5)), Qt::NoButton);
+  EXPECT_EQ(editor.CoordText(), QStringLiteral("col 2"));
+  editor.MouseMove(GridCanvas::ToGrid(Square(6, 2)), Qt::NoButton);
+  EXPECT_EQ(editor.CoordText(), QStringLiteral("row 2"));
+  editor.MouseMove(QPoint(CPropCharEdit::gridLeft, CPropCharEdit::gridTop + 3), Qt::NoButton);
+  EXPECT_EQ(editor.CoordText(), QString());  // x = gridLeft is outside
+}
+
+TEST_F(CharEditor, ColumnAndRowOperationsNeedEnable) {
+  editor.LeftRelease(GridCanvas::ToGrid(Square(0, 4)));  // below column 0, not enabled
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"#...", "....", "...#"}));
+  editor.RowColEnable()->setChecked(true);
+  editor.CutMode()->setChecked(true);
+  editor.LeftRelease(GridCanvas::ToGrid(Square(0, 4)));  // cut column 0
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"....", "....", "..#."}));
+  editor.RightRelease(GridCanvas::ToGrid(Square(6, 2)));  // the right button starts no operation
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"....", "....", "..#."}));
+  editor.LeftRelease(GridCanvas::ToGrid(Square(6, 0)));  // cut row 0
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"....", "..#.", "...."}));
+}
+
+TEST_F(CharEditor, PrevAndNextStoreAndWrapInsideTheRange) {
+  editor.SetAll();
+  editor.Next();
+  EXPECT_EQ(editor.currentCode, 66);
+  EXPECT_EQ(GlyphToArt(font.glyphs[65]), (std::vector<std::string>{"####", "####", "####"}));
+  EXPECT_EQ(editor.CharText(), QStringLiteral("Character #66 (42 hex)"));
+  editor.currentCode = 127;
+  editor.Next();
+  EXPECT_EQ(editor.currentCode, 32);
+  editor.Prev();
+  EXPECT_EQ(editor.currentCode, 127);
+}
+
+TEST_F(CharEditor, OpenedOutsideTheRangeNextGoesToTheStart) {
+  CPropCharEdit outside;
+  outside.glyphRefs = &font.glyphs;
+  outside.widthRef = &font.charWidth;
+  outside.currentCode = 200;
+  outside.rangeFirst = 32;
+  outside.rangeLast = 127;
+  outside.Open();
+  outside.Next();
+  EXPECT_EQ(outside.currentCode, 32);
+  outside.currentCode = 200;
+  outside.Open();
+  outside.Prev();
+  EXPECT_EQ(outside.currentCode, 199);
+}
+
+TEST_F(CharEditor, WidthStopsAtZeroAndTheCellWidth) {
+  editor.IncWidth();
+  EXPECT_EQ(font.charWidth[65], 4);
+  for (int i = 0; i < 6; ++i) {
+    editor.DecWidth();
+  }
+  EXPECT_EQ(font.charWidth[65], 0);
+  EXPECT_EQ(editor.SizeText(), QStringLiteral("Width= 0 Height=3"));
+}
+
+}  // namespace
+}  // namespace bitquill

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "editor/propcharedit.h"
+#include "support/casename.h"
+#include "support/glyphart.h"
+#include "view/bitquillview.h"
+#include "view/colorbutton.h"
+#include "view/fontcolorsdialog.h"
+#include "view/messagebox.h"
+
+namespace bitquill {
+namespace {
+
+class RecordingMessages : public MessageSink {
+ public:
+  void Show(const QString& text) override { shown.append(text); }
+  SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
+  QStringList shown;
+};
+
+class ViewCommands : public testing::Test {
+ protected:
+  ViewCommands() : view(&document, StatusSink{}) {
+    document.Doc().OnNewDocument();
+    SetMessageSink(&messages);
+  }
+  ~ViewCommands() override { SetMessageSink(nullptr); }
+
+  CBitquillDoc& Font() { return document.Doc(); }
+  QPoint CellPoint(int code) {
+    const SheetGeometry g = view.Geometry();
+    return QPoint(g.CellLeft(code) + 1, g.CellTop(code) + 1);
+  }
+
+  DocumentObject document;
+  CBitquillView view;
+  RecordingMessages messages;
+};
+
+TEST_F(ViewCommands, ClickSelectsOnReleaseAndAGapClears) {
+  QTest::mousePress(view.viewport(), Qt::LeftButton, {}, CellPoint(65));
+  EXPECT_EQ(view.SelectedChar(), -1);
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, CellPoint(65));
+  EXPECT_EQ(view.SelectedChar(), 65);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(0, 0));
+  EXPECT_EQ(view.SelectedChar(), -1);
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, CellPoint(66));
+  EXPECT_EQ(view.SelectedChar(), -1);  // the right button leaves the selection
+}
+
+TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
+  Font().firstChar = 32;
+  Font().lastChar = 127;
+  Font().foreColor = 0x0000FF;
+  DrawGlyph(Font(), 65, {"#..#", ".##."});  // red ink: comes back black
+  view.SetSelectedChar(65);
+  view.Copy();
+  view.SetSelectedChar(10);
+  view.Paste();
+  std::vector<std::string> expected(16, "........");
+  expected[0] = "#..#....";
+  expected[1] = ".##.....";
+  EXPECT_EQ(GlyphToArt(Font().glyphs[10]), expected);
+  EXPECT_EQ(Font().firstChar, 10);
+  EXPECT_FALSE(document.IsModified());
+  EXPECT_FALSE(Font().CanUndo());
+}
+
+TEST_F(ViewCommands, PasteTakesAColouredImageTopLeftWithoutScaling) {
+  QImage image(20, 2, QImage::Format_RGB32);
+  image.fill(qRgb(255, 255, 0));
+  image.setPixel(1, 1, qRgb(10, 20, 30));
+  QGuiApplication::clipboard()->setImage(image);
+  view.SetSelectedChar(3);
+  view.Paste();
+  EXPECT_EQ(Font().glyphs[3].GetPixel(1, 1), 0x1E140Au);
+  EXPECT_EQ(Font().glyphs[3].GetPixel(7, 0), 0x00FFFFu);
+  EXPECT_EQ(Font().glyphs[3].GetPixel(0, 2), kWhite);  // below the image: unchanged
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("no image"));
+  view.SetSelectedChar(4);
+  view.Paste();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Clipboard holds no image.")});
+  EXPECT_EQ(Font().glyphs[4].GetPixel(0, 0), kWhite);
+}
+
+TEST_F(ViewCommands, CutClearsTheGlyphWithoutTakingAState) {
+  Font().backColor = 0x00FF00;
+  DrawGlyph(Font(), 7, {"##"});
+  view.SetSelectedChar(7);
+  view.Cut();
+  EXPECT_EQ(Font().glyphs[7].GetPixel(0, 0), 0x00FF00u);
+  EXPECT_FALSE(document.IsModified());
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
+  Font().firstChar = 32;
+  Font().lastChar = 127;
+  view.runCharEditor = [](CPropCharEdit& editor) {
+    editor.Open();
+    editor.currentCode = 200;  // as if Next had wandered there
+    editor.SetAll();
+    editor.accept();
+    return int{QDialog::Accepted};
+  };
+  EXPECT_TRUE(view.EditCharacter(65));
+  EXPECT_EQ(Font().lastChar, 200);
+  EXPECT_TRUE(Font().IsSet(200, 0, 0));
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_TRUE(Font().CanUndo());
+}
+
+TEST_F(ViewCommands, EditorCancelKeepsWhatNextStored) {
+  view.runCharEditor = [](CPropCharEdit& editor) {
+    editor.Open();
+    editor.SetAll();  // A
+    editor.Next();
+    editor.SetAll();  // B, then Cancel
+    return int{QDialog::Rejected};
+  };
+  EXPECT_FALSE(view.EditCharacter(65));
+  EXPECT_TRUE(Font().IsSet(65, 0, 0));
+  EXPECT_FALSE(Font().IsSet(66, 0, 0));
+  EXPECT_FALSE(document.IsModified());
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* start;
+  const char* end;
+  const char* height;
+  const char* width;
+  const char* message;
+};
+
+class FontSettingsValidation : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(FontSettingsValidation, ChecksInOrder) {
+  CFontColorsDialog dialog;
+  dialog.Load(NewFont());
+  dialog.StartEdit()->setText(QString::fromUtf8(GetParam().start));
+  dialog.EndEdit()->setText(QString::fromUtf8(GetParam().end));
+  dialog.HeightEdit()->setText(QString::fromUtf8(GetParam().height));
+  dialog.WidthEdit()->setText(QString::fromUtf8(GetParam().width));
+  EXPECT_EQ(dialog.Validate(), QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, FontSettingsValidation,
+    testing::Values(
+        SettingsCase{"Valid", "200", "100", "16", "8", ""},
+        SettingsCase{"StartNotANumber", "x", "300", "0", "0", "Enter an integer."},
+        SettingsCase{"EndNotANumber", "300", "x", "16", "8", "Enter an integer."},
+        SettingsCase{"EndBeforeStartRange", "300", "256", "16", "8",
+                     "Enter an integer between 0 and 255."},
+        SettingsCase{"StartOutOfRange", "-1", "5", "16", "8",
+                     "Enter an integer between 0 and 255."},
+        SettingsCase{"HeightZero", "0", "5", "0", "8", "Enter an integer between 1 and 128."},
+        SettingsCase{"WidthNotANumber", "0", "5", "16", "abc", "Enter an integer."},
+        SettingsCase{"Width129", "0", "5", "16", "129", "Enter an integer between 1 and 128."}),
+    CaseName());
+
+TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
+  view.runFontSettings = [](CFontColorsDialog& dialog) {
+    dialog.WidthEdit()->setText(QStringLiteral("10"));
+    dialog.BackgroundButton()->SetColor(0x00FFFF);
+    dialog.ForegroundButton()->SetColor(0x0000FF);
+    dialog.NameEdit()->setText(QStringLiteral("Renamed"));
+    dialog.PitchBox()->setChecked(true);
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  };
+  view.FontSettings();
+  EXPECT_EQ(Font().cellWidth, 10);
+  EXPECT_EQ(Font().glyphs[0].GetPixel(9, 0), kWhite);  // new columns in the old background
+  EXPECT_EQ(Font().backColor, 0x00FFFFu);
+  EXPECT_EQ(Font().foreColor, 0x0000FFu);
+  EXPECT_EQ(Font().fontName, u"Renamed");
+  EXPECT_TRUE(Font().variablePitch);
+  EXPECT_EQ(Font().charWidth[0], 10);
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_TRUE(Font().CanUndo());
+
+  view.runFontSettings = [](CFontColorsDialog& dialog) {
+    dialog.NameEdit()->setText(QStringLiteral("Ignored"));
+    return int{QDialog::Rejected};
+  };
+  view.FontSettings();
+  EXPECT_EQ(Font().fontName, u"Renamed");
+  EXPECT_EQ(Font().UndoCount(), 2u);
+}
+
+}  // namespace
+}  // namespace bitquill
