@@ -270,12 +270,17 @@ void CMainFrame::CreateActions() {
             }
           });
 
-  AddAction(kCaptureFont, QStringLiteral("Capture System Font"),
-            QStringLiteral("Capture a System Font"));
-  AddAction(kExportFont, QStringLiteral("Export Font"));
-  AddAction(kImportFont, QStringLiteral("Import Font"));
-  AddAction(kSaveBitmap, QStringLiteral("Save as Bitmap"));
-  AddAction(kLoadBitmap, QStringLiteral("Load from Bitmap"));
+  connect(AddAction(kCaptureFont, QStringLiteral("Capture System Font"),
+                    QStringLiteral("Capture a System Font")),
+          &QAction::triggered, this, onView(&CBitquillView::CaptureSystemFont));
+  connect(AddAction(kExportFont, QStringLiteral("Export Font")), &QAction::triggered, this,
+          onView(&CBitquillView::ExportFont));
+  connect(AddAction(kImportFont, QStringLiteral("Import Font")), &QAction::triggered, this,
+          onView(&CBitquillView::ImportFont));
+  connect(AddAction(kSaveBitmap, QStringLiteral("Save as Bitmap")), &QAction::triggered, this,
+          onView(&CBitquillView::SaveBitmap));
+  connect(AddAction(kLoadBitmap, QStringLiteral("Load from Bitmap")), &QAction::triggered, this,
+          onView(&CBitquillView::LoadBitmap));
   connect(AddAction(kFontSettings, QStringLiteral("Font Settings")), &QAction::triggered, this,
           onView(&CBitquillView::FontSettings));
 

@@ -11,8 +11,12 @@
 #include <QScrollBar>
 
 #include "editor/propcharedit.h"
+#include "view/exporttextfontdialog.h"
 #include "view/fontcolorsdialog.h"
+#include "view/fontexportdialog.h"
+#include "view/fonttextimport.h"
 #include "view/messagebox.h"
+#include "view/systemfontcapture.h"
 
 namespace bitquill {
 
@@ -20,6 +24,10 @@ CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidge
     : QAbstractScrollArea(parent), document_(document), status_(std::move(status)) {
   runCharEditor = [](CPropCharEdit& editor) { return editor.exec(); };
   runFontSettings = [](CFontColorsDialog& dialog) { return dialog.exec(); };
+  runCapture = [](CSystemFontCapture& dialog) { return dialog.exec(); };
+  runExport = [](CFontExportDialog& dialog) { return dialog.exec(); };
+  runExportText = [](CExportTextFontDialog& dialog) { return dialog.exec(); };
+  runImport = [](CFontTextImport& dialog) { return dialog.exec(); };
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(document_, &DocumentObject::changed, this, &CBitquillView::OnDocumentChanged);

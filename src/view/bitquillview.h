@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "capture/capturesettings.h"
 #include "view/documentobject.h"
 #include "view/sheetgeometry.h"
 #include "view/sheetpainter.h"
@@ -14,8 +15,12 @@ class QPrinter;
 
 namespace bitquill {
 
+class CExportTextFontDialog;
 class CFontColorsDialog;
+class CFontExportDialog;
+class CFontTextImport;
 class CPropCharEdit;
+class CSystemFontCapture;
 
 // Receives the two status texts a view writes as the mouse moves.
 struct StatusSink {
@@ -59,9 +64,23 @@ class CBitquillView : public QAbstractScrollArea {
   // The "Edit" context menu, owned by the main window.
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
+  // The font commands of the ribbon's "Font" panel.
+  void CaptureSystemFont();
+  void ExportFont();
+  void ImportFont();
+  void SaveBitmap();
+  void LoadBitmap();
+  // Shows a generated text in the Export text window.
+  void ShowExportText(const QString& text);
+  const CaptureSettings& LastCapture() const { return lastCapture; }
+
   // How the modal dialogs run; tests replace them to drive the dialogs.
   std::function<int(CPropCharEdit&)> runCharEditor;
   std::function<int(CFontColorsDialog&)> runFontSettings;
+  std::function<int(CSystemFontCapture&)> runCapture;
+  std::function<int(CFontExportDialog&)> runExport;
+  std::function<int(CExportTextFontDialog&)> runExportText;
+  std::function<int(CFontTextImport&)> runImport;
 
   // Draws the sheet, without the grey background, on a printer page.
   void Print(QPrinter* printer);
@@ -90,7 +109,10 @@ class CBitquillView : public QAbstractScrollArea {
   StatusSink status_;
   GlyphImageCache cache_;
 
+  void WriteDataFile(const std::vector<std::uint8_t>& bytes);
+
   int cellGap = kDefaultCellGap;
+  CaptureSettings lastCapture = InitialLastCapture();
   int zoom = 1;
   int hoverChar = -2;  // no hit test returns it, so the first update always runs
   int selectedChar = -1;

@@ -1,4 +1,5 @@
 #include "view/fontcolorsdialog.h"
+#include "view/qtext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -74,7 +75,7 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
 void CFontColorsDialog::Load(const FontModel& font) {
   foreground_->SetColor(font.foreColor);
   background_->SetColor(font.backColor);
-  name_->setText(QString::fromStdU16String(font.fontName));
+  name_->setText(ToQString(font.fontName));
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
   pitch_->setChecked(font.variablePitch);

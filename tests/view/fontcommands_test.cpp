@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "export/exporttext.h"
+#include "export/hirestext.h"
+#include "support/casename.h"
+#include "support/glyphart.h"
+#include "view/bitquillview.h"
+#include "view/exporttextfontdialog.h"
+#include "view/filedialogs.h"
+#include "view/fontexportdialog.h"
+#include "view/fonttextimport.h"
+#include "view/messagebox.h"
+#include "view/systemfontcapture.h"
+
+namespace bitquill {
+namespace {
+
+class RecordingMessages : public MessageSink {
+ public:
+  void Show(const QString& text) override { shown.append(text); }
+  SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
+  QStringList shown;
+};
+
+class FakeDialogs : public FileDialogs {
+ public:
+  QString OpenFileName(QWidget*, const QString& filter) override {
+    filters.append(filter);
+    return nextName;
+  }
+  QString SaveFileName(QWidget*, const QString& filter, const QString& suffix) override {
+    filters.append(filter + QStringLiteral(" .") + suffix);
+    return nextName;
+  }
+  QStringList filters;
+  QString nextName;
+};
+
+class FontCommands : public testing::Test {
+ protected:
+  FontCommands() : view(&document, StatusSink{}) {
+    document.Doc().OnNewDocument();
+    document.SetUntitledName(QStringLiteral("Bitquill1"));
+    SetMessageSink(&messages);
+    SetFileDialogs(&dialogs);
+    view.runExportText = [this](CExportTextFontDialog& dialog) {
+      shownTexts.append(dialog.Editor()->toPlainText());
+      return int{QDialog::Accepted};
+    };
+  }
+  ~FontCommands() override {
+    SetMessageSink(nullptr);
+    SetFileDialogs(nullptr);
+  }
+  CBitquillDoc& Font() { return document.Doc(); }
+  QString Path(const QString& name) const { return dir.filePath(name); }
+  QByteArray ReadAll(const QString& name) const {
+    QFile file(Path(name));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }
+
+  QTemporaryDir dir;
+  DocumentObject document;
+  CBitquillView view;
+  RecordingMessages messages;
+  FakeDialogs dialogs;
+  QStringList shownTexts;
+};
+
+TEST_F(FontCommands, CaptureDialogOpensWithTheRememberedSettings) {
+  std::vector<QString> seen;
+  view.runCapture = [&seen](CSystemFontCapture& dialog) {
+    seen.push_back(dialog.Edit(1009)->text() + "|" + dialog.QualityList()->currentText() + "|" +
+                   dialog.WeightList()->currentText() + "|" + dialog.Edit(1008)->text() + "|" +
+                   QString::number(dialog.CodePageButtons()->checkedId()) + "|" +
+                   QString::number(dialog.Check(1021)->isChecked()) + "|" +
+                   dialog.Edit(1000)->text() + "x" + dialog.Edit(1001)->text());
+    dialog.Check(1021)->setChecked(true);
+    dialog.CodePageButtons()->button(2)->setChecked(true);
+    dialog.Edit(1008)->setText(QStringLiteral("1252"));
+    dialog.Edit(1032)->setText(QStringLiteral("65"));
+    dialog.Edit(1033)->setText(QStringLiteral("65"));
+    EXPECT_EQ(dialog.ReadFields(), QString());
+    return int{QDialog::Accepted};
+  };
+  view.CaptureSystemFont();
+  view.CaptureSystemFont();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], QStringLiteral("Courier New|Non-Antialiased|500 - Medium|850|0|0|16x8"));
+  // Code page mode and range are remembered; italics and the code page number are not.
+  EXPECT_EQ(seen[1], QStringLiteral("Courier New|Non-Antialiased|500 - Medium|850|2|0|16x8"));
+  EXPECT_EQ(view.LastCapture().rangeStart, 65);
+  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(document.IsModified());
+  int ink = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ink += Font().IsSet(65, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 10);
+}
+
+struct CaptureCase {
+  const char* name;
+  int control;
+  const char* text;
+  const char* message;
+  int focus;
+};
+
+class CaptureValidation : public testing::TestWithParam<CaptureCase> {};
+
+TEST_P(CaptureValidation, StopsAtTheFirstBadField) {
+  CSystemFontCapture dialog;
+  dialog.settings = InitialLastCapture();
+  dialog.qualityPreselect = "Non-Antialiased";
+  dialog.weightPreselect = "500 - Medium";
+  dialog.Open();
+  dialog.show();
+  dialog.Edit(GetParam().control)->setText(QString::fromUtf8(GetParam().text));
+  EXPECT_EQ(dialog.ReadFields(), QString::fromUtf8(GetParam().message));
+  EXPECT_EQ(dialog.focusWidget(), dialog.Edit(GetParam().focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CaptureValidation,
+    testing::Values(
+        CaptureCase{"OutputHeightText", 1000, "x", "Enter an integer.", 1000},
+        CaptureCase{"OutputHeightRangeFocusesWidth", 1000, "0",
+                    "Enter an integer between 1 and 128.", 1001},
+        CaptureCase{"PixelHeight", 1003, "129", "Enter an integer between 1 and 128.", 1003},
+        CaptureCase{"CodePage20000", 1008, "20000", "Enter an integer between 0 and 10000.", 1008},
+        CaptureCase{"Points", 1011, "x", "Enter an integer.", 1011},
+        CaptureCase{"Start300", 1032, "300", "Enter an integer between 0 and 255.", 1032},
+        CaptureCase{"End", 1033, "-1", "Enter an integer between 0 and 255.", 1033}),
+    CaseName());
+
+TEST_F(FontCommands, FontListAsksFirstAndShowsTheHeldValuesAgain) {
+  CSystemFontCapture dialog;
+  dialog.settings = InitialLastCapture();
+  dialog.Open();
+  dialog.runFontSelect = [](CFontSelect& select) {
+    select.selectedName = QStringLiteral("DejaVu Sans");
+    return int{QDialog::Accepted};
+  };
+  dialog.Edit(1032)->setText(QStringLiteral("99"));
+  dialog.SelectFontFromList();
+  EXPECT_EQ(messages.shown,
+            QStringList{QStringLiteral("It can take a minute to compile font list to show.")});
+  EXPECT_EQ(dialog.Edit(1009)->text(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(dialog.Edit(1032)->text(), QStringLiteral("0"));
+}
+
+TEST_F(FontCommands, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
+  CFontExportDialog dialog;
+  Font().firstChar = 32;
+  Font().lastChar = 126;
+  dialog.Load(Font());
+  EXPECT_TRUE(dialog.PresetRadio()->isChecked());
+  EXPECT_EQ(dialog.List(1017)->currentText(), QStringLiteral("Parallax Propeller HiRes Text"));
+  EXPECT_EQ(dialog.List(1031)->count(), 1);
+  EXPECT_EQ(dialog.StartEdit()->text(), QStringLiteral("32"));
+  EXPECT_EQ(dialog.EndEdit()->text(), QStringLiteral("126"));
+  dialog.StartEdit()->setText(QStringLiteral("256"));
+  EXPECT_EQ(dialog.Validate(), QStringLiteral("Enter an integer between 0 and 255."));
+  dialog.StartEdit()->setText(QStringLiteral("a"));
+  EXPECT_EQ(dialog.Validate(), QStringLiteral("Enter an integer."));
+}
+
+TEST_F(FontCommands, ExportOkRunsTheHiResPresetOrItsMessage) {
+  view.runExport = [](CFontExportDialog&) { return int{QDialog::Accepted}; };
+  // The dialog's own Validate runs in accept(); its values are those loaded.
+  view.runExport = [](CFontExportDialog& dialog) {
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  };
+  view.ExportFont();
+  ASSERT_EQ(shownTexts.size(), 1);
+  EXPECT_EQ(shownTexts[0].count(QLatin1Char('$')), 384);
+
+  Font().InitBlankFont(7, 12);
+  view.ExportFont();
+  EXPECT_EQ(messages.shown,
+            QStringList{QStringLiteral("Font must be at least 8x12 pixels to export")});
+}
+
+TEST_F(FontCommands, CustomTextExportEqualsTheCoresText) {
+  DrawGlyph(Font(), 65, {"#.#"});
+  view.runExport = [](CFontExportDialog& dialog) {
+    dialog.CustomRadio()->setChecked(true);
+    dialog.List(1028)->setCurrentText(QStringLiteral("C Text"));
+    dialog.List(1030)->setCurrentText(QStringLiteral("2-Byte (word)"));
+    dialog.StartEdit()->setText(QStringLiteral("65"));
+    dialog.EndEdit()->setText(QStringLiteral("66"));
+    dialog.Check(1034)->setChecked(true);
+    dialog.Check(1037)->setChecked(true);
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  };
+  view.ExportFont();
+  ExportSettings settings;
+  settings.usePreset = false;
+  settings.exportFormat = ExportFormat::kCText;
+  settings.byteAlignment = ByteAlignment::kWord;
+  settings.startChar = 65;
+  settings.endChar = 66;
+  settings.includeHeader = true;
+  settings.includeOffsetTable = true;
+  const QString expected =
+      QString::fromStdU16String(BuildExportText(Font(), u"Bitquill1", settings));
+  ASSERT_EQ(shownTexts.size(), 1);
+  EXPECT_EQ(shownTexts[0], QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+TEST_F(FontCommands, SaveTextToFileWritesCrLfAndReports) {
+  CExportTextFontDialog window(QStringLiteral("a\r\nb\nc"));
+  dialogs.nextName = Path(QStringLiteral("out.txt"));
+  window.SaveTextToFile();
+  EXPECT_EQ(ReadAll(QStringLiteral("out.txt")), QByteArray("a\r\nb\r\nc"));
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Save to file complete.")});
+  EXPECT_EQ(dialogs.filters.value(0),
+            QStringLiteral("Text Files (*.txt);;XML Font Files(*.lcd);;All Files (*.*) .txt"));
+
+  messages.shown.clear();
+  dialogs.nextName = Path(QStringLiteral("missing/out.txt"));
+  window.SaveTextToFile();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to open given filename.")});
+
+  messages.shown.clear();
+  CExportTextFontDialog euro(QStringLiteral("\u20ac"));
+  dialogs.nextName = Path(QStringLiteral("euro.txt"));
+  euro.SaveTextToFile();
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("euro.txt"))));
+  EXPECT_EQ(messages.shown.size(), 1);
+  EXPECT_NE(messages.shown.value(0), QStringLiteral("Save to file complete."));
+}
+
+TEST_F(FontCommands, ImportThroughTheWindow) {
+  const auto hires = ExportHiResText(Font());
+  ASSERT_TRUE(hires.ok());
+  view.runImport = [&hires](CFontTextImport& dialog) {
+    EXPECT_EQ(dialog.ModeText(), QStringLiteral("Parallax Propeller HiRes Text"));
+    dialog.TextBox()->setPlainText(QString::fromStdU16String(hires.value()));
+    return int{QDialog::Accepted};
+  };
+  view.ImportFont();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import Complete.")});
+  EXPECT_EQ(Font().cellHeight, 12);
+  EXPECT_EQ(Font().lastChar, 127);
+  EXPECT_TRUE(Font().CanUndo());
+
+  messages.shown.clear();
+  view.runImport = [](CFontTextImport& dialog) {
+    dialog.ModeList()->setEditText(QString());
+    return int{QDialog::Accepted};
+  };
+  view.ImportFont();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import string empty...")});
+
+  messages.shown.clear();
+  view.runImport = [](CFontTextImport& dialog) {
+    dialog.ModeList()->setEditText(QStringLiteral("xml"));  // no mode: nothing happens
+    return int{QDialog::Accepted};
+  };
+  view.ImportFont();
+  EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(FontCommands, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
+  QFile file(Path(QStringLiteral("u.txt")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      QByteArray("\xFF\xFE"
+                 "A\0",
+                 4));
+  file.close();
+  CFontTextImport window;
+  dialogs.nextName = file.fileName();
+  window.LoadTextFromFile();
+  EXPECT_EQ(window.ImportText(), QStringLiteral("\uFEFFA"));
+  window.ModeList()->setCurrentIndex(1);
+  window.LoadTextFromFile();
+  EXPECT_EQ(dialogs.filters.value(0),
+            QStringLiteral("Text Files (*.txt);;XML Font Files(*.lcd);;All Files (*.*)"));
+  EXPECT_EQ(dialogs.filters.value(1),
+            QStringLiteral("XML Font Files(*.lcd);;Text Files (*.txt);;All Files (*.*)"));
+  dialogs.nextName = Path(QStringLiteral("none.txt"));
+  window.LoadTextFromFile();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to open given filename.")});
+}
+
+TEST_F(FontCommands, SheetImageSaveThenLoadAndABadImage) {
+  Font().backColor = 0x00FFFF;
+  Font().firstChar = 32;
+  Font().lastChar = 127;
+  DrawGlyph(Font(), 65, {"#"});
+  dialogs.nextName = Path(QStringLiteral("sheet.png"));
+  view.SaveBitmap();
+  EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png) .bmp"));
+  Font().glyphs[65].Fill(kWhite);
+  view.LoadBitmap();
+  EXPECT_EQ(Font().glyphs[65].GetPixel(0, 0), kBlack);
+  EXPECT_EQ(Font().glyphs[0].GetPixel(0, 0), 0x00FFFFu);  // out of range: background
+  EXPECT_EQ(Font().firstChar, 0);
+  EXPECT_FALSE(Font().CanUndo());
+
+  QFile bad(Path(QStringLiteral("bad.png")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not an image");
+  bad.close();
+  Font().foreColor = 0x0000FF;
+  Font().firstChar = 40;
+  dialogs.nextName = bad.fileName();
+  view.LoadBitmap();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Image cannot be opened")});
+  EXPECT_EQ(Font().backColor, kWhite);
+  EXPECT_EQ(Font().foreColor, kBlack);
+  EXPECT_EQ(Font().firstChar, 0);
+  EXPECT_EQ(Font().lastChar, 255);
+}
+
+}  // namespace
+}  // namespace bitquill
