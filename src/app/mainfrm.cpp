@@ -54,7 +54,13 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   setWindowTitle(QStringLiteral("Bitquill"));
   setAcceptDrops(true);
   appLook_ = ReadStoredLook(*settings_);
-  recentFiles_ = settings_->value(QStringLiteral("Recent File List/Files")).toStringList();
+  for (int number = 1; number <= kRecentFileCount; ++number) {
+    const QString path =
+        settings_->value(QStringLiteral("Recent File List/File%1").arg(number)).toString();
+    if (!path.isEmpty()) {
+      recentFiles_.append(path);
+    }
+  }
 
   CreateActions();
   CreateLookMenus();
@@ -534,7 +540,14 @@ void CMainFrame::AddRecentFile(const QString& path) {
   while (recentFiles_.size() > kRecentFileCount) {
     recentFiles_.removeLast();
   }
-  settings_->setValue(QStringLiteral("Recent File List/Files"), recentFiles_);
+  for (int number = 1; number <= kRecentFileCount; ++number) {
+    const QString key = QStringLiteral("Recent File List/File%1").arg(number);
+    if (number <= recentFiles_.size()) {
+      settings_->setValue(key, recentFiles_[number - 1]);
+    } else {
+      settings_->remove(key);
+    }
+  }
   RebuildRecentMenu();
 }
 

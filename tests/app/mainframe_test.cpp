@@ -114,6 +114,8 @@ TEST_F(MainFrame, SaveAsThenOpenRoundTrip) {
   EXPECT_EQ(document->Title(), QStringLiteral("font.bqd"));
   ASSERT_TRUE(frame.CloseDocument(document));
 
+  EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString(), dialogs.nextName);
+
   frame.Action(command::kFileOpen)->trigger();
   ASSERT_EQ(frame.Documents().size(), 1);
   EXPECT_TRUE(frame.Documents()[0]->Doc().IsSet(65, 1, 0));
