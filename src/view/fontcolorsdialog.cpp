@@ -10,29 +10,10 @@
 
 #include "font/textcodec.h"
 #include "view/colorbutton.h"
+#include "view/integerfield.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
-namespace {
-
-// The framework's integer exchange: a whole number, then its limits.
-bool ReadInteger(QLineEdit* edit, int low, int high, int& value, QString& message) {
-  bool ok = false;
-  const long long number = edit->text().trimmed().toLongLong(&ok);
-  if (!ok) {
-    message = QStringLiteral("Enter an integer.");
-    return false;
-  }
-  if (number < low || number > high) {
-    message = QStringLiteral("Enter an integer between %1 and %2.").arg(low).arg(high);
-    return false;
-  }
-  value = static_cast<int>(number);
-  return true;
-}
-
-}  // namespace
-
 CFontColorsDialog::CFontColorsDialog(QWidget* parent)
     : QDialog(parent),
       name_(new QLineEdit),
@@ -85,31 +66,32 @@ void CFontColorsDialog::Load(const FontModel& font) {
 
 QString CFontColorsDialog::Validate() {
   QString message;
-  bool ok = false;
   // The order of the checks: start and end read, then end's and start's limits.
-  start_->text().trimmed().toLongLong(&ok);
-  if (!ok) {
-    start_->setFocus();
-    return QStringLiteral("Enter an integer.");
-  }
-  end_->text().trimmed().toLongLong(&ok);
-  if (!ok) {
-    end_->setFocus();
-    return QStringLiteral("Enter an integer.");
-  }
-  if (!ReadInteger(end_, kMinCharCode, kMaxCharCode, endValue_, message)) {
-    end_->setFocus();
-    return message;
-  }
-  if (!ReadInteger(start_, kMinCharCode, kMaxCharCode, startValue_, message)) {
+  int start = 0;
+  int end = 0;
+  if (!ReadInteger(start_, start, message)) {
     start_->setFocus();
     return message;
   }
-  if (!ReadInteger(height_, kMinCellSize, kMaxCellSize, heightValue_, message)) {
+  if (!ReadInteger(end_, end, message)) {
+    end_->setFocus();
+    return message;
+  }
+  if (!CheckRange(end, kMinCharCode, kMaxCharCode, message)) {
+    end_->setFocus();
+    return message;
+  }
+  if (!CheckRange(start, kMinCharCode, kMaxCharCode, message)) {
+    start_->setFocus();
+    return message;
+  }
+  startValue_ = start;
+  endValue_ = end;
+  if (!ReadIntegerInRange(height_, kMinCellSize, kMaxCellSize, heightValue_, message)) {
     height_->setFocus();
     return message;
   }
-  if (!ReadInteger(width_, kMinCellSize, kMaxCellSize, widthValue_, message)) {
+  if (!ReadIntegerInRange(width_, kMinCellSize, kMaxCellSize, widthValue_, message)) {
     width_->setFocus();
     return message;
   }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "view/integerfield.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -22,21 +23,6 @@ QComboBox* MakeList(const std::array<std::string_view, N>& items) {
     list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
   }
   return list;
-}
-
-bool ReadCode(QLineEdit* edit, int& value, QString& message) {
-  bool ok = false;
-  const long long number = edit->text().trimmed().toLongLong(&ok);
-  if (!ok) {
-    message = QStringLiteral("Enter an integer.");
-    return false;
-  }
-  if (number < kMinCharCode || number > kMaxCharCode) {
-    message = QStringLiteral("Enter an integer between 0 and 255.");
-    return false;
-  }
-  value = static_cast<int>(number);
-  return true;
 }
 
 }  // namespace
@@ -132,11 +118,11 @@ void CFontExportDialog::Load(const FontModel& font) {
 
 QString CFontExportDialog::Validate() {
   QString message;
-  if (!ReadCode(start_, startValue_, message)) {
+  if (!ReadIntegerInRange(start_, kMinCharCode, kMaxCharCode, startValue_, message)) {
     start_->setFocus();
     return message;
   }
-  if (!ReadCode(end_, endValue_, message)) {
+  if (!ReadIntegerInRange(end_, kMinCharCode, kMaxCharCode, endValue_, message)) {
     end_->setFocus();
     return message;
   }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "font/fontmodel.h"
+#include "view/integerfield.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -32,26 +33,6 @@ void Preselect(QComboBox* list, const std::string& prefix) {
       return;
     }
   }
-}
-
-// The framework's integer exchange for one box.
-bool ReadNumber(QLineEdit* edit, int& value, QString& message) {
-  bool ok = false;
-  const long long number = edit->text().trimmed().toLongLong(&ok);
-  if (!ok || number < INT32_MIN || number > INT32_MAX) {
-    message = QStringLiteral("Enter an integer.");
-    return false;
-  }
-  value = static_cast<int>(number);
-  return true;
-}
-
-bool InRange(int value, int low, int high, QString& message) {
-  if (value < low || value > high) {
-    message = QStringLiteral("Enter an integer between %1 and %2.").arg(low).arg(high);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -229,29 +210,29 @@ QString CSystemFontCapture::ReadFields() {
     focus->setFocus();
     return message;
   };
-  if (!ReadNumber(Edit(1000), settings.outputHeight, message)) {
+  if (!ReadInteger(Edit(1000), settings.outputHeight, message)) {
     return fail(Edit(1000));
   }
-  if (!ReadNumber(Edit(1001), settings.outputWidth, message)) {
+  if (!ReadInteger(Edit(1001), settings.outputWidth, message)) {
     return fail(Edit(1001));
   }
   // Both output boxes are read before either is checked.
-  if (!InRange(settings.outputHeight, kMinCellSize, kMaxCellSize, message) ||
-      !InRange(settings.outputWidth, kMinCellSize, kMaxCellSize, message)) {
+  if (!CheckRange(settings.outputHeight, kMinCellSize, kMaxCellSize, message) ||
+      !CheckRange(settings.outputWidth, kMinCellSize, kMaxCellSize, message)) {
     return fail(Edit(1001));
   }
-  if (!ReadNumber(Edit(1003), settings.pixelHeight, message) ||
-      !InRange(settings.pixelHeight, kMinCellSize, kMaxCellSize, message)) {
+  if (!ReadInteger(Edit(1003), settings.pixelHeight, message) ||
+      !CheckRange(settings.pixelHeight, kMinCellSize, kMaxCellSize, message)) {
     return fail(Edit(1003));
   }
-  if (!ReadNumber(Edit(1008), settings.codePage, message) ||
-      !InRange(settings.codePage, kMinCodePage, kMaxCodePage, message)) {
+  if (!ReadInteger(Edit(1008), settings.codePage, message) ||
+      !CheckRange(settings.codePage, kMinCodePage, kMaxCodePage, message)) {
     return fail(Edit(1008));
   }
   settings.codePageMode = static_cast<CodePageMode>(std::max(0, codePageMode_->checkedId()));
   settings.faceName = Edit(1009)->text().toStdU16String();
-  if (!ReadNumber(Edit(1011), settings.pointSize, message) ||
-      !InRange(settings.pointSize, kMinCellSize, kMaxCellSize, message)) {
+  if (!ReadInteger(Edit(1011), settings.pointSize, message) ||
+      !CheckRange(settings.pointSize, kMinCellSize, kMaxCellSize, message)) {
     return fail(Edit(1011));
   }
   settings.sizeMode = std::max(0, sizeMode_->checkedId());
@@ -262,12 +243,12 @@ QString CSystemFontCapture::ReadFields() {
   settings.strikeOut = Check(1023)->isChecked();
   settings.variableWidth = Check(1034)->isChecked();
   settings.changeSize = Check(1037)->isChecked();
-  if (!ReadNumber(Edit(1032), settings.rangeStart, message) ||
-      !InRange(settings.rangeStart, kMinCharCode, kMaxCharCode, message)) {
+  if (!ReadInteger(Edit(1032), settings.rangeStart, message) ||
+      !CheckRange(settings.rangeStart, kMinCharCode, kMaxCharCode, message)) {
     return fail(Edit(1032));
   }
-  if (!ReadNumber(Edit(1033), settings.rangeEnd, message) ||
-      !InRange(settings.rangeEnd, kMinCharCode, kMaxCharCode, message)) {
+  if (!ReadInteger(Edit(1033), settings.rangeEnd, message) ||
+      !CheckRange(settings.rangeEnd, kMinCharCode, kMaxCharCode, message)) {
     return fail(Edit(1033));
   }
   return QString();

@@ -11,6 +11,7 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "support/glyphart.h"
+#include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
@@ -18,43 +19,9 @@
 namespace bitquill {
 namespace {
 
-class RecordingMessages : public MessageSink {
- public:
-  void Show(const QString& text) override { shown.append(text); }
-  SaveAnswer AskSave(const QString& text) override {
-    asked.append(text);
-    return answer;
-  }
-  QStringList shown;
-  QStringList asked;
-  SaveAnswer answer = SaveAnswer::kCancel;
-};
-
-class FakeDialogs : public FileDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString& filter) override {
-    filters.append(filter);
-    return nextName;
-  }
-  QString SaveFileName(QWidget*, const QString& filter, const QString& suffix) override {
-    filters.append(filter + QStringLiteral(" .") + suffix);
-    return nextName;
-  }
-  QStringList filters;
-  QString nextName;
-};
-
 class MainFrame : public testing::Test {
  protected:
-  MainFrame() : settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat) {
-    SetMessageSink(&messages);
-    SetFileDialogs(&dialogs);
-  }
-  ~MainFrame() override {
-    SetMessageSink(nullptr);
-    SetFileDialogs(nullptr);
-  }
-
+  MainFrame() : settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat) {}
   QTemporaryDir dir;
   QSettings settings;
   RecordingMessages messages;

@@ -13,6 +13,7 @@
 #include "export/hirestext.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
+#include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/exporttextfontdialog.h"
 #include "view/filedialogs.h"
@@ -24,42 +25,15 @@
 namespace bitquill {
 namespace {
 
-class RecordingMessages : public MessageSink {
- public:
-  void Show(const QString& text) override { shown.append(text); }
-  SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
-  QStringList shown;
-};
-
-class FakeDialogs : public FileDialogs {
- public:
-  QString OpenFileName(QWidget*, const QString& filter) override {
-    filters.append(filter);
-    return nextName;
-  }
-  QString SaveFileName(QWidget*, const QString& filter, const QString& suffix) override {
-    filters.append(filter + QStringLiteral(" .") + suffix);
-    return nextName;
-  }
-  QStringList filters;
-  QString nextName;
-};
-
 class FontCommands : public testing::Test {
  protected:
   FontCommands() : view(&document, StatusSink{}) {
     document.Doc().OnNewDocument();
     document.SetUntitledName(QStringLiteral("Bitquill1"));
-    SetMessageSink(&messages);
-    SetFileDialogs(&dialogs);
     view.runExportText = [this](CExportTextFontDialog& dialog) {
       shownTexts.append(dialog.Editor()->toPlainText());
       return int{QDialog::Accepted};
     };
-  }
-  ~FontCommands() override {
-    SetMessageSink(nullptr);
-    SetFileDialogs(nullptr);
   }
   CBitquillDoc& Font() { return document.Doc(); }
   QString Path(const QString& name) const { return dir.filePath(name); }

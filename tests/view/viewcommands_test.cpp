@@ -9,6 +9,7 @@
 #include "editor/propcharedit.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
+#include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/colorbutton.h"
 #include "view/fontcolorsdialog.h"
@@ -17,21 +18,9 @@
 namespace bitquill {
 namespace {
 
-class RecordingMessages : public MessageSink {
- public:
-  void Show(const QString& text) override { shown.append(text); }
-  SaveAnswer AskSave(const QString&) override { return SaveAnswer::kCancel; }
-  QStringList shown;
-};
-
 class ViewCommands : public testing::Test {
  protected:
-  ViewCommands() : view(&document, StatusSink{}) {
-    document.Doc().OnNewDocument();
-    SetMessageSink(&messages);
-  }
-  ~ViewCommands() override { SetMessageSink(nullptr); }
-
+  ViewCommands() : view(&document, StatusSink{}) { document.Doc().OnNewDocument(); }
   CBitquillDoc& Font() { return document.Doc(); }
   QPoint CellPoint(int code) {
     const SheetGeometry g = view.Geometry();
