@@ -57,7 +57,7 @@ void CExportTextFontDialog::SaveTextToFile() {
   const std::u16string text = edit_->toPlainText().toStdU16String();
   const QString path = Dialogs().SaveFileName(
       this, QStringLiteral("Text Files (*.txt);;XML Font Files(*.lcd);;All Files (*.*)"),
-      QStringLiteral("txt"));
+      QStringLiteral("txt"), /*confirmOverwrite=*/false);
   if (path.isEmpty()) {
     return;
   }

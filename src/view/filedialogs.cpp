@@ -10,10 +10,11 @@ class RealFileDialogs : public FileDialogs {
   QString OpenFileName(QWidget* parent, const QString& filter) override {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
   }
-  QString SaveFileName(QWidget* parent, const QString& filter,
-                       const QString& defaultSuffix) override {
+  QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                       bool confirmOverwrite) override {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     dialog.setDefaultSuffix(defaultSuffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }

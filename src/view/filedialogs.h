@@ -12,8 +12,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // Empty when the user cancels.
   virtual QString OpenFileName(QWidget* parent, const QString& filter) = 0;
-  virtual QString SaveFileName(QWidget* parent, const QString& filter,
-                               const QString& defaultSuffix) = 0;
+  virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                               bool confirmOverwrite = true) = 0;
 };
 
 FileDialogs& Dialogs();

@@ -33,11 +33,14 @@ class FakeDialogs : public FileDialogs {
     filters.append(filter);
     return nextName;
   }
-  QString SaveFileName(QWidget*, const QString& filter, const QString& suffix) override {
+  QString SaveFileName(QWidget*, const QString& filter, const QString& suffix,
+                       bool confirmOverwrite) override {
+    overwriteConfirmed.append(confirmOverwrite);
     filters.append(filter + QStringLiteral(" .") + suffix);
     return nextName;
   }
   QStringList filters;
+  QList<bool> overwriteConfirmed;
   QString nextName;
 };
 

@@ -205,6 +205,7 @@ TEST_F(FontCommands, SaveTextToFileWritesCrLfAndReports) {
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Save to file complete.")});
   EXPECT_EQ(dialogs.filters.value(0),
             QStringLiteral("Text Files (*.txt);;XML Font Files(*.lcd);;All Files (*.*) .txt"));
+  EXPECT_FALSE(dialogs.overwriteConfirmed.value(0));  // no question before replacing
 
   messages.shown.clear();
   dialogs.nextName = Path(QStringLiteral("missing/out.txt"));
