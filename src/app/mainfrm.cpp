@@ -73,6 +73,24 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   mdiArea_->setDocumentMode(true);
   if (auto* tabs = mdiArea_->findChild<QTabBar*>()) {
     tabs->setExpanding(false);
+    // A menu of all open documents at the right end of the tab row.
+    documentsButton_ = new QToolButton(mdiArea_);
+    documentsButton_->setArrowType(Qt::DownArrow);
+    documentsButton_->setAutoRaise(true);
+    documentsButton_->setPopupMode(QToolButton::InstantPopup);
+    documentsButton_->setToolTip(QStringLiteral("Open documents"));
+    auto* documentsMenu = new QMenu(documentsButton_);
+    documentsButton_->setMenu(documentsMenu);
+    connect(documentsMenu, &QMenu::aboutToShow, this, [this, documentsMenu] {
+      documentsMenu->clear();
+      for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        QAction* item =
+            documentsMenu->addAction(window->windowTitle().remove(QStringLiteral("[*]")));
+        connect(item, &QAction::triggered, this,
+                [this, window] { mdiArea_->setActiveSubWindow(window); });
+      }
+    });
+    mdiArea_->installEventFilter(this);
   }
 
   recentMenu_ = new QMenu(QStringLiteral("Recent Documents"), this);
@@ -520,6 +538,16 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
 }
 
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdiArea_ && documentsButton_ != nullptr &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+    const int side = std::max(16, mdiArea_->findChild<QTabBar*>()->sizeHint().height());
+    documentsButton_->setGeometry(mdiArea_->width() - side, 0, side, side);
+    documentsButton_->raise();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
   if (event->mimeData()->hasUrls()) {
     event->acceptProposedAction();
@@ -651,10 +679,15 @@ void CMainFrame::UpdateActions() {
   Action(kZoom100)->setEnabled(hasView && view->CanZoom100());
   Action(kEditUndo)->setEnabled(hasView && view->Document()->Doc().CanUndo());
   Action(kEditRedo)->setEnabled(hasView && view->Document()->Doc().CanRedo());
-  for (const int id : {kEditPaste, kEditCut, kEditCopy, kEditSelectAll, kCaptureFont, kExportFont,
-                       kImportFont, kSaveBitmap, kLoadBitmap, kFontSettings}) {
-    Action(id)->setEnabled(false);
+  const bool hasSelection = hasView && view->SelectedChar() >= 0;
+  for (const int id : {kEditPaste, kEditCut, kEditCopy}) {
+    Action(id)->setEnabled(hasSelection);
   }
+  for (const int id :
+       {kFontSettings, kCaptureFont, kExportFont, kImportFont, kSaveBitmap, kLoadBitmap}) {
+    Action(id)->setEnabled(hasView);
+  }
+  Action(kEditSelectAll)->setEnabled(false);  // no command behind it
   setWindowTitle(hasView ? view->Document()->Title() + QStringLiteral(" - Bitquill")
                          : QStringLiteral("Bitquill"));
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QSettings;
+class QToolButton;
 
 namespace bitquill {
 
@@ -51,6 +52,7 @@ class CMainFrame : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* AddAction(int command, const QString& text, const QString& tip = QString(),
@@ -81,6 +83,7 @@ class CMainFrame : public QMainWindow {
   QMenu* lookMenu_ = nullptr;
   QMenu* styleMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QToolButton* documentsButton_ = nullptr;
   QActionGroup* looks_ = nullptr;
   QStringList recentFiles_;
   int appLook_ = 215;

@@ -127,6 +127,23 @@ TEST_F(MainFrame, ZoomCommandsFollowTheActiveView) {
   EXPECT_TRUE(frame.Action(command::kZoom100)->isEnabled());
 }
 
+TEST_F(MainFrame, CommandsFollowTheViewAndItsSelection) {
+  CMainFrame frame(&settings);
+  EXPECT_FALSE(frame.Action(command::kExportFont)->isEnabled());
+  frame.NewDocument();
+  for (const int id : {command::kFontSettings, command::kCaptureFont, command::kExportFont,
+                       command::kImportFont, command::kSaveBitmap, command::kLoadBitmap}) {
+    EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+  }
+  EXPECT_FALSE(frame.Action(command::kEditCopy)->isEnabled());
+  frame.ActiveView()->SetSelectedChar(65);
+  EXPECT_TRUE(frame.Action(command::kEditCopy)->isEnabled());
+  EXPECT_TRUE(frame.Action(command::kEditPaste)->isEnabled());
+  EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
+  frame.ActiveView()->SetSelectedChar(-1);
+  EXPECT_FALSE(frame.Action(command::kEditCut)->isEnabled());
+}
+
 TEST_F(MainFrame, CaptionBarToggles) {
   CMainFrame frame(&settings);
   EXPECT_TRUE(frame.CaptionBarVisible());
