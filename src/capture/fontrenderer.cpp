@@ -53,18 +53,6 @@ Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel)
   return channel(0, redLevel) | channel(8, greenLevel) | channel(16, blueLevel);
 }
 
-void FillRows(GlyphImage& glyph, int left, int top, int width, int height, Color color) {
-  const int x0 = std::max(left, 0);
-  const int y0 = std::max(top, 0);
-  const int x1 = std::min(left + width, glyph.Width());
-  const int y1 = std::min(top + height, glyph.Height());
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      glyph.SetPixel(x, y, color);
-    }
-  }
-}
-
 // Draws a rendered bitmap with its top-left pixel at (left, top), clipped to the glyph.
 void BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
   const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
@@ -322,7 +310,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   if (characters.size() == 1) {
     FT_GlyphSlot slot = load(characters[0]);
     width = slot != nullptr ? RoundPixels(slot->advance.x) : 0;
-    FillRows(glyph, 0, 0, width, CellHeight(), back);
+    glyph.FillRect(0, 0, width, CellHeight(), back);
     if (slot != nullptr) {
       draw(slot, 0);
     }
@@ -334,7 +322,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
       }
     }
     width = RoundPixels(advance);
-    FillRows(glyph, 0, 0, width, CellHeight(), back);
+    glyph.FillRect(0, 0, width, CellHeight(), back);
     FT_Pos pen = 0;
     for (const char32_t c : characters) {
       if (FT_GlyphSlot slot = load(c)) {
@@ -351,7 +339,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   if (request_.underline && FT_IS_SCALABLE(primary)) {
     const int thickness = std::max(1, RoundPixels(FT_MulFix(primary->underline_thickness, yScale)));
     const int center = ascent_ - RoundPixels(FT_MulFix(primary->underline_position, yScale));
-    FillRows(glyph, 0, center - thickness / 2, width, thickness, fore);
+    glyph.FillRect(0, center - thickness / 2, width, thickness, fore);
   }
   if (request_.strikeOut) {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(primary, FT_SFNT_OS2));
@@ -361,7 +349,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
       thickness = std::max(1, RoundPixels(FT_MulFix(os2->yStrikeoutSize, yScale)));
       top = ascent_ - RoundPixels(FT_MulFix(os2->yStrikeoutPosition, yScale));
     }
-    FillRows(glyph, 0, top, width, thickness, fore);
+    glyph.FillRect(0, top, width, thickness, fore);
   }
   return width;
 }

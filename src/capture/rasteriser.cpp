@@ -66,11 +66,7 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   }
   for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
     GlyphImage& glyph = font.glyphs[code];
-    for (int y = 0; y < std::min(h, glyph.Height()); ++y) {
-      for (int x = 0; x < std::min(w, glyph.Width()); ++x) {
-        glyph.SetPixel(x, y, font.backColor);
-      }
-    }
+    glyph.FillRect(0, 0, w, h, font.backColor);
     const int advance =
         renderer.value()->DrawText(texts.value()[code], glyph, font.foreColor, font.backColor);
     // Widths and heights never exceed the cell, also when the output size does.

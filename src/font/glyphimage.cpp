@@ -78,6 +78,17 @@ void GlyphImage::Release() {
   capacity_ = 0;
 }
 
+void GlyphImage::FillRect(int left, int top, int width, int height, Color color) {
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, width_);
+  const int y1 = std::min(top + height, height_);
+  for (int y = y0; y < y1; ++y) {
+    Color* row = Bits() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    std::fill(row + x0, row + std::max(x0, x1), color & kColorMask);
+  }
+}
+
 void GlyphImage::Fill(Color color) {
   std::fill(Bits(), Bits() + count_, color & kColorMask);
 }

@@ -40,6 +40,8 @@ class GlyphImage {
     pixels_[Index(x, y)] = color & kColorMask;
   }
   void Fill(Color color);
+  // Fills the part of a rectangle that lies inside the image.
+  void FillRect(int left, int top, int width, int height, Color color);
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
