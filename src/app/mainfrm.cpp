@@ -113,12 +113,22 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   statusBar()->addWidget(characterPane_);
   statusBar()->addPermanentWidget(fontPane_);
 
-  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateActions(); });
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+    ShowCloseButtonOnActiveTabOnly();
+    UpdateActions();
+  });
   resize(1100, 700);
   UpdateActions();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+  // The document area announces window changes while it is torn down; take
+  // it down first, while the actions those announcements update still exist.
+  disconnect(mdiArea_, nullptr, this, nullptr);
+  mdiArea_->removeEventFilter(this);
+  documentsButton_ = nullptr;
+  delete takeCentralWidget();
+}
 
 QAction* CMainFrame::Action(int command) const {
   return actions_.value(command);
@@ -535,6 +545,18 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
   } else {
     event->ignore();
+  }
+}
+
+void CMainFrame::ShowCloseButtonOnActiveTabOnly() {
+  auto* tabs = mdiArea_->findChild<QTabBar*>();
+  if (tabs == nullptr) {
+    return;
+  }
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (QWidget* close = tabs->tabButton(i, QTabBar::RightSide)) {
+      close->setVisible(i == tabs->currentIndex());
+    }
   }
 }
 

@@ -72,6 +72,7 @@ class CMainFrame : public QMainWindow {
   void Print(bool askPrinter);
   void PrintPreview();
   void UpdateActions();
+  void ShowCloseButtonOnActiveTabOnly();
 
   QSettings* settings_;
   QMap<int, QAction*> actions_;

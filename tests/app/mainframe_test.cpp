@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include "app/commands.h"
@@ -142,6 +144,21 @@ TEST_F(MainFrame, CommandsFollowTheViewAndItsSelection) {
   EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
   frame.ActiveView()->SetSelectedChar(-1);
   EXPECT_FALSE(frame.Action(command::kEditCut)->isEnabled());
+}
+
+TEST_F(MainFrame, OnlyTheActiveTabHasACloseButton) {
+  CMainFrame frame(&settings);
+  frame.show();
+  frame.NewDocument();
+  frame.NewDocument();
+  auto* tabs = frame.findChild<QMdiArea*>()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    QWidget* close = tabs->tabButton(i, QTabBar::RightSide);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->isVisibleTo(tabs), i == tabs->currentIndex()) << i;
+  }
 }
 
 TEST_F(MainFrame, CaptionBarToggles) {
