@@ -41,59 +41,42 @@ void StoreLook(QSettings& settings, int look) {
 }
 
 void ApplyLook(int look) {
-  QString style = QStringLiteral("Fusion");
-  QPalette palette;
-  switch (look) {
-    case 205:  // plain
-      style = QStringLiteral("Windows");
-      palette =
-          Palette(QColor(212, 208, 200), QColor(212, 208, 200), QColor(10, 36, 106), Qt::black);
-      break;
-    case 206:  // Office XP
-      style = QStringLiteral("Windows");
-      palette =
-          Palette(QColor(246, 244, 236), QColor(219, 216, 209), QColor(49, 106, 197), Qt::black);
-      break;
-    case 207:  // Windows XP
-      palette =
-          Palette(QColor(236, 233, 216), QColor(236, 233, 216), QColor(49, 106, 197), Qt::black);
-      break;
-    case 208:  // Office 2003
-      palette =
-          Palette(QColor(196, 218, 250), QColor(221, 236, 254), QColor(251, 230, 148), Qt::black);
-      break;
-    case 209:  // Visual Studio 2005
-      palette =
-          Palette(QColor(238, 238, 229), QColor(252, 252, 249), QColor(193, 210, 238), Qt::black);
-      break;
-    case 210:  // Visual Studio 2008
-      palette =
-          Palette(QColor(233, 236, 250), QColor(244, 247, 252), QColor(255, 231, 162), Qt::black);
-      break;
-    case 216:  // Office 2007 black
-      palette = Palette(QColor(83, 83, 83), QColor(110, 110, 110), QColor(255, 213, 77), Qt::white);
-      break;
-    case 217:  // Office 2007 silver
-      palette =
-          Palette(QColor(208, 212, 221), QColor(233, 235, 240), QColor(255, 213, 77), Qt::black);
-      break;
-    case 218:  // Office 2007 aqua
-      palette =
-          Palette(QColor(196, 215, 227), QColor(221, 233, 240), QColor(255, 213, 77), Qt::black);
-      break;
-    case 219:  // Windows 7
-      palette =
-          Palette(QColor(240, 240, 240), QColor(250, 250, 250), QColor(51, 153, 255), Qt::black);
-      break;
-    default:  // Office 2007 blue
-      palette = Palette(QColor(191, 219, 255), QColor(227, 239, 255), QColor(255, 213, 77),
-                        QColor(21, 66, 139));
-      break;
+  // The rendering of each look: its widget style and the colours of its
+  // window, buttons, highlight and text.
+  struct Rendering {
+    int look;
+    const char* style;
+    QRgb window;
+    QRgb button;
+    QRgb highlight;
+    QRgb text;
+  };
+  static constexpr Rendering kRenderings[] = {
+      {205, "Windows", 0xD4D0C8, 0xD4D0C8, 0x0A246A, 0x000000},  // plain
+      {206, "Windows", 0xF6F4EC, 0xDBD8D1, 0x316AC5, 0x000000},  // Office XP
+      {207, "Fusion", 0xECE9D8, 0xECE9D8, 0x316AC5, 0x000000},   // Windows XP
+      {208, "Fusion", 0xC4DAFA, 0xDDECFE, 0xFBE694, 0x000000},   // Office 2003
+      {209, "Fusion", 0xEEEEE5, 0xFCFCF9, 0xC1D2EE, 0x000000},   // Visual Studio 2005
+      {210, "Fusion", 0xE9ECFA, 0xF4F7FC, 0xFFE7A2, 0x000000},   // Visual Studio 2008
+      {215, "Fusion", 0xBFDBFF, 0xE3EFFF, 0xFFD54D, 0x15428B},   // Office 2007 blue
+      {216, "Fusion", 0x535353, 0x6E6E6E, 0xFFD54D, 0xFFFFFF},   // Office 2007 black
+      {217, "Fusion", 0xD0D4DD, 0xE9EBF0, 0xFFD54D, 0x000000},   // Office 2007 silver
+      {218, "Fusion", 0xC4D7E3, 0xDDE9F0, 0xFFD54D, 0x000000},   // Office 2007 aqua
+      {219, "Fusion", 0xF0F0F0, 0xFAFAFA, 0x3399FF, 0x000000},   // Windows 7
+  };
+  // Numbers without a look of their own take Office 2007 blue.
+  const Rendering* chosen = &kRenderings[6];
+  for (const Rendering& rendering : kRenderings) {
+    if (rendering.look == look) {
+      chosen = &rendering;
+    }
   }
-  if (QStyle* qtStyle = QStyleFactory::create(style)) {
+  if (QStyle* qtStyle = QStyleFactory::create(QString::fromLatin1(chosen->style))) {
     QApplication::setStyle(qtStyle);
   }
-  QApplication::setPalette(palette);
+  QApplication::setPalette(Palette(QColor::fromRgb(chosen->window), QColor::fromRgb(chosen->button),
+                                   QColor::fromRgb(chosen->highlight),
+                                   QColor::fromRgb(chosen->text)));
 }
 
 }  // namespace bitquill

@@ -275,22 +275,14 @@ void CMainFrame::CreateActions() {
   captionAction->setChecked(true);
   connect(captionAction, &QAction::toggled, this, [this](bool on) { captionBar_->setVisible(on); });
 
-  const auto zoom = [this](void (CBitquillView::*step)()) {
-    return [this, step] {
-      if (CBitquillView* view = ActiveView()) {
-        (view->*step)();
-        UpdateActions();
-      }
-    };
-  };
   connect(AddAction(kZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Zoom In")),
-          &QAction::triggered, this, zoom(&CBitquillView::ZoomIn));
+          &QAction::triggered, this, onView(&CBitquillView::ZoomIn));
   connect(AddAction(kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom Out")),
-          &QAction::triggered, this, zoom(&CBitquillView::ZoomOut));
+          &QAction::triggered, this, onView(&CBitquillView::ZoomOut));
   connect(AddAction(kZoomFit, QStringLiteral("Zoom to Fit"), QStringLiteral("Zoom to Fit")),
-          &QAction::triggered, this, zoom(&CBitquillView::ZoomFit));
+          &QAction::triggered, this, onView(&CBitquillView::ZoomFit));
   connect(AddAction(kZoom100, QStringLiteral("Zoom 100%"), QStringLiteral("Zoom 100%")),
-          &QAction::triggered, this, zoom(&CBitquillView::Zoom100));
+          &QAction::triggered, this, onView(&CBitquillView::Zoom100));
 
   connect(AddAction(kWindowManager, QStringLiteral("Windows"),
                     QStringLiteral("Manage the open windows\nWindows"),

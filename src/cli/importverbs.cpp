@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -7,36 +8,20 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "image/sheetimage.h"
-#include "import/hirestext.h"
+#include "import/importdispatch.h"
 #include "import/importtext.h"
-#include "import/rgbmatrix.h"
-#include "import/xmlfont.h"
 
 namespace bitquill::cli {
 namespace {
 
 // Runs one text reader on the import text; a refused text changes nothing.
-Status ImportText(const std::string& mode, const std::u16string& text, FontModel& font) {
-  if (mode == "hires") {
-    const Result<HiResLongs> longs = ParseHiResText(text);
-    if (!longs) {
-      return Error{longs.message()};
-    }
-    ApplyHiResText(longs.value(), font);
+Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) {
+  const Result<ImportOutcome> outcome = RunImport(mode, text, font);
+  if (!outcome) {
+    return Error{outcome.message()};
+  }
+  if (outcome->reportsComplete) {
     std::cout << kImportComplete << '\n';
-  } else if (mode == "xml") {
-    const Result<XmlFontImport> xml = ParseXmlFont(text);
-    if (!xml) {
-      return Error{xml.message()};
-    }
-    ApplyXmlFont(xml.value(), font);
-    std::cout << kImportComplete << '\n';
-  } else {
-    const Result<RgbMatrixImport> matrix = ParseRgbMatrix(text);
-    if (!matrix) {
-      return Error{matrix.message()};
-    }
-    ApplyRgbMatrix(matrix.value(), font);
   }
   return Status::Ok();
 }
@@ -59,7 +44,10 @@ int RunImport(const std::vector<std::string>& words) {
     return UsageError();
   }
   const std::string& mode = args->positional[0];
-  if (mode != "hires" && mode != "xml" && mode != "rgb" && mode != "sheet") {
+  const std::map<std::string, ImportMode> textModes = {
+      {"hires", ImportMode::kHiRes}, {"xml", ImportMode::kXml}, {"rgb", ImportMode::kRgbMatrix}};
+  const auto textMode = textModes.find(mode);
+  if (textMode == textModes.end() && mode != "sheet") {
     return UsageError();
   }
   Result<FontModel> starting = StartingFont(args->Value("--into"));
@@ -72,8 +60,9 @@ int RunImport(const std::vector<std::string>& words) {
   if (!input) {
     return Fail(mode == "sheet" ? input.message() : std::string(kFailedToOpenFilename));
   }
-  const Status imported = mode == "sheet" ? ImportSheet(input.value(), doc)
-                                          : ImportText(mode, LoadImportText(input.value()), doc);
+  const Status imported = mode == "sheet"
+                              ? ImportSheet(input.value(), doc)
+                              : ImportText(textMode->second, LoadImportText(input.value()), doc);
   if (!imported) {
     return Fail(imported.message());
   }

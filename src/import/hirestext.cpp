@@ -3,16 +3,6 @@
 #include "import/textscan.h"
 
 namespace bitquill {
-namespace {
-
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 12;
-constexpr int kChars = 128;
-constexpr int kRowsPerLong = 4;
-constexpr std::size_t kHexDigits = 8;
-
-}  // namespace
-
 Result<HiResLongs> ParseHiResText(std::u16string_view text) {
   HiResLongs longs{};
   auto pieces = Pieces(text, [](char16_t c) { return c == u'$'; });
@@ -21,7 +11,7 @@ Result<HiResLongs> ParseHiResText(std::u16string_view text) {
   std::size_t count = 0;
   while (pieces.Next(piece)) {
     if (count < longs.size()) {
-      longs[count] = LeadingHex(piece.substr(0, kHexDigits));
+      longs[count] = LeadingHex(piece.substr(0, kHiResHexDigits));
     }
     ++count;
   }
@@ -32,13 +22,14 @@ Result<HiResLongs> ParseHiResText(std::u16string_view text) {
 }
 
 void ApplyHiResText(const HiResLongs& longs, FontModel& font) {
-  font.InitBlankFont(kCellWidth, kCellHeight);
-  font.lastChar = kChars - 1;
-  for (int c = 0; c < kChars; ++c) {
-    for (int block = 0; block < kCellHeight / kRowsPerLong; ++block) {
-      const std::uint32_t value = longs[static_cast<std::size_t>(block * kChars + c)];
+  font.InitBlankFont(kHiResCellWidth, kHiResCellHeight);
+  font.lastChar = kHiResChars - 1;
+  for (int c = 0; c < kHiResChars; ++c) {
+    for (int block = 0; block < kHiResParts; ++block) {
+      const std::uint32_t value = longs[static_cast<std::size_t>(block * kHiResChars + c)];
       for (int bit = 0; bit < 32; ++bit) {
-        font.glyphs[c].SetPixel(bit % kCellWidth, kRowsPerLong * block + bit / kCellWidth,
+        font.glyphs[c].SetPixel(bit % kHiResCellWidth,
+                                kHiResRowsPerLong * block + bit / kHiResCellWidth,
                                 ((value >> bit) & 1) != 0 ? kBlack : kWhite);
       }
     }

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "font/fontmodel.h"
+#include "font/hireslayout.h"
 #include "font/result.h"
 
 namespace bitquill {
 
 inline constexpr char kHiResCountMessage[] = "Import Error.  Font text must contain 384 longs";
-inline constexpr int kHiResLongs = 384;
 
 using HiResLongs = std::array<std::uint32_t, kHiResLongs>;
 

@@ -11,7 +11,6 @@ namespace bitquill {
 
 inline constexpr char kInvalidFontSize[] = "Invalid font size";
 inline constexpr char kInvalidCharRange[] = "Invalid font character range.";
-inline constexpr char kImportComplete[] = "Import Complete.";
 
 // The checked head of an XML font text and the part that holds its characters.
 // The character part never fails, so checking the head checks the whole text.

@@ -11,11 +11,10 @@
 #include "font/textcodec.h"
 #include "view/colorbutton.h"
 #include "view/integerfield.h"
-#include "view/messagebox.h"
 
 namespace bitquill {
 CFontColorsDialog::CFontColorsDialog(QWidget* parent)
-    : QDialog(parent),
+    : CheckedDialog(parent),
       name_(new QLineEdit),
       start_(new QLineEdit),
       end_(new QLineEdit),
@@ -106,15 +105,6 @@ void CFontColorsDialog::Apply(FontModel& font) const {
   font.firstChar = startValue_;
   font.lastChar = endValue_;
   font.variablePitch = pitch_->isChecked();
-}
-
-void CFontColorsDialog::accept() {
-  const QString message = Validate();
-  if (!message.isEmpty()) {
-    ShowMessage(message);
-    return;
-  }
-  QDialog::accept();
 }
 
 }  // namespace bitquill

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+
 #include <QString>
+#include "view/checkeddialog.h"
 
 #include "font/fontmodel.h"
 
@@ -13,7 +15,7 @@ namespace bitquill {
 class ColorButton;
 
 // "Font Settings": the font's name, range, pitch, cell size and colours.
-class CFontColorsDialog : public QDialog {
+class CFontColorsDialog : public CheckedDialog {
   Q_OBJECT
 
  public:
@@ -22,7 +24,7 @@ class CFontColorsDialog : public QDialog {
   // Fills the controls from the font.
   void Load(const FontModel& font);
   // Checks the fields in order; the first failure's message, or an empty text.
-  QString Validate();
+  QString Validate() override;
   // The order of the change: resize first (new cells take the old
   // background), then colours, name, range and pitch.
   void Apply(FontModel& font) const;
@@ -37,8 +39,6 @@ class CFontColorsDialog : public QDialog {
   ColorButton* BackgroundButton() const { return background_; }
 
  private:
-  void accept() override;
-
   QLineEdit* name_;
   QLineEdit* start_;
   QLineEdit* end_;

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "view/integerfield.h"
-#include "view/messagebox.h"
 
 namespace bitquill {
 namespace {
@@ -28,7 +27,7 @@ QComboBox* MakeList(const std::array<std::string_view, N>& items) {
 }  // namespace
 
 CFontExportDialog::CFontExportDialog(QWidget* parent)
-    : QDialog(parent),
+    : CheckedDialog(parent),
       presetRadio_(new QRadioButton(QStringLiteral("Preset Type"))),
       customRadio_(new QRadioButton(QStringLiteral("Custom:"))),
       start_(new QLineEdit),
@@ -145,15 +144,6 @@ ExportSettings CFontExportDialog::Settings() const {
   settings.binaryText = Check(1039)->isChecked();
   settings.includeWidthTable = Check(1041)->isChecked();
   return settings;
-}
-
-void CFontExportDialog::accept() {
-  const QString message = Validate();
-  if (!message.isEmpty()) {
-    ShowMessage(message);
-    return;
-  }
-  QDialog::accept();
 }
 
 }  // namespace bitquill

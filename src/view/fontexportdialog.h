@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "view/checkeddialog.h"
+
 #include "export/exportsettings.h"
 #include "font/fontmodel.h"
 
@@ -13,7 +15,7 @@ class QRadioButton;
 namespace bitquill {
 
 // "Font Export": a preset, or a custom format with its scan, unit, range and tables.
-class CFontExportDialog : public QDialog {
+class CFontExportDialog : public CheckedDialog {
   Q_OBJECT
 
  public:
@@ -22,7 +24,7 @@ class CFontExportDialog : public QDialog {
   // Start and End take the font's range; everything else its first item or clear.
   void Load(const FontModel& font);
   // Checks Start, then End; the first failure's message, or an empty text.
-  QString Validate();
+  QString Validate() override;
   ExportSettings Settings() const;
 
   QRadioButton* PresetRadio() const { return presetRadio_; }
@@ -33,8 +35,6 @@ class CFontExportDialog : public QDialog {
   QCheckBox* Check(int control) const;
 
  private:
-  void accept() override;
-
   QRadioButton* presetRadio_;
   QRadioButton* customRadio_;
   std::map<int, QComboBox*> lists_;

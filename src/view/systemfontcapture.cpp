@@ -56,7 +56,7 @@ void CFontSelect::accept() {
 }
 
 CSystemFontCapture::CSystemFontCapture(QWidget* parent)
-    : QDialog(parent),
+    : CheckedDialog(parent),
       quality_(new QComboBox),
       weight_(new QComboBox),
       codePageMode_(new QButtonGroup(this)),
@@ -262,15 +262,6 @@ void CSystemFontCapture::SelectFontFromList() {
   }
   settings.faceName = select.selectedName.toStdU16String();
   ShowFields();
-}
-
-void CSystemFontCapture::accept() {
-  const QString message = ReadFields();
-  if (!message.isEmpty()) {
-    ShowMessage(message);
-    return;
-  }
-  QDialog::accept();
 }
 
 }  // namespace bitquill

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "view/checkeddialog.h"
+
 #include "capture/capturesettings.h"
 
 class QButtonGroup;
@@ -27,7 +29,7 @@ class CFontSelect : public QDialog {
 
 // "System Font Capture Settings": the settings of one capture, checked in a
 // fixed order when OK is pressed.
-class CSystemFontCapture : public QDialog {
+class CSystemFontCapture : public CheckedDialog {
   Q_OBJECT
 
  public:
@@ -43,6 +45,7 @@ class CSystemFontCapture : public QDialog {
   // Reads the controls in order into the held values; the first failure's
   // message (the control read last gets the focus), or an empty text.
   QString ReadFields();
+  QString Validate() override { return ReadFields(); }
   // Shows the held values in the controls again.
   void ShowFields();
   // "Select Font from List": how the font list runs is replaceable for tests.
@@ -57,8 +60,6 @@ class CSystemFontCapture : public QDialog {
   QCheckBox* Check(int control) const;
 
  private:
-  void accept() override;
-
   std::map<int, QLineEdit*> edits_;
   std::map<int, QCheckBox*> checks_;
   QComboBox* quality_;

@@ -10,10 +10,7 @@
 #include "export/xmlfont.h"
 #include "font/fileio.h"
 #include "image/sheetimage.h"
-#include "import/hirestext.h"
-#include "import/importtext.h"
-#include "import/rgbmatrix.h"
-#include "import/xmlfont.h"
+#include "import/importdispatch.h"
 #include "view/bitquillview.h"
 #include "view/exporttextfontdialog.h"
 #include "view/filedialogs.h"
@@ -147,34 +144,23 @@ void CBitquillView::ImportFont() {
     ShowMessage(QStringLiteral("Import string empty..."));
     return;
   }
-  const std::u16string text = dialog.ImportText().toStdU16String();
-  CBitquillDoc& font = document_->Doc();
-  if (mode == kImportModeHiRes) {
-    const Result<HiResLongs> longs = ParseHiResText(text);
-    if (!longs) {
-      ShowMessage(QString::fromStdString(longs.message()));
-      return;
-    }
-    ApplyHiResText(longs.value(), font);
+  const std::optional<ImportMode> readerMode = ImportModeOfText(mode);
+  if (!readerMode) {
+    return;  // text that names no mode imports nothing
+  }
+  const Result<ImportOutcome> outcome =
+      RunImport(*readerMode, dialog.ImportText().toStdU16String(), document_->Doc());
+  if (!outcome) {
+    ShowMessage(QString::fromStdString(outcome.message()));
+    return;
+  }
+  if (outcome->takesUndoState) {
     document_->CommitChange();
-    ShowMessage(QString::fromUtf8(kImportComplete));
-  } else if (mode == kImportModeXml) {
-    const Result<XmlFontImport> xml = ParseXmlFont(text);
-    if (!xml) {
-      ShowMessage(QString::fromStdString(xml.message()));
-      return;
-    }
-    ApplyXmlFont(xml.value(), font);
-    document_->CommitChange();
-    ShowMessage(QString::fromUtf8(kImportComplete));
-  } else if (mode == kImportModeRgb) {
-    const Result<RgbMatrixImport> matrix = ParseRgbMatrix(text);
-    if (!matrix) {
-      ShowMessage(QString::fromStdString(matrix.message()));
-      return;
-    }
-    ApplyRgbMatrix(matrix.value(), font);
+  } else {
     document_->AnnounceChange();
+  }
+  if (outcome->reportsComplete) {
+    ShowMessage(QString::fromUtf8(kImportComplete));
   }
 }
 
