@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckRefusal(sheet);
   if (sheet.ok()) {
     FontModel font = fuzz::NewFont();
-    PrepareSheetLoad(font);
     ApplySheetImage(std::move(sheet.value()), font);
     fuzz::CheckInvariants(font);
   }

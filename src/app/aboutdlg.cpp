@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
+
+#include "app/icons.h"
 
 namespace bitquill {
 
@@ -11,12 +14,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Bitquill"));
   auto* layout = new QGridLayout(this);
   auto* icon = new QLabel;
-  icon->setPixmap(windowIcon().pixmap(32, 32));
+  icon->setPixmap(ApplicationIcon().pixmap(32, 32));
   layout->addWidget(icon, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("Bitquill, Version 0.5")), 0, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons, 1, 0, 1, 2);
+  // 204 x 62 dialog units, and never so narrow that the caption is cut.
+  setMinimumSize(std::max(306, fontMetrics().horizontalAdvance(windowTitle()) + 160), 101);
 }
 
 }  // namespace bitquill

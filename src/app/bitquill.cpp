@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include "app/icons.h"
 #include "app/mainfrm.h"
 #include "view/documentobject.h"
 
@@ -12,6 +13,7 @@ CBitquillApp::CBitquillApp(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   setApplicationName(QStringLiteral("Bitquill"));
   setApplicationVersion(QStringLiteral("0.5"));
+  setWindowIcon(ApplicationIcon());
   settings_ = std::make_unique<QSettings>();
 }
 

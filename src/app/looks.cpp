@@ -15,14 +15,19 @@ QPalette Palette(const QColor& window, const QColor& button, const QColor& highl
   QPalette palette;
   palette.setColor(QPalette::Window, window);
   palette.setColor(QPalette::Button, button);
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::AlternateBase, window.lighter(105));
+  // Menus are drawn on the base colour, their marks and arrows in the
+  // button text's: a dark look needs a dark base so neither disappears.
+  const bool dark = window.lightness() < 128;
+  const QColor base = dark ? window.darker(140) : QColor(Qt::white);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::AlternateBase, dark ? base.lighter(115) : window.lighter(105));
   palette.setColor(QPalette::Highlight, highlight);
-  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::HighlightedText, highlight.lightness() > 150 ? Qt::black : Qt::white);
   palette.setColor(QPalette::WindowText, text);
   palette.setColor(QPalette::ButtonText, text);
-  palette.setColor(QPalette::Text, Qt::black);
-  const QColor disabled = window.lightness() > 128 ? QColor(140, 140, 140) : QColor(160, 160, 160);
+  palette.setColor(QPalette::Text, dark ? Qt::white : Qt::black);
+  palette.setColor(QPalette::BrightText, dark ? Qt::white : Qt::black);
+  const QColor disabled = dark ? QColor(160, 160, 160) : QColor(140, 140, 140);
   for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
     palette.setColor(QPalette::Disabled, role, disabled);
   }

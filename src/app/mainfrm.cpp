@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
@@ -27,6 +28,7 @@
 #include "app/aboutdlg.h"
 #include "app/childfrm.h"
 #include "app/commands.h"
+#include "app/icons.h"
 #include "app/looks.h"
 #include "app/ribbon.h"
 #include "font/fileio.h"
@@ -52,6 +54,7 @@ const QString kCaptionText = QStringLiteral(
 CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
     : QMainWindow(parent), settings_(settings) {
   setWindowTitle(QStringLiteral("Bitquill"));
+  setWindowIcon(ApplicationIcon());
   setAcceptDrops(true);
   appLook_ = ReadStoredLook(*settings_);
   for (int number = 1; number <= kRecentFileCount; ++number) {
@@ -113,10 +116,15 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   statusBar()->addWidget(characterPane_);
   statusBar()->addPermanentWidget(fontPane_);
 
-  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
-    ShowCloseButtonOnActiveTabOnly();
-    UpdateActions();
-  });
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+  if (auto* tabs = mdiArea_->findChild<QTabBar*>()) {
+    connect(tabs, &QTabBar::currentChanged, this, [this](int index) {
+      const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+      if (index >= 0 && index < windows.size()) {
+        OnSubWindowActivated(windows[index]);
+      }
+    });
+  }
   resize(1100, 700);
   UpdateActions();
 }
@@ -209,11 +217,6 @@ void CMainFrame::CreateActions() {
                     QStringLiteral("Display program information, version number and "
                                    "copyright\nAbout")),
           &QAction::triggered, this, [this] { ShowAbout(); });
-  Action(kAppAbout)->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-  Action(kFileNew)->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  Action(kFileOpen)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  Action(kFileSave)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Action(kFilePrintDirect)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
   // The commands of the view that act on its selected character.
   const auto onView = [this](void (CBitquillView::*command)()) {
@@ -310,6 +313,19 @@ void CMainFrame::CreateActions() {
   connect(AddAction(kFontSettings, QStringLiteral("Font Settings")), &QAction::triggered, this,
           onView(&CBitquillView::FontSettings));
 
+  const std::pair<int, const char*> icons[] = {
+      {kFileNew, "new"},           {kFileOpen, "open"},           {kFileSave, "save"},
+      {kFilePrint, "print"},       {kFilePrintDirect, "print"},   {kFilePrintPreview, "preview"},
+      {kAppAbout, "about"},        {kEditPaste, "paste"},         {kEditCut, "cut"},
+      {kEditCopy, "copy"},         {kEditSelectAll, "selectall"}, {kEditUndo, "undo"},
+      {kEditRedo, "redo"},         {kZoomIn, "zoomin"},           {kZoomOut, "zoomout"},
+      {kZoomFit, "zoomfit"},       {kZoom100, "zoom100"},         {kWindowManager, "windows"},
+      {kCaptureFont, "capture"},   {kExportFont, "export"},       {kImportFont, "import"},
+      {kSaveBitmap, "savebitmap"}, {kLoadBitmap, "loadbitmap"},   {kFontSettings, "fontsettings"}};
+  for (const auto& [id, name] : icons) {
+    Action(id)->setIcon(ProgramIcon(QString::fromLatin1(name)));
+  }
+
   // The "Edit" context menu of the views.
   editMenu_ = new QMenu(QStringLiteral("Edit"), this);
   const std::pair<int, QString> editItems[] = {{kEditCut, QStringLiteral("Cu&t\tCtrl+X")},
@@ -327,7 +343,7 @@ void CMainFrame::CreateActions() {
 void CMainFrame::CreateLookMenus() {
   looks_ = new QActionGroup(this);
   looks_->setExclusive(true);
-  lookMenu_ = new QMenu(QStringLiteral("&Application Look"), this);
+  lookMenu_ = new QMenu(QStringLiteral("Application &Look"), this);
   styleMenu_ = new QMenu(QStringLiteral("Style"), this);
   for (const Look& look : kLooks) {
     auto* action = new QAction(QString::fromUtf8(look.text), this);
@@ -382,11 +398,35 @@ QString CMainFrame::FontStatusText() const {
   return fontPane_->text();
 }
 
-CBitquillView* CMainFrame::ActiveView() const {
-  auto* frame = qobject_cast<CChildFrame*>(mdiArea_->activeSubWindow());
-  if (frame == nullptr && !mdiArea_->subWindowList().isEmpty()) {
-    frame = qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
+  // A null window means only that the area lost the focus: the current tab stays.
+  if (auto* frame = qobject_cast<CChildFrame*>(window)) {
+    currentFrame_ = frame;
   }
+  ShowCloseButtonOnActiveTabOnly();
+  UpdateActions();
+}
+
+CChildFrame* CMainFrame::CurrentFrame() const {
+  const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+  if (currentFrame_ != nullptr && windows.contains(currentFrame_.data())) {
+    return currentFrame_;
+  }
+  // The tracked frame has gone: the tab the area shows now, else the last window.
+  if (auto* frame = qobject_cast<CChildFrame*>(mdiArea_->activeSubWindow())) {
+    return frame;
+  }
+  if (const auto* tabs = mdiArea_->findChild<QTabBar*>()) {
+    const int index = tabs->currentIndex();
+    if (index >= 0 && index < windows.size()) {
+      return qobject_cast<CChildFrame*>(windows[index]);
+    }
+  }
+  return windows.isEmpty() ? nullptr : qobject_cast<CChildFrame*>(windows.last());
+}
+
+CBitquillView* CMainFrame::ActiveView() const {
+  CChildFrame* frame = CurrentFrame();
   return frame != nullptr ? frame->View() : nullptr;
 }
 
@@ -423,16 +463,24 @@ CChildFrame* CMainFrame::AddView(DocumentObject* document) {
   auto* frame = new CChildFrame(view, [this](CChildFrame* f) { return MayCloseWindow(f); });
   mdiArea_->addSubWindow(frame);
   frame->showMaximized();
+  currentFrame_ = frame;
   mdiArea_->setActiveSubWindow(frame);
   UpdateActions();
   return frame;
+}
+
+void CMainFrame::WatchDocument(DocumentObject* document) {
+  // Undo states, the title and the modified mark follow every change.
+  connect(document, &DocumentObject::changed, this, &CMainFrame::UpdateActions);
+  connect(document, &DocumentObject::titleChanged, this, &CMainFrame::UpdateActions);
+  connect(document, &DocumentObject::modifiedChanged, this, &CMainFrame::UpdateActions);
 }
 
 DocumentObject* CMainFrame::NewDocument() {
   auto* document = new DocumentObject(this);
   document->Doc().OnNewDocument();
   document->SetUntitledName(QStringLiteral("Bitquill%1").arg(++untitledCount_));
-  connect(document, &DocumentObject::changed, this, [this] { UpdateActions(); });
+  WatchDocument(document);
   AddView(document);
   return document;
 }
@@ -457,7 +505,7 @@ DocumentObject* CMainFrame::OpenDocument(const QString& path) {
     return nullptr;
   }
   document->SetPath(path);
-  connect(document, &DocumentObject::changed, this, [this] { UpdateActions(); });
+  WatchDocument(document);
   AddView(document);
   AddRecentFile(path);
   return document;
@@ -612,7 +660,7 @@ void CMainFrame::ShowWindowManager() {
   for (QMdiSubWindow* window : windows) {
     list->addItem(window->windowTitle().remove(QStringLiteral("[*]")));
   }
-  list->setCurrentRow(static_cast<int>(windows.indexOf(mdiArea_->activeSubWindow())));
+  list->setCurrentRow(static_cast<int>(windows.indexOf(CurrentFrame())));
   layout->addWidget(list, 1);
   auto* buttons = new QVBoxLayout;
   auto* activate = new QPushButton(QStringLiteral("&Activate"));
@@ -657,6 +705,10 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::Print(bool askPrinter) {
   CBitquillView* view = ActiveView();
   if (view == nullptr) {
+    return;
+  }
+  if (!askPrinter && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    ShowMessage(QStringLiteral("No printer is available."));
     return;
   }
   QPrinter printer(QPrinter::HighResolution);

@@ -9,6 +9,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QSettings;
 class QToolButton;
@@ -61,6 +62,7 @@ class CMainFrame : public QMainWindow {
   void CreateLookMenus();
   void CreateCaptionBar();
   CChildFrame* AddView(DocumentObject* document);
+  void WatchDocument(DocumentObject* document);
   bool MayCloseWindow(CChildFrame* frame);
   // Asks to save a modified document; false when it must stay open.
   bool ConfirmClose(DocumentObject* document);
@@ -73,6 +75,11 @@ class CMainFrame : public QMainWindow {
   void PrintPreview();
   void UpdateActions();
   void ShowCloseButtonOnActiveTabOnly();
+  // The frame whose tab is current. The document area forgets its active
+  // window whenever the window manager moves the focus, so the frame is
+  // tracked here from activations and tab changes, never cleared by them.
+  CChildFrame* CurrentFrame() const;
+  void OnSubWindowActivated(QMdiSubWindow* window);
 
   QSettings* settings_;
   QMap<int, QAction*> actions_;
@@ -86,6 +93,7 @@ class CMainFrame : public QMainWindow {
   QMenu* editMenu_ = nullptr;
   QToolButton* documentsButton_ = nullptr;
   QActionGroup* looks_ = nullptr;
+  QPointer<CChildFrame> currentFrame_;
   QStringList recentFiles_;
   int appLook_ = 215;
   int untitledCount_ = 0;

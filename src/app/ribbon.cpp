@@ -10,17 +10,32 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include "app/commands.h"
 
 namespace bitquill {
 namespace {
 
-QToolButton* Button(QAction* action, Qt::ToolButtonStyle style = Qt::ToolButtonTextOnly) {
+constexpr int kLargeIcon = 32;
+constexpr int kSmallIcon = 16;
+
+// A small button: its icon with the text beside it.
+QToolButton* Button(QAction* action, Qt::ToolButtonStyle style = Qt::ToolButtonTextBesideIcon) {
   auto* button = new QToolButton;
   button->setDefaultAction(action);
   button->setToolButtonStyle(style);
+  button->setIconSize(QSize(kSmallIcon, kSmallIcon));
   button->setAutoRaise(true);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  return button;
+}
+
+// A large button: a big icon with the text under it.
+QToolButton* LargeButton(QAction* action) {
+  QToolButton* button = Button(action, Qt::ToolButtonTextUnderIcon);
+  button->setIconSize(QSize(kLargeIcon, kLargeIcon));
+  button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   return button;
 }
 
@@ -62,7 +77,13 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   }
   QMenu* print = applicationMenu_->addMenu(QStringLiteral("Print"));
   print->setToolTipsVisible(true);
-  print->addSection(QStringLiteral("Preview and print the document"));
+  // The label as a widget of its own, so the menu is as wide as its text.
+  auto* label = new QLabel(QStringLiteral("<b>Preview and print the document</b>"));
+  label->setContentsMargins(8, 4, 8, 4);
+  auto* labelItem = new QWidgetAction(print);
+  labelItem->setDefaultWidget(label);
+  print->addAction(labelItem);
+  print->addSeparator();
   for (const int id : {kFilePrint, kFilePrintDirect, kFilePrintPreview, kFilePrintSetup}) {
     print->addAction(action(id));
   }
@@ -87,7 +108,8 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   top->addWidget(quickAccess);
 
   auto* tabs = new QTabBar;
-  tabs->addTab(QStringLiteral("&Home"));
+  // No mnemonic: Alt+H starts the key tips of the Home commands (Alt+H, then V).
+  tabs->addTab(QStringLiteral("Home"));
   top->addWidget(tabs);
   top->addStretch(1);
   auto* style = new QToolButton;
@@ -101,7 +123,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   // The "Home" category.
   auto* panels = new QHBoxLayout;
   auto* clipboard = new QGridLayout;
-  clipboard->addWidget(Button(action(kEditPaste), Qt::ToolButtonTextUnderIcon), 0, 0, 3, 1);
+  clipboard->addWidget(LargeButton(action(kEditPaste)), 0, 0, 3, 1);
   clipboard->addWidget(Button(action(kEditCut)), 0, 1);
   clipboard->addWidget(Button(action(kEditCopy)), 1, 1);
   clipboard->addWidget(Button(action(kEditSelectAll)), 2, 1);
@@ -122,7 +144,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   panels->addWidget(Panel(QStringLiteral("View"), view));
 
   auto* window = new QVBoxLayout;
-  auto* windows = Button(action(kWindowManager), Qt::ToolButtonTextUnderIcon);
+  auto* windows = LargeButton(action(kWindowManager));
   auto* windowMenu = new QMenu(windows);
   windowMenu->addAction(action(kWindowNew));
   windows->setMenu(windowMenu);
@@ -130,12 +152,14 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   window->addWidget(windows);
   panels->addWidget(Panel(QStringLiteral("Window"), window));
 
+  // Capture, export and import large; the sheet image and settings small beside them.
   auto* font = new QGridLayout;
-  const int fontCommands[] = {kCaptureFont, kExportFont, kImportFont,
-                              kSaveBitmap,  kLoadBitmap, kFontSettings};
-  for (int i = 0; i < 6; ++i) {
-    font->addWidget(Button(action(fontCommands[i])), i % 3, i / 3);
-  }
+  font->addWidget(LargeButton(action(kCaptureFont)), 0, 0, 3, 1);
+  font->addWidget(LargeButton(action(kExportFont)), 0, 1, 3, 1);
+  font->addWidget(LargeButton(action(kImportFont)), 0, 2, 3, 1);
+  font->addWidget(Button(action(kSaveBitmap)), 0, 3);
+  font->addWidget(Button(action(kLoadBitmap)), 1, 3);
+  font->addWidget(Button(action(kFontSettings)), 2, 3);
   panels->addWidget(Panel(QStringLiteral("Font"), font));
   panels->addStretch(1);
   layout->addLayout(panels);

@@ -27,7 +27,6 @@ Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) 
 }
 
 Status ImportSheet(std::span<const std::uint8_t> bytes, FontModel& font) {
-  PrepareSheetLoad(font);
   Result<SheetImport> sheet = ReadSheetImage(bytes);
   if (!sheet) {
     return Error{sheet.message()};

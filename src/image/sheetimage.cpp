@@ -12,6 +12,8 @@
 namespace bitquill {
 namespace {
 
+constexpr int kSheetDotsPerMeter = 3780;  // 96 dots per inch
+
 // Far above the largest sheet (4127 x 1031 pixels, 17 MB as 32-bit pixels).
 constexpr int kDecodeLimitMegabytes = 64;
 
@@ -49,6 +51,9 @@ Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::s
   const int w = font.cellWidth;
   const int h = font.cellHeight;
   QImage image(kSheetColumns * w, kSheetRows * h, QImage::Format_RGB32);
+  // 96 dpi whatever the screen, so the GUI and the command line write the same bytes.
+  image.setDotsPerMeterX(kSheetDotsPerMeter);
+  image.setDotsPerMeterY(kSheetDotsPerMeter);
   image.fill(ToQRgb(font.backColor));
   for (int code = 0; code < kCharCount; ++code) {
     if (!font.InRange(code)) {
@@ -116,14 +121,11 @@ Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
   return sheet;
 }
 
-void PrepareSheetLoad(FontModel& font) {
+void ApplySheetImage(SheetImport import, FontModel& font) {
   font.backColor = kWhite;
   font.foreColor = kBlack;
   font.firstChar = kMinCharCode;
   font.lastChar = kMaxCharCode;
-}
-
-void ApplySheetImage(SheetImport import, FontModel& font) {
   font.cellWidth = import.cellWidth;
   font.cellHeight = import.cellHeight;
   for (int code = 0; code < kCharCount; ++code) {

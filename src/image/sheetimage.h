@@ -41,10 +41,8 @@ struct SheetImport {
 // header before it is decoded, so a huge image is refused cheaply.
 Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes);
 
-// What "Load from Bitmap" sets before it reads the file, and keeps when the read fails.
-void PrepareSheetLoad(FontModel& font);
-
-// Takes the cell size and every glyph from the image; each width becomes the cell width.
+// Takes the cell size and every glyph from the image; each width becomes the
+// cell width, the colours become white and black and the range 0..255.
 void ApplySheetImage(SheetImport import, FontModel& font);
 
 }  // namespace bitquill

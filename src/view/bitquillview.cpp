@@ -228,7 +228,7 @@ void CBitquillView::Cut() {
   Copy();
   CBitquillDoc& font = document_->Doc();
   font.glyphs[selectedChar].Fill(font.backColor);
-  document_->AnnounceChange();
+  document_->CommitChange();
 }
 
 void CBitquillView::Paste() {
@@ -254,7 +254,7 @@ void CBitquillView::Paste() {
   }
   font.firstChar = std::min(font.firstChar, selectedChar);
   font.lastChar = std::max(font.lastChar, selectedChar);
-  document_->AnnounceChange();
+  document_->CommitChange();
 }
 
 QImage CBitquillView::RenderSheet() {

@@ -31,7 +31,7 @@ class DocumentObject : public QObject {
   // modified and repaint, in that order.
   void CommitChange();
   // A change that takes no undo state and leaves the modified flag alone
-  // (paste, cut, the RGB matrix import, loading a bitmap): repaint only.
+  // (what the character editor stored before it was cancelled): repaint only.
   void AnnounceChange() { emit changed(); }
 
   void Undo();

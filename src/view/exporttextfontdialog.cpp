@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "export/textfile.h"
@@ -47,14 +48,21 @@ CExportTextFontDialog::CExportTextFontDialog(const QString& text, QWidget* paren
   resize(800, 600);
 }
 
+QString CExportTextFontDialog::Text() const {
+  QString text = edit_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
 void CExportTextFontDialog::CopyTextToClipboard() {
   edit_->selectAll();
-  QGuiApplication::clipboard()->setText(edit_->toPlainText());
+  QGuiApplication::clipboard()->setText(Text());
 }
 
 void CExportTextFontDialog::SaveTextToFile() {
   // The box's content, the user's edits included; its line ends are LF.
-  const std::u16string text = edit_->toPlainText().toStdU16String();
+  const std::u16string text = Text().toStdU16String();
   const QString path = Dialogs().SaveFileName(
       this, QStringLiteral("Text Files (*.txt);;XML Font Files(*.lcd);;All Files (*.*)"),
       QStringLiteral("txt"), /*confirmOverwrite=*/false);

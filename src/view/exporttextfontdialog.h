@@ -15,6 +15,9 @@ class CExportTextFontDialog : public QDialog {
   explicit CExportTextFontDialog(const QString& text, QWidget* parent = nullptr);
 
   QPlainTextEdit* Editor() const { return edit_; }
+  // The box's text exactly as it stands, user edits included: unlike
+  // toPlainText(), no-break spaces stay what they are.
+  QString Text() const;
   void CopyTextToClipboard();
   void SaveTextToFile();
 

@@ -1,6 +1,7 @@
 #include "view/filedialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace bitquill {
 namespace {
@@ -15,7 +16,12 @@ class RealFileDialogs : public FileDialogs {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    dialog.setDefaultSuffix(defaultSuffix);
+    // A bare name takes the extension of the filter the user has chosen.
+    const auto follow = [&dialog, defaultSuffix](const QString& chosen) {
+      dialog.setDefaultSuffix(SuffixOfFilter(chosen, defaultSuffix));
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   }
 };
@@ -24,6 +30,12 @@ RealFileDialogs realDialogs;
 FileDialogs* currentDialogs = &realDialogs;
 
 }  // namespace
+
+QString SuffixOfFilter(const QString& filter, const QString& fallback) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+  const QRegularExpressionMatch match = pattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : fallback;
+}
 
 FileDialogs& Dialogs() {
   return *currentDialogs;

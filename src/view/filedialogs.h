@@ -16,6 +16,10 @@ class FileDialogs {
                                bool confirmOverwrite = true) = 0;
 };
 
+// The extension a save dialog adds to a bare name under `filter` (one entry
+// such as "PNG (*.png)"): its first pattern's, or `fallback` for "*.*".
+QString SuffixOfFilter(const QString& filter, const QString& fallback);
+
 FileDialogs& Dialogs();
 // Replaces the real dialogs (tests); nullptr restores them.
 void SetFileDialogs(FileDialogs* dialogs);

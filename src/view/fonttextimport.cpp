@@ -21,6 +21,8 @@ CFontTextImport::CFontTextImport(QWidget* parent)
   setWindowTitle(QStringLiteral("Import Text Font"));
   mode_->setEditable(true);
   mode_->setInsertPolicy(QComboBox::NoInsert);
+  // The mode is the text as typed, case and all: no completion turns "xml" into "XML".
+  mode_->setCompleter(nullptr);
   for (const std::u16string_view item : {kImportModeHiRes, kImportModeXml, kImportModeRgb}) {
     mode_->addItem(ToQString(std::u16string(item)));
   }

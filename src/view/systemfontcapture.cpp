@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,12 +38,25 @@ void Preselect(QComboBox* list, const std::string& prefix) {
 
 }  // namespace
 
-CFontSelect::CFontSelect(QWidget* parent) : QDialog(parent), list_(new QFontComboBox) {
+CFontSelect::CFontSelect(QWidget* parent) : QDialog(parent), list_(new QComboBox) {
   setWindowTitle(QStringLiteral("Font Name Select"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Select Font from List:")));
+  // The family names in the dialog's own font, so symbol fonts stay readable.
   list_->setEditable(true);
-  list_->setCurrentFont(QFont(QStringLiteral("Arial")));
+  list_->setInsertPolicy(QComboBox::NoInsert);
+  for (const QString& family : QFontDatabase::families()) {
+    if (!QFontDatabase::isPrivateFamily(family)) {
+      list_->addItem(family);
+    }
+  }
+  // "Arial", or the family that stands in for it on this system.
+  const QString arial = QStringLiteral("Arial");
+  const int index = list_->findText(arial, Qt::MatchFixedString);
+  list_->setCurrentIndex(index >= 0 ? index : list_->findText(QFontInfo(QFont(arial)).family()));
+  if (list_->currentIndex() < 0) {
+    list_->setEditText(arial);
+  }
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CFontSelect::accept);

@@ -9,7 +9,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFontComboBox;
 class QLineEdit;
 
 namespace bitquill {
@@ -24,7 +23,7 @@ class CFontSelect : public QDialog {
 
  private:
   void accept() override;
-  QFontComboBox* list_;
+  QComboBox* list_;
 };
 
 // "System Font Capture Settings": the settings of one capture, checked in a

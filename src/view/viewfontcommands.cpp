@@ -25,6 +25,8 @@ namespace {
 
 const QString kDataFilter = QStringLiteral("Binary Data Files (*.dat)");
 const QString kBitmapFilter = QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png)");
+const QString kBitmapOpenFilter =
+    QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)");
 
 bool WriteWhole(const QString& path, const std::vector<std::uint8_t>& bytes) {
   QSaveFile file(path);
@@ -154,11 +156,9 @@ void CBitquillView::ImportFont() {
     ShowMessage(QString::fromStdString(outcome.message()));
     return;
   }
-  if (outcome->takesUndoState) {
-    document_->CommitChange();
-  } else {
-    document_->AnnounceChange();
-  }
+  // Every reader changes glyphs; each import is a state of its own, so
+  // closing the window right after asks before the work is thrown away.
+  document_->CommitChange();
   if (outcome->reportsComplete) {
     ShowMessage(QString::fromUtf8(kImportComplete));
   }
@@ -178,22 +178,20 @@ void CBitquillView::SaveBitmap() {
 }
 
 void CBitquillView::LoadBitmap() {
-  const QString path = Dialogs().OpenFileName(this, kBitmapFilter);
+  const QString path = Dialogs().OpenFileName(this, kBitmapOpenFilter);
   if (path.isEmpty()) {
     return;
   }
-  CBitquillDoc& font = document_->Doc();
-  PrepareSheetLoad(font);
+  // The image is read and checked whole before anything in the font changes.
   const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
   Result<SheetImport> sheet =
       bytes ? ReadSheetImage(bytes.value()) : Result<SheetImport>(Error{kImageCannotBeOpened});
   if (!sheet) {
-    document_->AnnounceChange();  // the colours and the range have changed already
     ShowMessage(QString::fromStdString(sheet.message()));
     return;
   }
-  ApplySheetImage(std::move(sheet.value()), font);
-  document_->AnnounceChange();
+  ApplySheetImage(std::move(sheet.value()), document_->Doc());
+  document_->CommitChange();
 }
 
 }  // namespace bitquill

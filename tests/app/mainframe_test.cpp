@@ -2,13 +2,20 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QPrinterInfo>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
 
 #include "app/commands.h"
+#include "app/looks.h"
 #include "app/mainfrm.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
@@ -29,6 +36,13 @@ class MainFrame : public testing::Test {
   RecordingMessages messages;
   FakeDialogs dialogs;
 };
+
+// Shows the window as the active one, as a window manager does on start-up.
+void ShowActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
 
 TEST_F(MainFrame, FirstRunUsesOffice2007BlueAndStoresAChoiceAtOnce) {
   {
@@ -167,6 +181,147 @@ TEST_F(MainFrame, CaptionBarToggles) {
   frame.Action(command::kViewCaptionBar)->trigger();
   EXPECT_FALSE(frame.CaptionBarVisible());
   EXPECT_FALSE(frame.Action(command::kViewCaptionBar)->isChecked());
+}
+
+// The state a window manager leaves behind: a document is open while the
+// document area reports no active window. Commands still act on the tab.
+TEST_F(MainFrame, CommandsKeepTheCurrentTabWhenTheAreaLosesItsActiveWindow) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  DocumentObject* first = frame.NewDocument();
+  DocumentObject* second = frame.NewDocument();
+  auto* area = frame.findChild<QMdiArea*>();
+  area->setActiveSubWindow(nullptr);
+  ASSERT_EQ(area->activeSubWindow(), nullptr);
+  ASSERT_EQ(area->currentSubWindow(), nullptr);
+  ASSERT_NE(frame.ActiveView(), nullptr);
+  EXPECT_EQ(frame.ActiveView()->Document(), second);
+  EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bitquill2 - Bitquill"));
+
+  frame.ActiveView()->SetSelectedChar(65);
+  for (const int id : {command::kEditCopy, command::kEditCut, command::kEditPaste, command::kZoomIn,
+                       command::kFileSave, command::kFontSettings, command::kExportFont}) {
+    EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+  }
+  DrawGlyph(second->Doc(), 65, {"#"});
+  frame.Action(command::kEditCut)->trigger();
+  EXPECT_TRUE(second->IsModified());
+  EXPECT_FALSE(first->IsModified());
+  EXPECT_TRUE(frame.Action(command::kEditUndo)->isEnabled());
+
+  // A tab chosen while the area has no active window becomes the current one.
+  auto* tabs = area->findChild<QTabBar*>();
+  tabs->setCurrentIndex(0);
+  area->setActiveSubWindow(nullptr);
+  EXPECT_EQ(frame.ActiveView()->Document(), first);
+  EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bitquill1 - Bitquill"));
+}
+
+TEST_F(MainFrame, TitleFollowsSaveAs) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  DocumentObject* document = frame.NewDocument();
+  frame.findChild<QMdiArea*>()->setActiveSubWindow(nullptr);
+  dialogs.nextName = dir.filePath(QStringLiteral("big.bqd"));
+  frame.Action(command::kFileSaveAs)->trigger();
+  EXPECT_EQ(document->Title(), QStringLiteral("big.bqd"));
+  EXPECT_EQ(frame.windowTitle(), QStringLiteral("big.bqd - Bitquill"));
+}
+
+// Alt+H then a letter runs the Home command whose key tip it is.
+TEST_F(MainFrame, KeyTipsOfTheHomeTab) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  frame.NewDocument();
+  frame.ActiveView()->SetSelectedChar(1);
+  const struct {
+    Qt::Key key;
+    int command;
+  } tips[] = {{Qt::Key_C, command::kEditCopy},
+              {Qt::Key_X, command::kEditCut},
+              {Qt::Key_V, command::kEditPaste},
+              {Qt::Key_S, command::kViewStatusBar},
+              {Qt::Key_P, command::kViewCaptionBar}};
+  for (const auto& [key, id] : tips) {
+    QSignalSpy triggered(frame.Action(id), &QAction::triggered);
+    QTest::keyClick(&frame, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(&frame, key);
+    EXPECT_EQ(triggered.count(), 1) << id;
+  }
+}
+
+// The mnemonics of one menu are all different, so each reaches its entry.
+TEST_F(MainFrame, NoTwoEntriesOfAMenuShareAMnemonic) {
+  CMainFrame frame(&settings);
+  for (const QMenu* menu : frame.findChildren<QMenu*>()) {
+    QMap<QChar, QString> seen;
+    for (const QAction* action : menu->actions()) {
+      const QString text = action->text();
+      const qsizetype amp = text.indexOf(QLatin1Char('&'));
+      if (amp < 0 || amp + 1 >= text.size()) {
+        continue;
+      }
+      const QChar key = text[amp + 1].toLower();
+      EXPECT_FALSE(seen.contains(key))
+          << text.toStdString() << " and " << seen.value(key).toStdString();
+      seen.insert(key, text);
+    }
+  }
+}
+
+double Luminance(const QColor& color) {
+  const auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+         0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Menus draw their radio and check marks and submenu arrows in the button
+// text's colour on the base colour (the highlight's when selected).
+TEST_F(MainFrame, EveryLookKeepsItsMenuMarksVisible) {
+  CMainFrame frame(&settings);
+  for (const Look& look : kLooks) {
+    frame.SetLook(look.id);
+    const QPalette palette = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::ButtonText, QPalette::Base},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight}};
+    for (const auto& [fore, back] : pairs) {
+      EXPECT_GE(Contrast(palette.color(fore), palette.color(back)), 3.0)
+          << look.id << " roles " << fore << " on " << back;
+    }
+  }
+}
+
+TEST_F(MainFrame, QuickPrintWithoutAPrinterSaysSo) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    GTEST_SKIP() << "this machine has a printer";
+  }
+  CMainFrame frame(&settings);
+  frame.NewDocument();
+  frame.Action(command::kFilePrintDirect)->trigger();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("No printer is available.")});
+}
+
+TEST_F(MainFrame, TheProgramAndItsRibbonHaveIcons) {
+  CMainFrame frame(&settings);
+  EXPECT_FALSE(frame.windowIcon().isNull());
+  for (const int id : {command::kEditPaste, command::kEditCut, command::kEditCopy,
+                       command::kEditUndo, command::kZoomIn, command::kCaptureFont,
+                       command::kExportFont, command::kImportFont, command::kSaveBitmap,
+                       command::kLoadBitmap, command::kFontSettings, command::kWindowManager}) {
+    EXPECT_FALSE(frame.Action(id)->icon().pixmap(32, 32).isNull()) << id;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -140,19 +142,42 @@ TEST(SheetImage, HugeImageIsRefusedFromItsHeader) {
   EXPECT_EQ(sheet.message(), kInvalidBitmapDimensions);
 }
 
-TEST(SheetImage, PrepareSetsColoursAndRangeOnly) {
+// Whatever the screen (or none, on the command line), both forms say 96 dpi.
+TEST(SheetImage, WritesNinetySixDotsPerInch) {
+  FontModel font;
+  font.InitBlankFont(8, 16);
+  const auto bmp = EncodeSheetImage(font, "bmp");
+  ASSERT_TRUE(bmp.ok());
+  const Bytes perMetre = {0xC4, 0x0E, 0, 0, 0xC4, 0x0E, 0, 0};  // 3780, little-endian
+  EXPECT_EQ(Bytes(bmp->begin() + 38, bmp->begin() + 46), perMetre);
+  const auto png = EncodeSheetImage(font, "png");
+  ASSERT_TRUE(png.ok());
+  const Bytes phys = {'p', 'H', 'Y', 's', 0, 0, 0x0E, 0xC4, 0, 0, 0x0E, 0xC4, 1};
+  EXPECT_NE(std::search(png->begin(), png->end(), phys.begin(), phys.end()), png->end());
+}
+
+TEST(SheetImage, ApplySetsColoursAndRangeWithTheCells) {
   FontModel font;
   font.backColor = 0x123456;
   font.foreColor = 0x654321;
   font.InitBlankFont(8, 8);
   font.firstChar = 40;
   font.lastChar = 50;
-  PrepareSheetLoad(font);
+  SheetImport sheet;
+  sheet.cellWidth = 2;
+  sheet.cellHeight = 3;
+  for (GlyphImage& cell : sheet.cells) {
+    cell.Create(2, 3);
+    cell.Fill(0x00FFFF);
+  }
+  ApplySheetImage(std::move(sheet), font);
   EXPECT_EQ(font.backColor, kWhite);
   EXPECT_EQ(font.foreColor, kBlack);
   EXPECT_EQ(font.firstChar, 0);
   EXPECT_EQ(font.lastChar, 255);
-  EXPECT_EQ(font.glyphs[0].GetPixel(0, 0), 0x123456u);
+  EXPECT_EQ(font.cellWidth, 2);
+  EXPECT_EQ(font.glyphs[0].GetPixel(0, 0), 0x00FFFFu);
+  EXPECT_EQ(font.charWidth[255], 2);
 }
 
 TEST(SheetFormatForPath, NamesBmpAndPngInEitherCase) {

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "export/exporttext.h"
 #include "export/hirestext.h"
@@ -31,7 +33,7 @@ class FontCommands : public testing::Test {
     document.Doc().OnNewDocument();
     document.SetUntitledName(QStringLiteral("Bitquill1"));
     view.runExportText = [this](CExportTextFontDialog& dialog) {
-      shownTexts.append(dialog.Editor()->toPlainText());
+      shownTexts.append(dialog.Text());
       return int{QDialog::Accepted};
     };
   }
@@ -212,6 +214,14 @@ TEST_F(FontCommands, SaveTextToFileWritesCrLfAndReports) {
   window.SaveTextToFile();
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to open given filename.")});
 
+  // A no-break space stays one, as the command line writes it (byte A0).
+  CExportTextFontDialog named(QStringLiteral("' Big\u00a0Font\n"));
+  EXPECT_EQ(named.Text(), QStringLiteral("' Big\u00a0Font\n"));
+  dialogs.nextName = Path(QStringLiteral("named.txt"));
+  named.SaveTextToFile();
+  EXPECT_EQ(ReadAll(QStringLiteral("named.txt")), QByteArray("' Big\xA0"
+                                                             "Font\r\n"));
+
   messages.shown.clear();
   CExportTextFontDialog euro(QStringLiteral("\u20ac"));
   dialogs.nextName = Path(QStringLiteral("euro.txt"));
@@ -252,6 +262,51 @@ TEST_F(FontCommands, ImportThroughTheWindow) {
   EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+TEST(SuffixOfFilter, TakesTheChosenFiltersExtension) {
+  const struct {
+    const char* filter;
+    const char* suffix;
+  } cases[] = {{"PNG (*.png)", "png"},
+               {"Windows Bitmap (*.bmp)", "bmp"},
+               {"XML Font Files(*.lcd)", "lcd"},
+               {"Bitmap Images (*.bmp *.png)", "bmp"},
+               {"All Files (*.*)", "txt"}};
+  for (const auto& [filter, suffix] : cases) {
+    EXPECT_EQ(SuffixOfFilter(QString::fromLatin1(filter), QStringLiteral("txt")),
+              QString::fromLatin1(suffix))
+        << filter;
+  }
+}
+
+TEST_F(FontCommands, RgbMatrixImportTakesAStateAndMarksModified) {
+  view.runImport = [](CFontTextImport& dialog) {
+    dialog.ModeList()->setCurrentIndex(2);
+    dialog.TextBox()->setPlainText(QStringLiteral("byte $FF, $00\nbyte $00, $FF\n"));
+    return int{QDialog::Accepted};
+  };
+  view.ImportFont();
+  EXPECT_TRUE(messages.shown.isEmpty());
+  EXPECT_TRUE(document.IsModified());
+  EXPECT_TRUE(Font().CanUndo());
+}
+
+// What the user types is the mode, with its case: nothing completes it.
+TEST_F(FontCommands, ATypedModeIsMatchedExactly) {
+  const auto xml = QStringLiteral(
+      "<?xml version=\"1.0\"?>\n<font><name>x</name></font>");  // never read: no mode
+  view.runImport = [&xml](CFontTextImport& dialog) {
+    dialog.ModeList()->lineEdit()->clear();
+    QTest::keyClicks(dialog.ModeList()->lineEdit(), QStringLiteral("xml"));
+    QTest::keyClick(dialog.ModeList()->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.ModeText(), QStringLiteral("xml"));
+    dialog.TextBox()->setPlainText(xml);
+    return int{QDialog::Accepted};
+  };
+  view.ImportFont();
+  EXPECT_TRUE(messages.shown.isEmpty());
+  EXPECT_FALSE(document.IsModified());
+}
+
 TEST_F(FontCommands, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
   QFile file(Path(QStringLiteral("u.txt")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -285,24 +340,45 @@ TEST_F(FontCommands, SheetImageSaveThenLoadAndABadImage) {
   EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png) .bmp"));
   Font().glyphs[65].Fill(kWhite);
   view.LoadBitmap();
+  EXPECT_EQ(dialogs.filters.value(1),
+            QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)"));
   EXPECT_EQ(Font().glyphs[65].GetPixel(0, 0), kBlack);
   EXPECT_EQ(Font().glyphs[0].GetPixel(0, 0), 0x00FFFFu);  // out of range: background
   EXPECT_EQ(Font().firstChar, 0);
-  EXPECT_FALSE(Font().CanUndo());
+  // A load is a state of its own and marks the document modified.
+  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(document.IsModified());
+}
 
+// A load that fails changes nothing at all: colours, range, cells, history.
+TEST_F(FontCommands, AFailedBitmapLoadChangesNothing) {
   QFile bad(Path(QStringLiteral("bad.png")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not an image");
   bad.close();
+  QImage narrow(31, 800, QImage::Format_RGB32);
+  narrow.fill(Qt::red);
+  ASSERT_TRUE(narrow.save(Path(QStringLiteral("narrow.png"))));
+  const struct {
+    QString file;
+    QString message;
+  } cases[] = {{bad.fileName(), QStringLiteral("Image cannot be opened")},
+               {Path(QStringLiteral("narrow.png")), QStringLiteral("Invalid Bitmap Dimensions.")},
+               {Path(QStringLiteral("missing.png")), QStringLiteral("Image cannot be opened")}};
   Font().foreColor = 0x0000FF;
+  Font().backColor = 0x00FFFF;
   Font().firstChar = 40;
-  dialogs.nextName = bad.fileName();
-  view.LoadBitmap();
-  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Image cannot be opened")});
-  EXPECT_EQ(Font().backColor, kWhite);
-  EXPECT_EQ(Font().foreColor, kBlack);
-  EXPECT_EQ(Font().firstChar, 0);
-  EXPECT_EQ(Font().lastChar, 255);
+  Font().lastChar = 50;
+  const std::vector<std::uint8_t> before = Font().Serialize();
+  for (const auto& [file, message] : cases) {
+    messages.shown.clear();
+    dialogs.nextName = file;
+    view.LoadBitmap();
+    EXPECT_EQ(messages.shown, QStringList{message}) << file.toStdString();
+    EXPECT_EQ(Font().Serialize(), before) << file.toStdString();
+    EXPECT_FALSE(Font().CanUndo());
+    EXPECT_FALSE(document.IsModified());
+  }
 }
 
 }  // namespace

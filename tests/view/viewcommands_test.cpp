@@ -57,8 +57,11 @@ TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
   expected[1] = ".##.....";
   EXPECT_EQ(GlyphToArt(Font().glyphs[10]), expected);
   EXPECT_EQ(Font().firstChar, 10);
-  EXPECT_FALSE(document.IsModified());
-  EXPECT_FALSE(Font().CanUndo());
+  // A paste is a state of its own: closing asks, and Undo takes it back.
+  EXPECT_TRUE(document.IsModified());
+  ASSERT_TRUE(Font().CanUndo());
+  document.Undo();
+  EXPECT_EQ(GlyphToArt(Font().glyphs[10]), std::vector<std::string>(16, "........"));
 }
 
 TEST_F(ViewCommands, PasteTakesAColouredImageTopLeftWithoutScaling) {
@@ -79,13 +82,16 @@ TEST_F(ViewCommands, PasteTakesAColouredImageTopLeftWithoutScaling) {
   EXPECT_EQ(Font().glyphs[4].GetPixel(0, 0), kWhite);
 }
 
-TEST_F(ViewCommands, CutClearsTheGlyphWithoutTakingAState) {
+TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
   Font().backColor = 0x00FF00;
   DrawGlyph(Font(), 7, {"##"});
+  Font().TakeSnapshot();
   view.SetSelectedChar(7);
   view.Cut();
   EXPECT_EQ(Font().glyphs[7].GetPixel(0, 0), 0x00FF00u);
-  EXPECT_FALSE(document.IsModified());
+  EXPECT_TRUE(document.IsModified());
+  document.Undo();
+  EXPECT_NE(Font().glyphs[7].GetPixel(0, 0), 0x00FF00u);
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
@@ -155,6 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"WidthNotANumber", "0", "5", "16", "abc", "Enter an integer."},
         SettingsCase{"Width129", "0", "5", "16", "129", "Enter an integer between 1 and 128."}),
     CaseName());
+
+// OK on a refused field: the message, then that field focused with its text
+// selected, so what the user types next replaces it.
+TEST_F(ViewCommands, ARefusedFieldIsFocusedWithItsTextSelected) {
+  CFontColorsDialog dialog;
+  dialog.Load(Font());
+  dialog.WidthEdit()->setText(QStringLiteral("129"));
+  dialog.accept();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Enter an integer between 1 and 128.")});
+  EXPECT_EQ(dialog.focusWidget(), dialog.WidthEdit());
+  EXPECT_EQ(dialog.WidthEdit()->selectedText(), QStringLiteral("129"));
+  EXPECT_EQ(dialog.result(), 0);
+}
 
 TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
   view.runFontSettings = [](CFontColorsDialog& dialog) {
