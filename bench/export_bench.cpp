@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "benchfont.h"
-#include "export/binaryexport.h"
-#include "export/exporttext.h"
+#include "formats/binaryexport.h"
+#include "formats/exporttext.h"
 
 namespace bitquill::bench {
 namespace {

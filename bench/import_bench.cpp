@@ -6,9 +6,9 @@
 #include <string>
 
 #include "benchfont.h"
-#include "export/xmlfont.h"
+#include "formats/xmlfont.h"
 #include "font/textcodec.h"
-#include "import/xmlfont.h"
+#include "formats/xmlfont.h"
 
 namespace bitquill::bench {
 namespace {

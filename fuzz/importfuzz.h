@@ -7,7 +7,7 @@
 
 #include "font/fontmodel.h"
 #include "font/result.h"
-#include "import/importtext.h"
+#include "formats/importtext.h"
 
 namespace bitquill::fuzz {
 

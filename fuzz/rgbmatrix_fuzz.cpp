@@ -1,6 +1,6 @@
 // Fuzz target for the RGB matrix reader, fed through the import text loader.
 
-#include "import/rgbmatrix.h"
+#include "formats/rgbmatrix.h"
 #include "importfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // Fuzz target for the XML font reader, fed through the import text loader.
 
-#include "import/xmlfont.h"
+#include "formats/xmlfont.h"
 #include "importfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,8 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "image/sheetimage.h"
-#include "import/importdispatch.h"
-#include "import/importtext.h"
+#include "formats/importdoor.h"
+#include "formats/importtext.h"
 
 namespace bitquill::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "export/textfile.h"
+#include "formats/textfile.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 

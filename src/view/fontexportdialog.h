@@ -4,7 +4,7 @@
 
 #include "view/checkeddialog.h"
 
-#include "export/exportsettings.h"
+#include "formats/exportsettings.h"
 #include "font/fontmodel.h"
 
 class QCheckBox;

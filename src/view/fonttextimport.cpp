@@ -10,7 +10,7 @@
 #include <QTextDocument>
 
 #include "font/fileio.h"
-#include "import/importtext.h"
+#include "formats/importtext.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "cli/clirun.h"
-#include "export/binaryexport.h"
-#include "export/exportfixtures.h"
-#include "export/xmlfont.h"
+#include "formats/binaryexport.h"
+#include "formats/exportfixtures.h"
+#include "formats/xmlfont.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "cli/clirun.h"
-#include "export/xmlfont.h"
+#include "formats/xmlfont.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"

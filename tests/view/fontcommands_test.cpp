@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "export/exporttext.h"
-#include "export/hirestext.h"
+#include "formats/exporttext.h"
+#include "formats/hirestext.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"

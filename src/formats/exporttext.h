@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "font/fontmodel.h"
+#include "formats/exportsettings.h"
+
+namespace bitquill {
+
+// The custom export as source text ("Propeller Hex Text", "Propeller Binary
+// Text", "C Text", "8088 Assembly Text"): title comment lines, the optional
+// header and tables, then one block per character of the range. Line ends
+// are CR LF. `title` is the document's title (normally its file name).
+// `settings.exportFormat` must be one of the four text formats.
+std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
+                               const ExportSettings& settings);
+
+}  // namespace bitquill

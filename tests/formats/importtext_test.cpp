@@ -1,0 +1,39 @@
+#include "formats/importtext.h"
+
+#include <gtest/gtest.h>
+
+#include "support/casename.h"
+
+namespace bitquill {
+namespace {
+
+struct LoadCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  std::u16string text;
+};
+
+class LoadImportTextCase : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadImportTextCase, GivesTheText) {
+  EXPECT_EQ(LoadImportText(GetParam().bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadImportTextCase,
+    testing::Values(LoadCase{"Empty", {}, u"\r\n"}, LoadCase{"OneByte", {'x'}, u"x\r\n\r\n"},
+                    LoadCase{"NoFinalLineEnd", {'A', '\n', 'B'}, u"A\r\nB\r\n\r\n"},
+                    LoadCase{"FinalLineEnd", {'A', '\n', 'B', '\n'}, u"A\r\nB\r\n\r\n"},
+                    LoadCase{"CrLfAndLoneCr",
+                             {'A', '\r', '\n', 'B', '\r', 'C', '\r', '\r', '\n'},
+                             u"A\r\nB\rC\r\r\n\r\n"},
+                    LoadCase{"Latin1Bytes", {0xE9, 0x80, 0xFF}, u"\u00e9\u0080\u00ff\r\n\r\n"},
+                    LoadCase{"FeFfIsNotAMark", {0xFE, 0xFF, 'A'}, u"\u00fe\u00ffA\r\n\r\n"},
+                    LoadCase{
+                        "Utf16KeepsTheMark", {0xFF, 0xFE, 'A', 0, 0xAC, 0x20}, u"\uFEFFA\u20AC"},
+                    LoadCase{"Utf16OddByteDropped", {0xFF, 0xFE, 'A', 0, 'B'}, u"\uFEFFA"},
+                    LoadCase{"Utf16MarkOnly", {0xFF, 0xFE}, u"\uFEFF"}),
+    CaseName());
+
+}  // namespace
+}  // namespace bitquill
