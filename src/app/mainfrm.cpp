@@ -17,7 +17,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -33,8 +32,11 @@
 #include "app/ribbon.h"
 #include "font/fileio.h"
 #include "view/bitquillview.h"
+#include "view/dialogrunner.h"
 #include "view/filedialogs.h"
+#include "view/fontcommands.h"
 #include "view/messagebox.h"
+#include "view/savefile.h"
 
 namespace bitquill {
 namespace {
@@ -159,172 +161,146 @@ QAction* CMainFrame::AddAction(int command, const QString& text, const QString& 
 
 void CMainFrame::CreateActions() {
   using namespace command;
-  connect(AddAction(kFileNew, QStringLiteral("&New"), QStringLiteral("Create a new document\nNew"),
-                    {QKeySequence(QStringLiteral("Ctrl+N"))}),
-          &QAction::triggered, this, [this] { NewDocument(); });
-  connect(AddAction(kFileOpen, QStringLiteral("&Open..."),
-                    QStringLiteral("Open an existing document\nOpen"),
-                    {QKeySequence(QStringLiteral("Ctrl+O"))}),
-          &QAction::triggered, this, [this] {
-            const QString path = Dialogs().OpenFileName(this, kDocumentFilter);
-            if (!path.isEmpty()) {
-              OpenDocument(path);
-            }
-          });
-  connect(AddAction(kFileSave, QStringLiteral("&Save"),
-                    QStringLiteral("Save the active document\nSave"),
-                    {QKeySequence(QStringLiteral("Ctrl+S"))}),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              SaveDocument(view->Document(), false);
-            }
-          });
-  connect(AddAction(kFileSaveAs, QStringLiteral("Save &As..."),
-                    QStringLiteral("Save the active document with a new name\nSave As")),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              SaveDocument(view->Document(), true);
-            }
-          });
-  connect(AddAction(kFilePrint, QStringLiteral("Print"),
-                    QStringLiteral("Print the active document\nPrint"),
-                    {QKeySequence(QStringLiteral("Ctrl+P"))}),
-          &QAction::triggered, this, [this] { Print(true); });
-  connect(AddAction(kFilePrintDirect, QStringLiteral("&Quick Print"),
-                    QStringLiteral("Print the active document using current options\nQuick Print")),
-          &QAction::triggered, this, [this] { Print(false); });
-  connect(AddAction(kFilePrintPreview, QStringLiteral("Print Pre&view"),
-                    QStringLiteral("Display full pages\nPrint Preview")),
-          &QAction::triggered, this, [this] { PrintPreview(); });
-  connect(AddAction(kFilePrintSetup, QStringLiteral("Print Set&up"),
-                    QStringLiteral("Change the printer and printing options\nPrint Setup")),
-          &QAction::triggered, this, [this] {
-            QPrinter printer;
-            QPrintDialog dialog(&printer, this);
-            dialog.exec();
-          });
-  connect(AddAction(kFileClose, QStringLiteral("&Close"),
-                    QStringLiteral("Close the active document\nClose")),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              CloseDocument(view->Document());
-            }
-          });
-  connect(AddAction(kAppExit, QStringLiteral("E&xit"),
-                    QStringLiteral("Quit the application; prompts to save documents\nExit")),
-          &QAction::triggered, this, &QWidget::close);
-  connect(AddAction(kAppAbout, QStringLiteral("About"),
-                    QStringLiteral("Display program information, version number and "
-                                   "copyright\nAbout")),
-          &QAction::triggered, this, [this] { ShowAbout(); });
-
-  // The commands of the view that act on its selected character.
-  const auto onView = [this](void (CBitquillView::*command)()) {
-    return [this, command] {
+  // A command of the current view, or of the font workflows on its document.
+  const auto onView = [this](void (CBitquillView::*handler)()) {
+    return [this, handler] {
       if (CBitquillView* view = ActiveView()) {
-        (view->*command)();
+        (view->*handler)();
         UpdateActions();
       }
     };
   };
-  AddAction(kEditPaste, QStringLiteral("Paste"), QStringLiteral("Insert Clipboard contents\nPaste"),
-            {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins")),
-             QKeySequence(QStringLiteral("Alt+H, V"))});
-  AddAction(kEditCut, QStringLiteral("Cut"),
-            QStringLiteral("Cut the selection and put it on the Clipboard\nCut"),
-            {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del")),
-             QKeySequence(QStringLiteral("Alt+H, X"))});
-  AddAction(kEditCopy, QStringLiteral("Copy"),
-            QStringLiteral("Copy the selection and put it on the Clipboard\nCopy"),
-            {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins")),
-             QKeySequence(QStringLiteral("Alt+H, C"))});
-  connect(Action(kEditPaste), &QAction::triggered, this, onView(&CBitquillView::Paste));
-  connect(Action(kEditCut), &QAction::triggered, this, onView(&CBitquillView::Cut));
-  connect(Action(kEditCopy), &QAction::triggered, this, onView(&CBitquillView::Copy));
-  AddAction(kEditSelectAll, QStringLiteral("Select All"),
-            QStringLiteral("Select the entire document\nSelect All"),
-            {QKeySequence(QStringLiteral("Alt+H, A"))});
-  connect(AddAction(kEditUndo, QStringLiteral("Undo"), QStringLiteral("Undo the last action\nUndo"),
-                    {QKeySequence(QStringLiteral("Ctrl+Z")),
-                     QKeySequence(QStringLiteral("Alt+Backspace"))}),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              view->Document()->Undo();
-              UpdateActions();
-            }
-          });
-  connect(AddAction(kEditRedo, QStringLiteral("Redo"),
-                    QStringLiteral("Redo the previously undone action\nRedo")),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              view->Document()->Redo();
-              UpdateActions();
-            }
-          });
+  const auto onFont = [this](void (FontCommands::*handler)()) {
+    return [this, handler] {
+      if (CBitquillView* view = ActiveView()) {
+        FontCommands commands(view->Document(), view, view->LastCapture());
+        (commands.*handler)();
+        UpdateActions();
+      }
+    };
+  };
+  const auto onDocument = [this](void (DocumentObject::*handler)()) {
+    return [this, handler] {
+      if (CBitquillView* view = ActiveView()) {
+        (view->Document()->*handler)();
+        UpdateActions();
+      }
+    };
+  };
+  struct CommandRow {
+    int command;
+    const char* text;
+    const char* tip;   // the command's string: "description\ntitle"
+    const char* keys;  // key sequences separated by "; "
+    const char* icon;
+    std::function<void()> handler;
+  };
+  const CommandRow rows[] = {
+      {kFileNew, "&New", "Create a new document\nNew", "Ctrl+N", "new", [this] { NewDocument(); }},
+      {kFileOpen, "&Open...", "Open an existing document\nOpen", "Ctrl+O", "open",
+       [this] {
+         const QString path = Dialogs().OpenFileName(this, kDocumentFilter);
+         if (!path.isEmpty()) {
+           OpenDocument(path);
+         }
+       }},
+      {kFileSave, "&Save", "Save the active document\nSave", "Ctrl+S", "save",
+       [this] {
+         if (CBitquillView* view = ActiveView()) {
+           SaveDocument(view->Document(), false);
+         }
+       }},
+      {kFileSaveAs, "Save &As...", "Save the active document with a new name\nSave As", "", "",
+       [this] {
+         if (CBitquillView* view = ActiveView()) {
+           SaveDocument(view->Document(), true);
+         }
+       }},
+      {kFilePrint, "Print", "Print the active document\nPrint", "Ctrl+P", "print",
+       [this] { Print(true); }},
+      {kFilePrintDirect, "&Quick Print",
+       "Print the active document using current options\nQuick Print", "", "print",
+       [this] { Print(false); }},
+      {kFilePrintPreview, "Print Pre&view", "Display full pages\nPrint Preview", "", "preview",
+       [this] { PrintPreview(); }},
+      {kFilePrintSetup, "Print Set&up", "Change the printer and printing options\nPrint Setup", "",
+       "",
+       [this] {
+         QPrinter printer;
+         QPrintDialog dialog(&printer, this);
+         RunDialog(dialog);
+       }},
+      {kFileClose, "&Close", "Close the active document\nClose", "", "",
+       [this] {
+         if (CBitquillView* view = ActiveView()) {
+           CloseDocument(view->Document());
+         }
+       }},
+      {kAppExit, "E&xit", "Quit the application; prompts to save documents\nExit", "", "",
+       [this] { close(); }},
+      {kAppAbout, "About", "Display program information, version number and copyright\nAbout", "",
+       "about", [this] { ShowAbout(); }},
+      {kEditPaste, "Paste", "Insert Clipboard contents\nPaste", "Ctrl+V; Shift+Ins; Alt+H, V",
+       "paste", onView(&CBitquillView::Paste)},
+      {kEditCut, "Cut", "Cut the selection and put it on the Clipboard\nCut",
+       "Ctrl+X; Shift+Del; Alt+H, X", "cut", onView(&CBitquillView::Cut)},
+      {kEditCopy, "Copy", "Copy the selection and put it on the Clipboard\nCopy",
+       "Ctrl+C; Ctrl+Ins; Alt+H, C", "copy", onView(&CBitquillView::Copy)},
+      {kEditSelectAll, "Select All", "Select the entire document\nSelect All", "Alt+H, A",
+       "selectall", [] {}},
+      {kEditUndo, "Undo", "Undo the last action\nUndo", "Ctrl+Z; Alt+Backspace", "undo",
+       onDocument(&DocumentObject::Undo)},
+      {kEditRedo, "Redo", "Redo the previously undone action\nRedo", "", "redo",
+       onDocument(&DocumentObject::Redo)},
+      {kViewStatusBar, "Status Bar", "Show or hide the status bar\nToggle Status Bar", "Alt+H, S",
+       "", nullptr},
+      {kViewCaptionBar, "Caption Bar", "Show or hide the caption bar\nToggle Caption Bar",
+       "Alt+H, P", "", nullptr},
+      {kZoomIn, "Zoom In", "Zoom In", "", "zoomin", onView(&CBitquillView::ZoomIn)},
+      {kZoomOut, "Zoom Out", "Zoom Out", "", "zoomout", onView(&CBitquillView::ZoomOut)},
+      {kZoomFit, "Zoom to Fit", "Zoom to Fit", "", "zoomfit", onView(&CBitquillView::ZoomFit)},
+      {kZoom100, "Zoom 100%", "Zoom 100%", "", "zoom100", onView(&CBitquillView::Zoom100)},
+      {kWindowManager, "Windows", "Manage the open windows\nWindows", "Alt+H, W", "windows",
+       [this] { ShowWindowManager(); }},
+      {kWindowNew, "&New Window", "Open another window for the active document\nNew Window", "", "",
+       [this] {
+         if (CBitquillView* view = ActiveView()) {
+           AddView(view->Document());
+         }
+       }},
+      {kCaptureFont, "Capture System Font", "Capture a System Font", "", "capture",
+       onFont(&FontCommands::CaptureSystemFont)},
+      {kExportFont, "Export Font", "", "", "export", onFont(&FontCommands::ExportFont)},
+      {kImportFont, "Import Font", "", "", "import", onFont(&FontCommands::ImportFont)},
+      {kSaveBitmap, "Save as Bitmap", "", "", "savebitmap", onFont(&FontCommands::SaveBitmap)},
+      {kLoadBitmap, "Load from Bitmap", "", "", "loadbitmap", onFont(&FontCommands::LoadBitmap)},
+      {kFontSettings, "Font Settings", "", "", "fontsettings", onFont(&FontCommands::FontSettings)},
+  };
+  for (const CommandRow& row : rows) {
+    QList<QKeySequence> keys;
+    for (const QString& key :
+         QString::fromLatin1(row.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+      keys.append(QKeySequence(key));
+    }
+    QAction* action =
+        AddAction(row.command, QString::fromUtf8(row.text), QString::fromUtf8(row.tip), keys);
+    if (*row.icon != '\0') {
+      action->setIcon(ProgramIcon(QString::fromLatin1(row.icon)));
+    }
+    if (row.handler) {
+      connect(action, &QAction::triggered, this, row.handler);
+    }
+  }
 
-  QAction* statusBarAction =
-      AddAction(kViewStatusBar, QStringLiteral("Status Bar"),
-                QStringLiteral("Show or hide the status bar\nToggle Status Bar"),
-                {QKeySequence(QStringLiteral("Alt+H, S"))});
+  QAction* statusBarAction = Action(kViewStatusBar);
   statusBarAction->setCheckable(true);
   statusBarAction->setChecked(true);
   connect(statusBarAction, &QAction::toggled, this,
           [this](bool on) { statusBar()->setVisible(on); });
-  QAction* captionAction =
-      AddAction(kViewCaptionBar, QStringLiteral("Caption Bar"),
-                QStringLiteral("Show or hide the caption bar\nToggle Caption Bar"),
-                {QKeySequence(QStringLiteral("Alt+H, P"))});
+  QAction* captionAction = Action(kViewCaptionBar);
   captionAction->setCheckable(true);
   captionAction->setChecked(true);
   connect(captionAction, &QAction::toggled, this, [this](bool on) { captionBar_->setVisible(on); });
-
-  connect(AddAction(kZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Zoom In")),
-          &QAction::triggered, this, onView(&CBitquillView::ZoomIn));
-  connect(AddAction(kZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Zoom Out")),
-          &QAction::triggered, this, onView(&CBitquillView::ZoomOut));
-  connect(AddAction(kZoomFit, QStringLiteral("Zoom to Fit"), QStringLiteral("Zoom to Fit")),
-          &QAction::triggered, this, onView(&CBitquillView::ZoomFit));
-  connect(AddAction(kZoom100, QStringLiteral("Zoom 100%"), QStringLiteral("Zoom 100%")),
-          &QAction::triggered, this, onView(&CBitquillView::Zoom100));
-
-  connect(AddAction(kWindowManager, QStringLiteral("Windows"),
-                    QStringLiteral("Manage the open windows\nWindows"),
-                    {QKeySequence(QStringLiteral("Alt+H, W"))}),
-          &QAction::triggered, this, [this] { ShowWindowManager(); });
-  connect(AddAction(kWindowNew, QStringLiteral("&New Window"),
-                    QStringLiteral("Open another window for the active document\nNew Window")),
-          &QAction::triggered, this, [this] {
-            if (CBitquillView* view = ActiveView()) {
-              AddView(view->Document());
-            }
-          });
-
-  connect(AddAction(kCaptureFont, QStringLiteral("Capture System Font"),
-                    QStringLiteral("Capture a System Font")),
-          &QAction::triggered, this, onView(&CBitquillView::CaptureSystemFont));
-  connect(AddAction(kExportFont, QStringLiteral("Export Font")), &QAction::triggered, this,
-          onView(&CBitquillView::ExportFont));
-  connect(AddAction(kImportFont, QStringLiteral("Import Font")), &QAction::triggered, this,
-          onView(&CBitquillView::ImportFont));
-  connect(AddAction(kSaveBitmap, QStringLiteral("Save as Bitmap")), &QAction::triggered, this,
-          onView(&CBitquillView::SaveBitmap));
-  connect(AddAction(kLoadBitmap, QStringLiteral("Load from Bitmap")), &QAction::triggered, this,
-          onView(&CBitquillView::LoadBitmap));
-  connect(AddAction(kFontSettings, QStringLiteral("Font Settings")), &QAction::triggered, this,
-          onView(&CBitquillView::FontSettings));
-
-  const std::pair<int, const char*> icons[] = {
-      {kFileNew, "new"},           {kFileOpen, "open"},           {kFileSave, "save"},
-      {kFilePrint, "print"},       {kFilePrintDirect, "print"},   {kFilePrintPreview, "preview"},
-      {kAppAbout, "about"},        {kEditPaste, "paste"},         {kEditCut, "cut"},
-      {kEditCopy, "copy"},         {kEditSelectAll, "selectall"}, {kEditUndo, "undo"},
-      {kEditRedo, "redo"},         {kZoomIn, "zoomin"},           {kZoomOut, "zoomout"},
-      {kZoomFit, "zoomfit"},       {kZoom100, "zoom100"},         {kWindowManager, "windows"},
-      {kCaptureFont, "capture"},   {kExportFont, "export"},       {kImportFont, "import"},
-      {kSaveBitmap, "savebitmap"}, {kLoadBitmap, "loadbitmap"},   {kFontSettings, "fontsettings"}};
-  for (const auto& [id, name] : icons) {
-    Action(id)->setIcon(ProgramIcon(QString::fromLatin1(name)));
-  }
 
   // The "Edit" context menu of the views.
   editMenu_ = new QMenu(QStringLiteral("Edit"), this);
@@ -519,13 +495,8 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
       return false;
     }
   }
-  const std::vector<std::uint8_t> bytes = document->Doc().Serialize();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    ShowMessage(QStringLiteral("Cannot write \"%1\": %2").arg(path, file.errorString()));
+  if (!SaveFileAtomically(path, document->Doc().Serialize(),
+                          QStringLiteral("Cannot write \"%1\": %2"))) {
     return false;
   }
   document->SetPath(path);
@@ -694,12 +665,12 @@ void CMainFrame::ShowWindowManager() {
     }
   });
   connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
-  dialog.exec();
+  RunDialog(dialog);
 }
 
 void CMainFrame::ShowAbout() {
   CAboutDlg about(this);
-  about.exec();
+  RunDialog(about);
 }
 
 void CMainFrame::Print(bool askPrinter) {
@@ -714,7 +685,7 @@ void CMainFrame::Print(bool askPrinter) {
   QPrinter printer(QPrinter::HighResolution);
   if (askPrinter) {
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (RunDialog(dialog) != QDialog::Accepted) {
       return;
     }
   }
@@ -729,7 +700,7 @@ void CMainFrame::PrintPreview() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, view, &CBitquillView::Print);
-  preview.exec();
+  RunDialog(preview);
 }
 
 void CMainFrame::UpdateActions() {

@@ -1,7 +1,5 @@
 #include "capture/capturesettings.h"
 
-#include <charconv>
-
 namespace bitquill {
 
 CaptureSettings InitialLastCapture() {
@@ -18,17 +16,6 @@ CaptureSettings InitialLastCapture() {
   settings.rangeStart = 0;
   settings.rangeEnd = 255;
   return settings;
-}
-
-std::optional<int> WeightOfItem(std::string_view item) {
-  for (const std::string_view known : kWeightItems) {
-    if (known == item) {
-      int weight = 0;
-      std::from_chars(item.data(), item.data() + item.size(), weight);
-      return weight;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace bitquill

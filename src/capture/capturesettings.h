@@ -1,22 +1,45 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "font/choice.h"
 
 namespace bitquill {
 
-// The quality list's items in the list's order, with the smoothing each asks for.
-inline constexpr std::array<std::string_view, 6> kQualityItems = {
-    "Antialiased", "ClearType", "Default", "Draft", "Non-Antialiased", "Proof"};
+// The quality list's items in the list's order; the command line takes the
+// texts themselves.
+enum class Quality { kAntialiased, kClearType, kDefault, kDraft, kNonAntialiased, kProof };
+inline constexpr Choices<Quality, 6> kQualityChoices = {{
+    {Quality::kAntialiased, "Antialiased", "Antialiased"},
+    {Quality::kClearType, "ClearType", "ClearType"},
+    {Quality::kDefault, "Default", "Default"},
+    {Quality::kDraft, "Draft", "Draft"},
+    {Quality::kNonAntialiased, "Non-Antialiased", "Non-Antialiased"},
+    {Quality::kProof, "Proof", "Proof"},
+}};
 
-// The weight list's items in the list's order; the number before " - " is the weight.
-inline constexpr std::array<std::string_view, 10> kWeightItems = {
-    "0 - Don't Care", "100 - Thin",      "200 - Extra Light", "300 - Light",      "400 - Normal",
-    "500 - Medium",   "600 - Semi Bold", "700 - Bold",        "800 - Extra Bold", "900 - Heavy"};
+// The weight list's items in the list's order, valued by the weight they ask for.
+inline constexpr Choices<int, 10> kWeightChoices = {{
+    {0, "0 - Don't Care", "0 - Don't Care"},
+    {100, "100 - Thin", "100 - Thin"},
+    {200, "200 - Extra Light", "200 - Extra Light"},
+    {300, "300 - Light", "300 - Light"},
+    {400, "400 - Normal", "400 - Normal"},
+    {500, "500 - Medium", "500 - Medium"},
+    {600, "600 - Semi Bold", "600 - Semi Bold"},
+    {700, "700 - Bold", "700 - Bold"},
+    {800, "800 - Extra Bold", "800 - Extra Bold"},
+    {900, "900 - Heavy", "900 - Heavy"},
+}};
 
+// The code page radio buttons; a specific page is named by its number on the
+// command line.
 enum class CodePageMode { kDefault = 0, kParallax = 1, kSpecific = 2 };
+inline constexpr Choices<CodePageMode, 3> kCodePageModeChoices = {{
+    {CodePageMode::kDefault, "Default", "default"},
+    {CodePageMode::kParallax, "Parallax", "parallax"},
+    {CodePageMode::kSpecific, "Specific", ""},
+}};
 
 // The settings of one capture run.
 struct CaptureSettings {
@@ -46,8 +69,5 @@ CaptureSettings InitialLastCapture();
 // Limits of the numbers the capture dialog accepts.
 inline constexpr int kMinCodePage = 0;
 inline constexpr int kMaxCodePage = 10000;
-
-// The weight an item asks for (0..900), or nothing for an unknown item.
-std::optional<int> WeightOfItem(std::string_view item);
 
 }  // namespace bitquill

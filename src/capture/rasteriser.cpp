@@ -9,15 +9,21 @@
 namespace bitquill {
 namespace {
 
-std::optional<Smoothing> SmoothingOfQuality(std::string_view quality) {
-  if (quality == "Non-Antialiased" || quality == "Draft") {
-    return Smoothing::kMono;
+std::optional<Smoothing> SmoothingOfQuality(std::string_view text) {
+  const std::optional<Quality> quality = ValueOfText(kQualityChoices, text);
+  if (!quality) {
+    return std::nullopt;
   }
-  if (quality == "Antialiased" || quality == "Default" || quality == "Proof") {
-    return Smoothing::kGrey;
-  }
-  if (quality == "ClearType") {
-    return Smoothing::kSubpixel;
+  switch (*quality) {
+    case Quality::kNonAntialiased:
+    case Quality::kDraft:
+      return Smoothing::kMono;
+    case Quality::kAntialiased:
+    case Quality::kDefault:
+    case Quality::kProof:
+      return Smoothing::kGrey;
+    case Quality::kClearType:
+      return Smoothing::kSubpixel;
   }
   return std::nullopt;
 }
@@ -33,7 +39,7 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   if (!smoothing) {
     return Error{"Choose a quality from the list."};
   }
-  const std::optional<int> weight = WeightOfItem(settings.weight);
+  const std::optional<int> weight = ValueOfText(kWeightChoices, std::string_view(settings.weight));
   if (!weight) {
     return Error{"Choose a weight from the list."};
   }

@@ -1,5 +1,4 @@
-#include <algorithm>
-
+#include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
 #include "capture/rasteriser.h"
 #include "cli/cliargs.h"
@@ -12,21 +11,6 @@
 namespace bitquill::cli {
 namespace {
 
-constexpr char kIntegerMessage[] = "Enter an integer.";
-
-// A number checked as the capture dialog checks its boxes.
-Result<int> Number(const std::string& text, int low, int high) {
-  const auto value = ParseInteger(text);
-  if (!value) {
-    return Error{kIntegerMessage};
-  }
-  if (*value < low || *value > high) {
-    return Error{"Enter an integer between " + std::to_string(low) + " and " +
-                 std::to_string(high) + "."};
-  }
-  return static_cast<int>(*value);
-}
-
 // Splits "A<sep>B" at the first separator after the first character.
 std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& text, char sep) {
   const std::size_t at = text.find(sep, 1);
@@ -36,13 +20,13 @@ std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& 
   return std::make_pair(text.substr(0, at), text.substr(at + 1));
 }
 
-bool IsItem(std::string_view text, const auto& items) {
-  return std::find(items.begin(), items.end(), text) != items.end();
+std::u16string Number(int value) {
+  return Utf8ToUtf16(std::to_string(value));
 }
 
 }  // namespace
 
-int RunCapture(const std::vector<std::string>& words) {
+int CaptureVerb(const std::vector<std::string>& words) {
   const auto args =
       ParseArguments(words,
                      {"--into", "-o", "--face", "--height", "--points", "--quality", "--weight",
@@ -53,18 +37,22 @@ int RunCapture(const std::vector<std::string>& words) {
       (args->Value("--size") && args->Flag("--keep-size"))) {
     return UsageError();
   }
-  CaptureSettings settings = InitialLastCapture();
+  // The options fill the capture dialog's fields; what is not given keeps
+  // the dialog's first-time value (the output size: the font's cell).
+  CaptureFields fields;
+  CaptureSettings& choices = fields.choices;
+  choices = InitialLastCapture();
   if (const auto quality = args->Value("--quality")) {
-    if (!IsItem(*quality, kQualityItems)) {
+    if (!ValueOfCliName(kQualityChoices, *quality)) {
       return UsageError();
     }
-    settings.quality = *quality;
+    choices.quality = *quality;
   }
   if (const auto weight = args->Value("--weight")) {
-    if (!IsItem(*weight, kWeightItems)) {
+    if (!ValueOfCliName(kWeightChoices, *weight)) {
       return UsageError();
     }
-    settings.weight = *weight;
+    choices.weight = *weight;
   }
   const auto range = args->Value("--range");
   const auto rangeEnds = range ? SplitPair(*range, '-') : std::nullopt;
@@ -73,75 +61,44 @@ int RunCapture(const std::vector<std::string>& words) {
   if ((range && !rangeEnds) || (size && !sizeSides)) {
     return UsageError();
   }
-  const auto codePage = args->Value("--codepage");
 
   Result<FontModel> starting = StartingFont(args->Value("--into"));
   if (!starting) {
     return Fail(starting.message());
   }
   FontModel& doc = starting.value();
-  settings.outputWidth = doc.cellWidth;
-  settings.outputHeight = doc.cellHeight;
-
-  // The dialog's reading order: output size, height, code page, face, points, range.
-  if (sizeSides) {
-    const Result<int> height = Number(sizeSides->second, kMinCellSize, kMaxCellSize);
-    const Result<int> width = Number(sizeSides->first, kMinCellSize, kMaxCellSize);
-    if (!height || !width) {
-      return Fail(!height ? height.message() : width.message());
+  fields.outputWidth = sizeSides ? Utf8ToUtf16(sizeSides->first) : Number(doc.cellWidth);
+  fields.outputHeight = sizeSides ? Utf8ToUtf16(sizeSides->second) : Number(doc.cellHeight);
+  choices.changeSize = !args->Flag("--keep-size");
+  const auto height = args->Value("--height");
+  fields.pixelHeight = height ? Utf8ToUtf16(*height) : Number(choices.pixelHeight);
+  const auto points = args->Value("--points");
+  fields.pointSize = points ? Utf8ToUtf16(*points) : Number(choices.pointSize);
+  choices.sizeMode = points ? 1 : 0;
+  fields.codePage = Number(choices.codePage);
+  if (const auto codePage = args->Value("--codepage")) {
+    if (const auto mode = ValueOfCliName(kCodePageModeChoices, *codePage)) {
+      choices.codePageMode = *mode;
+    } else {
+      choices.codePageMode = CodePageMode::kSpecific;
+      fields.codePage = Utf8ToUtf16(*codePage);
     }
-    settings.outputHeight = height.value();
-    settings.outputWidth = width.value();
-  }
-  settings.changeSize = !args->Flag("--keep-size");
-  if (const auto height = args->Value("--height")) {
-    const Result<int> value = Number(*height, kMinCellSize, kMaxCellSize);
-    if (!value) {
-      return Fail(value.message());
-    }
-    settings.pixelHeight = value.value();
-    settings.sizeMode = 0;
-  }
-  if (codePage && *codePage == "default") {
-    settings.codePageMode = CodePageMode::kDefault;
-  } else if (codePage && *codePage == "parallax") {
-    settings.codePageMode = CodePageMode::kParallax;
-  } else if (codePage) {
-    const Result<int> value = Number(*codePage, kMinCodePage, kMaxCodePage);
-    if (!value) {
-      return Fail(value.message());
-    }
-    settings.codePageMode = CodePageMode::kSpecific;
-    settings.codePage = value.value();
   }
   if (const auto face = args->Value("--face")) {
-    settings.faceName = Utf8ToUtf16(*face);
+    choices.faceName = Utf8ToUtf16(*face);
   }
-  if (const auto points = args->Value("--points")) {
-    const Result<int> value = Number(*points, kMinCellSize, kMaxCellSize);
-    if (!value) {
-      return Fail(value.message());
-    }
-    settings.pointSize = value.value();
-    settings.sizeMode = 1;
-  }
-  settings.italic = args->Flag("--italic");
-  settings.underline = args->Flag("--underline");
-  settings.strikeOut = args->Flag("--strikeout");
-  settings.variableWidth = args->Flag("--variable");
-  if (rangeEnds) {
-    const Result<int> start = Number(rangeEnds->first, kMinCharCode, kMaxCharCode);
-    if (!start) {
-      return Fail(start.message());
-    }
-    const Result<int> end = Number(rangeEnds->second, kMinCharCode, kMaxCharCode);
-    if (!end) {
-      return Fail(end.message());
-    }
-    settings.rangeStart = start.value();
-    settings.rangeEnd = end.value();
-  }
+  choices.italic = args->Flag("--italic");
+  choices.underline = args->Flag("--underline");
+  choices.strikeOut = args->Flag("--strikeout");
+  choices.variableWidth = args->Flag("--variable");
+  fields.rangeStart = rangeEnds ? Utf8ToUtf16(rangeEnds->first) : Number(choices.rangeStart);
+  fields.rangeEnd = rangeEnds ? Utf8ToUtf16(rangeEnds->second) : Number(choices.rangeEnd);
 
+  const FieldCheck<CaptureSettings> checked = CheckCaptureFields(fields);
+  if (!checked.ok()) {
+    return Fail(checked.error.message);
+  }
+  const CaptureSettings& settings = *checked.value;
   const Status captured = CaptureSystemFont(settings, doc);
   if (!captured) {
     return Fail(captured.message());

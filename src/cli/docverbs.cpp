@@ -8,14 +8,12 @@
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
 #include "font/documentfile.h"
+#include "font/fieldcheck.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
 
 namespace bitquill::cli {
 namespace {
-
-constexpr char kCellSizeMessage[] = "Enter an integer between 1 and 128.";
-constexpr char kIntegerMessage[] = "Enter an integer.";
 
 std::string HexColor(Color color) {
   std::ostringstream text;
@@ -25,7 +23,7 @@ std::string HexColor(Color color) {
 
 }  // namespace
 
-int RunNew(const std::vector<std::string>& words) {
+int NewVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {"--size", "-o"}, {});
   if (!args || !args->positional.empty()) {
     return UsageError();
@@ -39,20 +37,20 @@ int RunNew(const std::vector<std::string>& words) {
     const auto width = ParseInteger(size->substr(0, x));
     const auto height = ParseInteger(size->substr(x + 1));
     if (!width || !height) {
-      return Fail(kIntegerMessage);
+      return Fail(kEnterAnInteger);
     }
     const auto inCellRange = [](long long side) {
       return side >= kMinCellSize && side <= kMaxCellSize;
     };
     if (!inCellRange(*width) || !inCellRange(*height)) {
-      return Fail(kCellSizeMessage);
+      return Fail(EnterAnIntegerBetween(kMinCellSize, kMaxCellSize));
     }
     doc.InitBlankFont(static_cast<int>(*width), static_cast<int>(*height));
   }
   return WriteDocumentTo(args->Value("-o"), doc);
 }
 
-int RunInfo(const std::vector<std::string>& words) {
+int InfoVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {}, {});
   if (!args || args->positional.size() != 1) {
     return UsageError();
@@ -71,7 +69,7 @@ int RunInfo(const std::vector<std::string>& words) {
   return std::cout.flush() ? kExitOk : kExitFailure;
 }
 
-int RunConvert(const std::vector<std::string>& words) {
+int ConvertVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {"-o"}, {});
   if (!args || args->positional.size() != 1) {
     return UsageError();

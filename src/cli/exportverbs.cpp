@@ -1,65 +1,19 @@
 #include <filesystem>
 #include <iostream>
-#include <map>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "formats/binaryexport.h"
-#include "formats/exporttext.h"
-#include "formats/hirestext.h"
-#include "formats/romfont.h"
-#include "formats/textfile.h"
-#include "formats/xmlfont.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
+#include "formats/exportcheck.h"
+#include "formats/exportdoor.h"
+#include "formats/textfile.h"
 
 namespace bitquill::cli {
 namespace {
-
-constexpr char kCharCodeMessage[] = "Enter an integer between 0 and 255.";
-constexpr char kIntegerMessage[] = "Enter an integer.";
-
-const std::map<std::string, ExportFormat> kFormats = {
-    {"propeller-hex", ExportFormat::kPropellerHex},
-    {"propeller-binary", ExportFormat::kPropellerBinary},
-    {"c", ExportFormat::kCText},
-    {"asm8088", ExportFormat::kAssembly8088},
-    {"binary", ExportFormat::kBinaryFile},
-};
-
-const std::map<std::string, ScanDirection> kScans = {
-    {"tl-h", ScanDirection::kTopLeftHorizontal},     {"tl-v", ScanDirection::kTopLeftVertical},
-    {"tr-h", ScanDirection::kTopRightHorizontal},    {"tr-v", ScanDirection::kTopRightVertical},
-    {"bl-h", ScanDirection::kBottomLeftHorizontal},  {"bl-v", ScanDirection::kBottomLeftVertical},
-    {"br-h", ScanDirection::kBottomRightHorizontal}, {"br-v", ScanDirection::kBottomRightVertical},
-};
-
-const std::map<std::string, ByteAlignment> kUnits = {
-    {"1", ByteAlignment::kByte},
-    {"2", ByteAlignment::kWord},
-    {"4", ByteAlignment::kLong},
-};
-
-const std::map<std::string, PresetType> kPresets = {
-    {"hires", PresetType::kHiResText},
-    {"xml", PresetType::kXmlFile},
-    {"rom", PresetType::kRomFont},
-};
-
-// One end of --range, checked as the export dialog checks its Start and End boxes.
-Result<int> ParseCharCode(const std::string& text) {
-  const auto value = ParseInteger(text);
-  if (!value) {
-    return Error{kIntegerMessage};
-  }
-  if (*value < kMinCharCode || *value > kMaxCharCode) {
-    return Error{kCharCodeMessage};
-  }
-  return static_cast<int>(*value);
-}
 
 int WriteText(const std::optional<std::string>& out, std::u16string_view text) {
   const Result<std::vector<std::uint8_t>> bytes = EncodeTextFile(text);
@@ -75,39 +29,21 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
   return status ? kExitOk : Fail(status.message());
 }
 
-int RunPreset(const FontModel& font, PresetType preset, const std::optional<std::string>& out) {
-  switch (preset) {
-    case PresetType::kHiResText: {
-      const Result<std::u16string> text = ExportHiResText(font);
-      return text ? WriteText(out, text.value()) : Fail(text.message());
-    }
-    case PresetType::kXmlFile:
-      return WriteText(out, WriteXmlFont(font));
-    case PresetType::kRomFont: {
-      const Result<std::vector<std::uint8_t>> bytes = ExportRomFont(font);
-      return bytes ? WriteBytes(out, bytes.value()) : Fail(bytes.message());
-    }
-  }
-  return kExitFailure;
-}
-
-template <class T>
-bool Lookup(const std::map<std::string, T>& table, const std::optional<std::string>& key,
-            T& value) {
-  if (!key) {
+template <class T, std::size_t N>
+bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name, T& value) {
+  if (!name) {
     return true;
   }
-  const auto it = table.find(*key);
-  if (it == table.end()) {
-    return false;
+  const std::optional<T> found = ValueOfCliName(choices, *name);
+  if (found) {
+    value = *found;
   }
-  value = it->second;
-  return true;
+  return found.has_value();
 }
 
 }  // namespace
 
-int RunExport(const std::vector<std::string>& words) {
+int ExportVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(
       words, {"--format", "--preset", "--scan", "--unit", "--range", "-o"},
       {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable"});
@@ -117,10 +53,10 @@ int RunExport(const std::vector<std::string>& words) {
   }
   ExportSettings settings;
   settings.usePreset = args->Value("--preset").has_value();
-  if (!Lookup(kFormats, args->Value("--format"), settings.exportFormat) ||
-      !Lookup(kPresets, args->Value("--preset"), settings.presetType) ||
-      !Lookup(kScans, args->Value("--scan"), settings.scanDirection) ||
-      !Lookup(kUnits, args->Value("--unit"), settings.byteAlignment)) {
+  if (!Lookup(kFormatChoices, args->Value("--format"), settings.exportFormat) ||
+      !Lookup(kPresetChoices, args->Value("--preset"), settings.presetType) ||
+      !Lookup(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
+      !Lookup(kUnitChoices, args->Value("--unit"), settings.byteAlignment)) {
     return UsageError();
   }
   const std::optional<std::string> range = args->Value("--range");
@@ -135,35 +71,29 @@ int RunExport(const std::vector<std::string>& words) {
     return Fail(font.message());
   }
 
-  settings.startChar = font->firstChar;
-  settings.endChar = font->lastChar;
-  if (range) {
-    const Result<int> start = ParseCharCode(range->substr(0, dash));
-    if (!start) {
-      return Fail(start.message());
-    }
-    const Result<int> end = ParseCharCode(range->substr(dash + 1));
-    if (!end) {
-      return Fail(end.message());
-    }
-    settings.startChar = start.value();
-    settings.endChar = end.value();
-  }
   settings.includeHeader = args->Flag("--header");
   settings.includeWidthTable = args->Flag("--width-table");
   settings.includeOffsetTable = args->Flag("--offset-table");
   settings.includeWidthPrefix = args->Flag("--width-prefix");
   settings.variableSize = args->Flag("--variable");
-
-  const std::optional<std::string> out = args->Value("-o");
-  if (settings.usePreset) {
-    return RunPreset(font.value(), settings.presetType, out);
+  // The range fills the dialog's Start and End boxes; without it they hold the font's range.
+  ExportFields fields{
+      settings,
+      range ? Utf8ToUtf16(range->substr(0, dash)) : Utf8ToUtf16(std::to_string(font->firstChar)),
+      range ? Utf8ToUtf16(range->substr(dash + 1)) : Utf8ToUtf16(std::to_string(font->lastChar))};
+  const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
+  if (!checked.ok()) {
+    return Fail(checked.error.message);
   }
-  if (settings.exportFormat == ExportFormat::kBinaryFile) {
-    return WriteBytes(out, BuildBinaryExport(font.value(), settings));
-  }
+  settings = *checked.value;
   const std::u16string title = Utf8ToUtf16(std::filesystem::path(path).filename().string());
-  return WriteText(out, BuildExportText(font.value(), title, settings));
+  const Result<ExportOutput> output = RunExport(font.value(), title, settings);
+  if (!output) {
+    return Fail(output.message());
+  }
+  const std::optional<std::string> out = args->Value("-o");
+  return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text)
+                                                   : WriteBytes(out, output->bytes);
 }
 
 }  // namespace bitquill::cli

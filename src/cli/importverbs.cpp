@@ -1,5 +1,4 @@
 #include <iostream>
-#include <map>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -7,9 +6,9 @@
 #include "cli/verbs.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
-#include "image/sheetimage.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
+#include "image/sheetimage.h"
 
 namespace bitquill::cli {
 namespace {
@@ -37,16 +36,14 @@ Status ImportSheet(std::span<const std::uint8_t> bytes, FontModel& font) {
 
 }  // namespace
 
-int RunImport(const std::vector<std::string>& words) {
+int ImportVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {"--into", "-o"}, {});
   if (!args || args->positional.size() != 2 || !args->Value("-o")) {
     return UsageError();
   }
   const std::string& mode = args->positional[0];
-  const std::map<std::string, ImportMode> textModes = {
-      {"hires", ImportMode::kHiRes}, {"xml", ImportMode::kXml}, {"rgb", ImportMode::kRgbMatrix}};
-  const auto textMode = textModes.find(mode);
-  if (textMode == textModes.end() && mode != "sheet") {
+  const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);
+  if (!textMode && mode != "sheet") {
     return UsageError();
   }
   Result<FontModel> starting = StartingFont(args->Value("--into"));
@@ -61,14 +58,14 @@ int RunImport(const std::vector<std::string>& words) {
   }
   const Status imported = mode == "sheet"
                               ? ImportSheet(input.value(), doc)
-                              : ImportText(textMode->second, LoadImportText(input.value()), doc);
+                              : ImportText(*textMode, LoadImportText(input.value()), doc);
   if (!imported) {
     return Fail(imported.message());
   }
   return WriteDocumentTo(args->Value("-o"), doc);
 }
 
-int RunSheet(const std::vector<std::string>& words) {
+int SheetVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {"-o"}, {});
   if (!args || args->positional.size() != 1 || !args->Value("-o")) {
     return UsageError();

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
   bitquill::KeepFreedMemoryForReuse();
   using Verb = int (*)(const std::vector<std::string>&);
   const std::map<std::string, Verb> verbs = {
-      {"new", RunNew},       {"info", RunInfo},   {"convert", RunConvert}, {"export", RunExport},
-      {"import", RunImport}, {"sheet", RunSheet}, {"capture", RunCapture},
+      {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
+      {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
+      {"capture", CaptureVerb},
   };
   if (argc < 2) {
     return UsageError();

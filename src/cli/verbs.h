@@ -6,12 +6,12 @@
 namespace bitquill::cli {
 
 // Each verb takes the words after its name and returns the exit code.
-int RunNew(const std::vector<std::string>& words);
-int RunInfo(const std::vector<std::string>& words);
-int RunConvert(const std::vector<std::string>& words);
-int RunExport(const std::vector<std::string>& words);
-int RunImport(const std::vector<std::string>& words);
-int RunSheet(const std::vector<std::string>& words);
-int RunCapture(const std::vector<std::string>& words);
+int NewVerb(const std::vector<std::string>& words);
+int InfoVerb(const std::vector<std::string>& words);
+int ConvertVerb(const std::vector<std::string>& words);
+int ExportVerb(const std::vector<std::string>& words);
+int ImportVerb(const std::vector<std::string>& words);
+int SheetVerb(const std::vector<std::string>& words);
+int CaptureVerb(const std::vector<std::string>& words);
 
 }  // namespace bitquill::cli

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string_view>
+#include "font/choice.h"
 
 namespace bitquill {
 
 // The choices of the export dialog's lists, in the lists' order. The item
-// texts below are part of the interface: the dialog shows them and scripts
-// name them.
+// texts are part of the interface: the dialog shows them, and the command
+// line takes the names beside them.
 enum class PresetType { kHiResText, kXmlFile, kRomFont };
 enum class ExportFormat { kPropellerHex, kCText, kBinaryFile, kAssembly8088, kPropellerBinary };
 enum class ScanDirection {
@@ -23,18 +21,36 @@ enum class ScanDirection {
 };
 enum class ByteAlignment { kByte, kWord, kLong };
 
-inline constexpr std::array<std::string_view, 3> kPresetTypeItems = {
-    "Parallax Propeller HiRes Text", "XML Format Text File", "Parallax Propeller ROM Font"};
-inline constexpr std::array<std::string_view, 5> kExportFormatItems = {
-    "Propeller Hex Text", "C Text", "Binary File", "8088 Assembly Text", "Propeller Binary Text"};
-inline constexpr std::array<std::string_view, 8> kScanDirectionItems = {
-    "Start Top-Left, Scan Horizontal",     "Start Top-Left, Scan Vertical",
-    "Start Top-Right, Scan Horizontal",    "Start Top-Right, Scan Vertical",
-    "Start Bottom-Left, Scan Horizontal",  "Start Bottom-Left, Scan Vertical",
-    "Start Bottom-Right, Scan Horizontal", "Start Bottom-Right, Scan Vertical"};
-inline constexpr std::array<std::string_view, 3> kByteAlignmentItems = {"Byte", "2-Byte (word)",
-                                                                        "4-Byte (long)"};
-inline constexpr std::array<std::string_view, 1> kBitsPerPixelItems = {"1 (monochrome)"};
+inline constexpr Choices<PresetType, 3> kPresetChoices = {{
+    {PresetType::kHiResText, "Parallax Propeller HiRes Text", "hires"},
+    {PresetType::kXmlFile, "XML Format Text File", "xml"},
+    {PresetType::kRomFont, "Parallax Propeller ROM Font", "rom"},
+}};
+inline constexpr Choices<ExportFormat, 5> kFormatChoices = {{
+    {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex"},
+    {ExportFormat::kCText, "C Text", "c"},
+    {ExportFormat::kBinaryFile, "Binary File", "binary"},
+    {ExportFormat::kAssembly8088, "8088 Assembly Text", "asm8088"},
+    {ExportFormat::kPropellerBinary, "Propeller Binary Text", "propeller-binary"},
+}};
+inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
+    {ScanDirection::kTopLeftHorizontal, "Start Top-Left, Scan Horizontal", "tl-h"},
+    {ScanDirection::kTopLeftVertical, "Start Top-Left, Scan Vertical", "tl-v"},
+    {ScanDirection::kTopRightHorizontal, "Start Top-Right, Scan Horizontal", "tr-h"},
+    {ScanDirection::kTopRightVertical, "Start Top-Right, Scan Vertical", "tr-v"},
+    {ScanDirection::kBottomLeftHorizontal, "Start Bottom-Left, Scan Horizontal", "bl-h"},
+    {ScanDirection::kBottomLeftVertical, "Start Bottom-Left, Scan Vertical", "bl-v"},
+    {ScanDirection::kBottomRightHorizontal, "Start Bottom-Right, Scan Horizontal", "br-h"},
+    {ScanDirection::kBottomRightVertical, "Start Bottom-Right, Scan Vertical", "br-v"},
+}};
+inline constexpr Choices<ByteAlignment, 3> kUnitChoices = {{
+    {ByteAlignment::kByte, "Byte", "1"},
+    {ByteAlignment::kWord, "2-Byte (word)", "2"},
+    {ByteAlignment::kLong, "4-Byte (long)", "4"},
+}};
+inline constexpr Choices<int, 1> kBitsPerPixelChoices = {{
+    {1, "1 (monochrome)", "1"},
+}};
 
 // The options of one export run.
 struct ExportSettings {
@@ -56,17 +72,5 @@ struct ExportSettings {
 
 // Bytes in one data unit: 1, 2 or 4.
 int NBytesOut(ByteAlignment alignment);
-
-// The list position of an item text, compared exactly and with case.
-template <std::size_t N>
-std::optional<std::size_t> ItemIndex(const std::array<std::string_view, N>& items,
-                                     std::string_view text) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (items[i] == text) {
-      return i;
-    }
-  }
-  return std::nullopt;
-}
 
 }  // namespace bitquill

@@ -7,19 +7,6 @@
 
 namespace bitquill {
 
-std::optional<ImportMode> ImportModeOfText(std::u16string_view modeText) {
-  if (modeText == kImportModeHiRes) {
-    return ImportMode::kHiRes;
-  }
-  if (modeText == kImportModeXml) {
-    return ImportMode::kXml;
-  }
-  if (modeText == kImportModeRgb) {
-    return ImportMode::kRgbMatrix;
-  }
-  return std::nullopt;
-}
-
 Result<ImportOutcome> RunImport(ImportMode mode, const std::u16string& text, FontModel& font) {
   switch (mode) {
     case ImportMode::kHiRes: {

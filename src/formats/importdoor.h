@@ -4,16 +4,20 @@
 #include <string>
 #include <string_view>
 
+#include "font/choice.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
 
 namespace bitquill {
 
-// The three text readers of the import window.
+// The three text readers of the import window, in the order of its list.
+// The window's mode text names one exactly, with case; other text none.
 enum class ImportMode { kHiRes, kXml, kRgbMatrix };
-
-// The mode a mode text names, compared exactly and with case; nothing for other text.
-std::optional<ImportMode> ImportModeOfText(std::u16string_view modeText);
+inline constexpr Choices<ImportMode, 3> kImportModeChoices = {{
+    {ImportMode::kHiRes, "Parallax Propeller HiRes Text", "hires"},
+    {ImportMode::kXml, "XML", "xml"},
+    {ImportMode::kRgbMatrix, "Tinderlux RGB Matrix", "rgb"},
+}};
 
 inline constexpr char kImportComplete[] = "Import Complete.";
 

@@ -10,11 +10,6 @@ namespace bitquill {
 inline constexpr char kFailedToOpenFilename[] = "Failed to open given filename.";
 inline constexpr char kImportStringEmpty[] = "Import string empty...";
 
-// The import modes in the order of the import window's list.
-inline constexpr std::u16string_view kImportModeHiRes = u"Parallax Propeller HiRes Text";
-inline constexpr std::u16string_view kImportModeXml = u"XML";
-inline constexpr std::u16string_view kImportModeRgb = u"Tinderlux RGB Matrix";
-
 // Turns a loaded file into the import text. A file starting with the bytes
 // FF FE is UTF-16 little-endian (the mark kept as the first character, an odd
 // last byte dropped); any other file is 8-bit text read line by line: each

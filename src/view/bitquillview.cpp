@@ -11,23 +11,13 @@
 #include <QScrollBar>
 
 #include "editor/propcharedit.h"
-#include "view/exporttextfontdialog.h"
-#include "view/fontcolorsdialog.h"
-#include "view/fontexportdialog.h"
-#include "view/fonttextimport.h"
+#include "view/dialogrunner.h"
 #include "view/messagebox.h"
-#include "view/systemfontcapture.h"
 
 namespace bitquill {
 
 CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), status_(std::move(status)) {
-  runCharEditor = [](CPropCharEdit& editor) { return editor.exec(); };
-  runFontSettings = [](CFontColorsDialog& dialog) { return dialog.exec(); };
-  runCapture = [](CSystemFontCapture& dialog) { return dialog.exec(); };
-  runExport = [](CFontExportDialog& dialog) { return dialog.exec(); };
-  runExportText = [](CExportTextFontDialog& dialog) { return dialog.exec(); };
-  runImport = [](CFontTextImport& dialog) { return dialog.exec(); };
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(document_, &DocumentObject::changed, this, &CBitquillView::OnDocumentChanged);
@@ -183,7 +173,7 @@ bool CBitquillView::EditCharacter(int code) {
   editor.currentCode = code;
   editor.rangeFirst = font.firstChar;
   editor.rangeLast = font.lastChar;
-  if (runCharEditor(editor) != QDialog::Accepted) {
+  if (RunDialog(editor) != QDialog::Accepted) {
     // What Prev and Next stored stays in the font; show it.
     document_->AnnounceChange();
     return false;
@@ -193,16 +183,6 @@ bool CBitquillView::EditCharacter(int code) {
   font.firstChar = std::min(font.firstChar, last);
   document_->CommitChange();
   return true;
-}
-
-void CBitquillView::FontSettings() {
-  CFontColorsDialog dialog(this);
-  dialog.Load(document_->Doc());
-  if (runFontSettings(dialog) != QDialog::Accepted) {
-    return;
-  }
-  dialog.Apply(document_->Doc());
-  document_->CommitChange();
 }
 
 void CBitquillView::Copy() {

@@ -15,13 +15,6 @@ class QPrinter;
 
 namespace bitquill {
 
-class CExportTextFontDialog;
-class CFontColorsDialog;
-class CFontExportDialog;
-class CFontTextImport;
-class CPropCharEdit;
-class CSystemFontCapture;
-
 // Receives the two status texts a view writes as the mouse moves.
 struct StatusSink {
   std::function<void(const QString&)> setCharacterText;
@@ -60,27 +53,11 @@ class CBitquillView : public QAbstractScrollArea {
   void Paste();
   // Runs the character editor on a code; true when it closed with OK.
   bool EditCharacter(int code);
-  void FontSettings();
   // The "Edit" context menu, owned by the main window.
   void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
-  // The font commands of the ribbon's "Font" panel.
-  void CaptureSystemFont();
-  void ExportFont();
-  void ImportFont();
-  void SaveBitmap();
-  void LoadBitmap();
-  // Shows a generated text in the Export text window.
-  void ShowExportText(const QString& text);
-  const CaptureSettings& LastCapture() const { return lastCapture; }
-
-  // How the modal dialogs run; tests replace them to drive the dialogs.
-  std::function<int(CPropCharEdit&)> runCharEditor;
-  std::function<int(CFontColorsDialog&)> runFontSettings;
-  std::function<int(CSystemFontCapture&)> runCapture;
-  std::function<int(CFontExportDialog&)> runExport;
-  std::function<int(CExportTextFontDialog&)> runExportText;
-  std::function<int(CFontTextImport&)> runImport;
+  // The capture settings this window remembers between captures.
+  CaptureSettings& LastCapture() { return lastCapture; }
 
   // Draws the sheet, without the grey background, on a printer page.
   void Print(QPrinter* printer);
@@ -108,8 +85,6 @@ class CBitquillView : public QAbstractScrollArea {
   QMenu* contextMenu_ = nullptr;
   StatusSink status_;
   GlyphImageCache cache_;
-
-  void WriteDataFile(const std::vector<std::uint8_t>& bytes);
 
   int cellGap = kDefaultCellGap;
   CaptureSettings lastCapture = InitialLastCapture();

@@ -6,13 +6,14 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "formats/importtext.h"
 #include "formats/textfile.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
+#include "view/savefile.h"
 
 namespace bitquill {
 
@@ -74,14 +75,7 @@ void CExportTextFontDialog::SaveTextToFile() {
     ShowMessage(QString::fromStdString(bytes.message()));
     return;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ShowMessage(QStringLiteral("Failed to open given filename."));
-    return;
-  }
-  file.write(reinterpret_cast<const char*>(bytes->data()), static_cast<qint64>(bytes->size()));
-  if (!file.commit()) {
-    ShowMessage(QStringLiteral("Failed to open given filename."));
+  if (!SaveFileAtomically(path, bytes.value(), QString::fromUtf8(kFailedToOpenFilename))) {
     return;
   }
   ShowMessage(QStringLiteral("Save to file complete."));

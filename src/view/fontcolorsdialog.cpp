@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "font/fontsettingscheck.h"
 #include "font/textcodec.h"
 #include "view/colorbutton.h"
-#include "view/integerfield.h"
 
 namespace bitquill {
 CFontColorsDialog::CFontColorsDialog(QWidget* parent)
@@ -64,36 +64,18 @@ void CFontColorsDialog::Load(const FontModel& font) {
 }
 
 QString CFontColorsDialog::Validate() {
-  QString message;
-  // The order of the checks: start and end read, then end's and start's limits.
-  int start = 0;
-  int end = 0;
-  if (!ReadInteger(start_, start, message)) {
-    start_->setFocus();
-    return message;
+  const FieldCheck<FontSettingsNumbers> checked =
+      CheckFontSettingsFields({start_->text().toStdU16String(), end_->text().toStdU16String(),
+                               height_->text().toStdU16String(), width_->text().toStdU16String()});
+  if (!checked.ok()) {
+    QLineEdit* const fields[] = {start_, end_, height_, width_};
+    fields[checked.error.field]->setFocus();
+    return QString::fromStdString(checked.error.message);
   }
-  if (!ReadInteger(end_, end, message)) {
-    end_->setFocus();
-    return message;
-  }
-  if (!CheckRange(end, kMinCharCode, kMaxCharCode, message)) {
-    end_->setFocus();
-    return message;
-  }
-  if (!CheckRange(start, kMinCharCode, kMaxCharCode, message)) {
-    start_->setFocus();
-    return message;
-  }
-  startValue_ = start;
-  endValue_ = end;
-  if (!ReadIntegerInRange(height_, kMinCellSize, kMaxCellSize, heightValue_, message)) {
-    height_->setFocus();
-    return message;
-  }
-  if (!ReadIntegerInRange(width_, kMinCellSize, kMaxCellSize, widthValue_, message)) {
-    width_->setFocus();
-    return message;
-  }
+  startValue_ = checked.value->start;
+  endValue_ = checked.value->end;
+  heightValue_ = checked.value->height;
+  widthValue_ = checked.value->width;
   return QString();
 }
 

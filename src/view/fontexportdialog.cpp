@@ -10,21 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "view/integerfield.h"
+#include "formats/exportcheck.h"
+#include "view/choicelist.h"
 
 namespace bitquill {
-namespace {
-
-template <std::size_t N>
-QComboBox* MakeList(const std::array<std::string_view, N>& items) {
-  auto* list = new QComboBox;
-  for (const std::string_view item : items) {
-    list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
-  }
-  return list;
-}
-
-}  // namespace
 
 CFontExportDialog::CFontExportDialog(QWidget* parent)
     : CheckedDialog(parent),
@@ -33,22 +22,23 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       start_(new QLineEdit),
       end_(new QLineEdit) {
   setWindowTitle(QStringLiteral("Font Export"));
-  lists_[1017] = MakeList(kPresetTypeItems);
-  lists_[1028] = MakeList(kExportFormatItems);
-  lists_[1029] = MakeList(kScanDirectionItems);
-  lists_[1030] = MakeList(kByteAlignmentItems);
-  lists_[1031] = MakeList(kBitsPerPixelItems);
-  const std::pair<int, const char*> checks[] = {
-      {1034, "Include 12-byte description header"},
-      {1037, "Include character width and offset table before character data"},
-      {1036, "Export with Variable Size character data"},
-      {1038, "Include character width at start of character data"},
-      {1041, "Include 256 byte table of character widths"},
-      {1039, "Binary Text"}};
-  for (const auto& [control, text] : checks) {
-    checks_[control] = new QCheckBox(QString::fromUtf8(text));
+  lists_[ExportList::kPreset] = MakeChoiceList(kPresetChoices);
+  lists_[ExportList::kFormat] = MakeChoiceList(kFormatChoices);
+  lists_[ExportList::kScan] = MakeChoiceList(kScanChoices);
+  lists_[ExportList::kUnit] = MakeChoiceList(kUnitChoices);
+  lists_[ExportList::kBitsPerPixel] = MakeChoiceList(kBitsPerPixelChoices);
+  const std::pair<ExportOption, const char*> options[] = {
+      {ExportOption::kHeader, "Include 12-byte description header"},
+      {ExportOption::kOffsetTable,
+       "Include character width and offset table before character data"},
+      {ExportOption::kVariableSize, "Export with Variable Size character data"},
+      {ExportOption::kWidthPrefix, "Include character width at start of character data"},
+      {ExportOption::kWidthTable, "Include 256 byte table of character widths"},
+      {ExportOption::kBinaryText, "Binary Text"}};
+  for (const auto& [option, text] : options) {
+    options_[option] = new QCheckBox(QString::fromUtf8(text));
   }
-  Check(1039)->hide();
+  Option(ExportOption::kBinaryText)->hide();
 
   auto* layout = new QVBoxLayout(this);
   auto* type = new QGroupBox(QStringLiteral("Select Export Type"));
@@ -56,20 +46,21 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   auto* presets = new QGroupBox(QStringLiteral("Preset Types"));
   auto* presetLayout = new QHBoxLayout(presets);
   presetLayout->addWidget(presetRadio_);
-  presetLayout->addWidget(List(1017), 1);
+  presetLayout->addWidget(List(ExportList::kPreset), 1);
   typeLayout->addWidget(presets);
   typeLayout->addWidget(customRadio_);
 
   auto* custom = new QGroupBox(QStringLiteral("Custom Settings"));
   auto* customLayout = new QGridLayout(custom);
-  const std::pair<int, const char*> labels[] = {{1028, "Format:"},
-                                                {1029, "Scan Direction:"},
-                                                {1030, "Byte Alignment:"},
-                                                {1031, "Bits Per Pixel:"}};
+  const std::pair<ExportList, const char*> labels[] = {
+      {ExportList::kFormat, "Format:"},
+      {ExportList::kScan, "Scan Direction:"},
+      {ExportList::kUnit, "Byte Alignment:"},
+      {ExportList::kBitsPerPixel, "Bits Per Pixel:"}};
   int row = 0;
-  for (const auto& [control, text] : labels) {
+  for (const auto& [list, text] : labels) {
     customLayout->addWidget(new QLabel(QString::fromUtf8(text)), row, 0);
-    customLayout->addWidget(List(control), row, 1, 1, 4);
+    customLayout->addWidget(List(list), row, 1, 1, 4);
     ++row;
   }
   customLayout->addWidget(new QLabel(QStringLiteral("Character Range:")), row, 0);
@@ -78,15 +69,16 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   customLayout->addWidget(new QLabel(QStringLiteral("End:")), row, 3);
   customLayout->addWidget(end_, row, 4);
   ++row;
-  customLayout->addWidget(Check(1034), row++, 0, 1, 5);
-  customLayout->addWidget(Check(1037), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kHeader), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kOffsetTable), row++, 0, 1, 5);
   auto* variable = new QGroupBox(QStringLiteral("Variable Width Options"));
   auto* variableLayout = new QVBoxLayout(variable);
-  for (const int control : {1036, 1038, 1041}) {
-    variableLayout->addWidget(Check(control));
+  for (const ExportOption option :
+       {ExportOption::kVariableSize, ExportOption::kWidthPrefix, ExportOption::kWidthTable}) {
+    variableLayout->addWidget(Option(option));
   }
   customLayout->addWidget(variable, row++, 0, 1, 5);
-  customLayout->addWidget(Check(1039), row, 0);
+  customLayout->addWidget(Option(ExportOption::kBinaryText), row, 0);
   typeLayout->addWidget(custom);
   layout->addWidget(type);
 
@@ -96,54 +88,53 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   layout->addWidget(buttons);
 }
 
-QComboBox* CFontExportDialog::List(int control) const {
-  return lists_.at(control);
+QComboBox* CFontExportDialog::List(ExportList list) const {
+  return lists_.at(list);
 }
-QCheckBox* CFontExportDialog::Check(int control) const {
-  return checks_.at(control);
+QCheckBox* CFontExportDialog::Option(ExportOption option) const {
+  return options_.at(option);
 }
 
 void CFontExportDialog::Load(const FontModel& font) {
   presetRadio_->setChecked(true);
-  for (auto& [control, list] : lists_) {
+  for (auto& [id, list] : lists_) {
     list->setCurrentIndex(0);
   }
-  for (auto& [control, check] : checks_) {
-    check->setChecked(false);
+  for (auto& [id, box] : options_) {
+    box->setChecked(false);
   }
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
 }
 
 QString CFontExportDialog::Validate() {
-  QString message;
-  if (!ReadIntegerInRange(start_, kMinCharCode, kMaxCharCode, startValue_, message)) {
-    start_->setFocus();
-    return message;
+  ExportFields fields;
+  ExportSettings& choices = fields.choices;
+  choices.usePreset = presetRadio_->isChecked();
+  choices.presetType = ChosenValue(List(ExportList::kPreset), kPresetChoices).value();
+  choices.exportFormat = ChosenValue(List(ExportList::kFormat), kFormatChoices).value();
+  choices.scanDirection = ChosenValue(List(ExportList::kScan), kScanChoices).value();
+  choices.byteAlignment = ChosenValue(List(ExportList::kUnit), kUnitChoices).value();
+  choices.bitsPerPixel = ChosenValue(List(ExportList::kBitsPerPixel), kBitsPerPixelChoices).value();
+  choices.includeHeader = Option(ExportOption::kHeader)->isChecked();
+  choices.includeOffsetTable = Option(ExportOption::kOffsetTable)->isChecked();
+  choices.variableSize = Option(ExportOption::kVariableSize)->isChecked();
+  choices.includeWidthPrefix = Option(ExportOption::kWidthPrefix)->isChecked();
+  choices.binaryText = Option(ExportOption::kBinaryText)->isChecked();
+  choices.includeWidthTable = Option(ExportOption::kWidthTable)->isChecked();
+  fields.start = start_->text().toStdU16String();
+  fields.end = end_->text().toStdU16String();
+  const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
+  if (!checked.ok()) {
+    (checked.error.field == static_cast<int>(ExportField::kStart) ? start_ : end_)->setFocus();
+    return QString::fromStdString(checked.error.message);
   }
-  if (!ReadIntegerInRange(end_, kMinCharCode, kMaxCharCode, endValue_, message)) {
-    end_->setFocus();
-    return message;
-  }
+  checked_ = *checked.value;
   return QString();
 }
 
 ExportSettings CFontExportDialog::Settings() const {
-  ExportSettings settings;
-  settings.usePreset = presetRadio_->isChecked();
-  settings.presetType = static_cast<PresetType>(List(1017)->currentIndex());
-  settings.exportFormat = static_cast<ExportFormat>(List(1028)->currentIndex());
-  settings.scanDirection = static_cast<ScanDirection>(List(1029)->currentIndex());
-  settings.byteAlignment = static_cast<ByteAlignment>(List(1030)->currentIndex());
-  settings.startChar = startValue_;
-  settings.endChar = endValue_;
-  settings.includeHeader = Check(1034)->isChecked();
-  settings.includeOffsetTable = Check(1037)->isChecked();
-  settings.variableSize = Check(1036)->isChecked();
-  settings.includeWidthPrefix = Check(1038)->isChecked();
-  settings.binaryText = Check(1039)->isChecked();
-  settings.includeWidthTable = Check(1041)->isChecked();
-  return settings;
+  return checked_;
 }
 
 }  // namespace bitquill

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 
 #include "view/checkeddialog.h"
 
-#include "formats/exportsettings.h"
 #include "font/fontmodel.h"
+#include "formats/exportsettings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,17 @@ class QLineEdit;
 class QRadioButton;
 
 namespace bitquill {
+
+// The export dialog's lists and option boxes.
+enum class ExportList { kPreset, kFormat, kScan, kUnit, kBitsPerPixel };
+enum class ExportOption {
+  kHeader,
+  kOffsetTable,
+  kVariableSize,
+  kWidthPrefix,
+  kWidthTable,
+  kBinaryText,
+};
 
 // "Font Export": a preset, or a custom format with its scan, unit, range and tables.
 class CFontExportDialog : public CheckedDialog {
@@ -29,20 +41,19 @@ class CFontExportDialog : public CheckedDialog {
 
   QRadioButton* PresetRadio() const { return presetRadio_; }
   QRadioButton* CustomRadio() const { return customRadio_; }
-  QComboBox* List(int control) const;
+  QComboBox* List(ExportList list) const;
   QLineEdit* StartEdit() const { return start_; }
   QLineEdit* EndEdit() const { return end_; }
-  QCheckBox* Check(int control) const;
+  QCheckBox* Option(ExportOption option) const;
 
  private:
   QRadioButton* presetRadio_;
   QRadioButton* customRadio_;
-  std::map<int, QComboBox*> lists_;
-  std::map<int, QCheckBox*> checks_;
+  std::map<ExportList, QComboBox*> lists_;
+  std::map<ExportOption, QCheckBox*> options_;
   QLineEdit* start_;
   QLineEdit* end_;
-  int startValue_ = 0;
-  int endValue_ = 0;
+  ExportSettings checked_;
 };
 
 }  // namespace bitquill

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 
 #include "font/fileio.h"
+#include "formats/importdoor.h"
 #include "formats/importtext.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
@@ -23,8 +24,9 @@ CFontTextImport::CFontTextImport(QWidget* parent)
   mode_->setInsertPolicy(QComboBox::NoInsert);
   // The mode is the text as typed, case and all: no completion turns "xml" into "XML".
   mode_->setCompleter(nullptr);
-  for (const std::u16string_view item : {kImportModeHiRes, kImportModeXml, kImportModeRgb}) {
-    mode_->addItem(ToQString(std::u16string(item)));
+  for (const auto& choice : kImportModeChoices) {
+    mode_->addItem(
+        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
   }
   mode_->setCurrentIndex(0);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -72,7 +74,7 @@ void CFontTextImport::LoadTextFromFile() {
   }
   const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
   if (!bytes) {
-    ShowMessage(QStringLiteral("Failed to open given filename."));
+    ShowMessage(QString::fromUtf8(kFailedToOpenFilename));
     return;
   }
   loaded_ = ToQString(LoadImportText(bytes.value()));

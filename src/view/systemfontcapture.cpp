@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "font/fontmodel.h"
-#include "view/integerfield.h"
+#include "view/dialogrunner.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -71,12 +71,12 @@ void CFontSelect::accept() {
 
 CSystemFontCapture::CSystemFontCapture(QWidget* parent)
     : CheckedDialog(parent),
+      face_(new QLineEdit),
       quality_(new QComboBox),
       weight_(new QComboBox),
       codePageMode_(new QButtonGroup(this)),
       sizeMode_(new QButtonGroup(this)) {
   setWindowTitle(QStringLiteral("System Font Capture Settings"));
-  runFontSelect = [](CFontSelect& select) { return select.exec(); };
   settings.outputHeight = 16;
   settings.outputWidth = 8;
   settings.pixelHeight = 16;
@@ -85,23 +85,27 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   settings.pointSize = 12;
   settings.changeSize = false;
   settings.rangeEnd = 0;
-  for (const int control : {1000, 1001, 1003, 1008, 1009, 1011, 1032, 1033}) {
-    edits_[control] = new QLineEdit;
+  for (const CaptureField field :
+       {CaptureField::kOutputHeight, CaptureField::kOutputWidth, CaptureField::kPixelHeight,
+        CaptureField::kCodePage, CaptureField::kPointSize, CaptureField::kRangeStart,
+        CaptureField::kRangeEnd}) {
+    edits_[field] = new QLineEdit;
   }
-  const std::pair<int, const char*> checks[] = {{1021, "Italics"},
-                                                {1022, "Underline"},
-                                                {1023, "Strike Out"},
-                                                {1034, "Make Variable Width"},
-                                                {1037, "Change Font Size"}};
-  for (const auto& [control, text] : checks) {
-    checks_[control] = new QCheckBox(QString::fromUtf8(text));
+  const std::pair<CaptureOption, const char*> options[] = {
+      {CaptureOption::kItalic, "Italics"},
+      {CaptureOption::kUnderline, "Underline"},
+      {CaptureOption::kStrikeOut, "Strike Out"},
+      {CaptureOption::kVariableWidth, "Make Variable Width"},
+      {CaptureOption::kChangeSize, "Change Font Size"}};
+  for (const auto& [option, text] : options) {
+    options_[option] = new QCheckBox(QString::fromUtf8(text));
   }
 
   auto* layout = new QVBoxLayout(this);
   auto* input = new QGroupBox(QStringLiteral("Input Font Settings"));
   auto* inputLayout = new QGridLayout(input);
   inputLayout->addWidget(new QLabel(QStringLiteral("Font Name:")), 0, 0);
-  inputLayout->addWidget(Edit(1009), 0, 1, 1, 2);
+  inputLayout->addWidget(FaceEdit(), 0, 1, 1, 2);
   auto* selectButton = new QPushButton(QStringLiteral("Select Font from List"));
   selectButton->setAutoDefault(false);
   connect(selectButton, &QPushButton::clicked, this, [this] { SelectFontFromList(); });
@@ -114,27 +118,29 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   sizeMode_->addButton(heightRadio, 0);
   sizeMode_->addButton(pointsRadio, 1);
   sizeLayout->addWidget(heightRadio, 0, 0);
-  sizeLayout->addWidget(Edit(1003), 0, 1);
+  sizeLayout->addWidget(Edit(CaptureField::kPixelHeight), 0, 1);
   sizeLayout->addWidget(new QLabel(QStringLiteral("pixels")), 0, 2);
   sizeLayout->addWidget(pointsRadio, 1, 0);
-  sizeLayout->addWidget(Edit(1011), 1, 1);
+  sizeLayout->addWidget(Edit(CaptureField::kPointSize), 1, 1);
   sizeLayout->addWidget(new QLabel(QStringLiteral("points")), 1, 2);
-  sizeLayout->addWidget(Check(1034), 2, 0, 1, 3);
+  sizeLayout->addWidget(Option(CaptureOption::kVariableWidth), 2, 0, 1, 3);
   inputLayout->addWidget(size, 1, 0, 1, 2);
 
   auto* range = new QGroupBox(QStringLiteral("Character Range"));
   auto* rangeLayout = new QGridLayout(range);
   rangeLayout->addWidget(new QLabel(QStringLiteral("Start:")), 0, 0);
-  rangeLayout->addWidget(Edit(1032), 0, 1);
+  rangeLayout->addWidget(Edit(CaptureField::kRangeStart), 0, 1);
   rangeLayout->addWidget(new QLabel(QStringLiteral("End:")), 1, 0);
-  rangeLayout->addWidget(Edit(1033), 1, 1);
+  rangeLayout->addWidget(Edit(CaptureField::kRangeEnd), 1, 1);
   inputLayout->addWidget(range, 1, 2, 1, 2);
 
-  for (const std::string_view item : kQualityItems) {
-    quality_->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  for (const auto& choice : kQualityChoices) {
+    quality_->addItem(
+        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
   }
-  for (const std::string_view item : kWeightItems) {
-    weight_->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  for (const auto& choice : kWeightChoices) {
+    weight_->addItem(
+        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
   }
   inputLayout->addWidget(new QLabel(QStringLiteral("Quality:")), 2, 0);
   inputLayout->addWidget(quality_, 2, 1);
@@ -143,31 +149,33 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
 
   auto* effects = new QGroupBox(QStringLiteral("Effects"));
   auto* effectsLayout = new QVBoxLayout(effects);
-  for (const int control : {1021, 1022, 1023}) {
-    effectsLayout->addWidget(Check(control));
+  for (const CaptureOption option :
+       {CaptureOption::kItalic, CaptureOption::kUnderline, CaptureOption::kStrikeOut}) {
+    effectsLayout->addWidget(Option(option));
   }
   inputLayout->addWidget(effects, 2, 2, 2, 1);
 
   auto* codePage = new QGroupBox(QStringLiteral("Code Page Settings"));
   auto* codePageLayout = new QGridLayout(codePage);
-  const char* modes[] = {"Default", "Parallax", "Specific"};
-  for (int mode = 0; mode < 3; ++mode) {
-    auto* radio = new QRadioButton(QString::fromUtf8(modes[mode]));
+  for (const auto& choice : kCodePageModeChoices) {
+    auto* radio = new QRadioButton(
+        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
+    const int mode = static_cast<int>(choice.value);
     codePageMode_->addButton(radio, mode);
     codePageLayout->addWidget(radio, mode, 0);
   }
-  codePageLayout->addWidget(Edit(1008), 2, 1);
+  codePageLayout->addWidget(Edit(CaptureField::kCodePage), 2, 1);
   inputLayout->addWidget(codePage, 2, 3, 2, 1);
   layout->addWidget(input);
 
   auto* output = new QGroupBox(QStringLiteral("Output Character Size"));
   auto* outputLayout = new QGridLayout(output);
-  outputLayout->addWidget(Check(1037), 0, 0, 1, 3);
+  outputLayout->addWidget(Option(CaptureOption::kChangeSize), 0, 0, 1, 3);
   outputLayout->addWidget(new QLabel(QStringLiteral("Height:")), 1, 0);
-  outputLayout->addWidget(Edit(1000), 1, 1);
+  outputLayout->addWidget(Edit(CaptureField::kOutputHeight), 1, 1);
   outputLayout->addWidget(new QLabel(QStringLiteral("pixels")), 1, 2);
   outputLayout->addWidget(new QLabel(QStringLiteral("Width:")), 2, 0);
-  outputLayout->addWidget(Edit(1001), 2, 1);
+  outputLayout->addWidget(Edit(CaptureField::kOutputWidth), 2, 1);
   outputLayout->addWidget(new QLabel(QStringLiteral("pixels")), 2, 2);
   layout->addWidget(output);
 
@@ -177,21 +185,21 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   layout->addWidget(buttons);
 }
 
-QLineEdit* CSystemFontCapture::Edit(int control) const {
-  return edits_.at(control);
+QLineEdit* CSystemFontCapture::Edit(CaptureField field) const {
+  return edits_.at(field);
 }
-QCheckBox* CSystemFontCapture::Check(int control) const {
-  return checks_.at(control);
+QCheckBox* CSystemFontCapture::Option(CaptureOption option) const {
+  return options_.at(option);
 }
 
 void CSystemFontCapture::ShowFields() {
-  Edit(1000)->setText(QString::number(settings.outputHeight));
-  Edit(1001)->setText(QString::number(settings.outputWidth));
-  Edit(1003)->setText(QString::number(settings.pixelHeight));
-  Edit(1008)->setText(QString::number(settings.codePage));
+  Edit(CaptureField::kOutputHeight)->setText(QString::number(settings.outputHeight));
+  Edit(CaptureField::kOutputWidth)->setText(QString::number(settings.outputWidth));
+  Edit(CaptureField::kPixelHeight)->setText(QString::number(settings.pixelHeight));
+  Edit(CaptureField::kCodePage)->setText(QString::number(settings.codePage));
   codePageMode_->button(static_cast<int>(settings.codePageMode))->setChecked(true);
-  Edit(1009)->setText(ToQString(settings.faceName));
-  Edit(1011)->setText(QString::number(settings.pointSize));
+  FaceEdit()->setText(ToQString(settings.faceName));
+  Edit(CaptureField::kPointSize)->setText(QString::number(settings.pointSize));
   sizeMode_->button(settings.sizeMode)->setChecked(true);
   // An empty held text leaves a list's selection as it is.
   if (!settings.quality.empty()) {
@@ -200,13 +208,13 @@ void CSystemFontCapture::ShowFields() {
   if (!settings.weight.empty()) {
     weight_->setCurrentText(QString::fromStdString(settings.weight));
   }
-  Check(1021)->setChecked(settings.italic);
-  Check(1022)->setChecked(settings.underline);
-  Check(1023)->setChecked(settings.strikeOut);
-  Check(1034)->setChecked(settings.variableWidth);
-  Check(1037)->setChecked(settings.changeSize);
-  Edit(1032)->setText(QString::number(settings.rangeStart));
-  Edit(1033)->setText(QString::number(settings.rangeEnd));
+  Option(CaptureOption::kItalic)->setChecked(settings.italic);
+  Option(CaptureOption::kUnderline)->setChecked(settings.underline);
+  Option(CaptureOption::kStrikeOut)->setChecked(settings.strikeOut);
+  Option(CaptureOption::kVariableWidth)->setChecked(settings.variableWidth);
+  Option(CaptureOption::kChangeSize)->setChecked(settings.changeSize);
+  Edit(CaptureField::kRangeStart)->setText(QString::number(settings.rangeStart));
+  Edit(CaptureField::kRangeEnd)->setText(QString::number(settings.rangeEnd));
 }
 
 void CSystemFontCapture::Open() {
@@ -219,59 +227,40 @@ void CSystemFontCapture::Open() {
 }
 
 QString CSystemFontCapture::ReadFields() {
-  QString message;
-  const auto fail = [&message](QLineEdit* focus) {
-    focus->setFocus();
-    return message;
-  };
-  if (!ReadInteger(Edit(1000), settings.outputHeight, message)) {
-    return fail(Edit(1000));
+  CaptureFields fields;
+  CaptureSettings& choices = fields.choices;
+  choices = settings;
+  choices.codePageMode = static_cast<CodePageMode>(std::max(0, codePageMode_->checkedId()));
+  choices.faceName = FaceEdit()->text().toStdU16String();
+  choices.sizeMode = std::max(0, sizeMode_->checkedId());
+  choices.quality = quality_->currentText().toStdString();
+  choices.weight = weight_->currentText().toStdString();
+  choices.italic = Option(CaptureOption::kItalic)->isChecked();
+  choices.underline = Option(CaptureOption::kUnderline)->isChecked();
+  choices.strikeOut = Option(CaptureOption::kStrikeOut)->isChecked();
+  choices.variableWidth = Option(CaptureOption::kVariableWidth)->isChecked();
+  choices.changeSize = Option(CaptureOption::kChangeSize)->isChecked();
+  const auto text = [this](CaptureField field) { return Edit(field)->text().toStdU16String(); };
+  fields.outputHeight = text(CaptureField::kOutputHeight);
+  fields.outputWidth = text(CaptureField::kOutputWidth);
+  fields.pixelHeight = text(CaptureField::kPixelHeight);
+  fields.codePage = text(CaptureField::kCodePage);
+  fields.pointSize = text(CaptureField::kPointSize);
+  fields.rangeStart = text(CaptureField::kRangeStart);
+  fields.rangeEnd = text(CaptureField::kRangeEnd);
+  const FieldCheck<CaptureSettings> checked = CheckCaptureFields(fields);
+  if (!checked.ok()) {
+    Edit(static_cast<CaptureField>(checked.error.field))->setFocus();
+    return QString::fromStdString(checked.error.message);
   }
-  if (!ReadInteger(Edit(1001), settings.outputWidth, message)) {
-    return fail(Edit(1001));
-  }
-  // Both output boxes are read before either is checked.
-  if (!CheckRange(settings.outputHeight, kMinCellSize, kMaxCellSize, message) ||
-      !CheckRange(settings.outputWidth, kMinCellSize, kMaxCellSize, message)) {
-    return fail(Edit(1001));
-  }
-  if (!ReadInteger(Edit(1003), settings.pixelHeight, message) ||
-      !CheckRange(settings.pixelHeight, kMinCellSize, kMaxCellSize, message)) {
-    return fail(Edit(1003));
-  }
-  if (!ReadInteger(Edit(1008), settings.codePage, message) ||
-      !CheckRange(settings.codePage, kMinCodePage, kMaxCodePage, message)) {
-    return fail(Edit(1008));
-  }
-  settings.codePageMode = static_cast<CodePageMode>(std::max(0, codePageMode_->checkedId()));
-  settings.faceName = Edit(1009)->text().toStdU16String();
-  if (!ReadInteger(Edit(1011), settings.pointSize, message) ||
-      !CheckRange(settings.pointSize, kMinCellSize, kMaxCellSize, message)) {
-    return fail(Edit(1011));
-  }
-  settings.sizeMode = std::max(0, sizeMode_->checkedId());
-  settings.quality = quality_->currentText().toStdString();
-  settings.weight = weight_->currentText().toStdString();
-  settings.italic = Check(1021)->isChecked();
-  settings.underline = Check(1022)->isChecked();
-  settings.strikeOut = Check(1023)->isChecked();
-  settings.variableWidth = Check(1034)->isChecked();
-  settings.changeSize = Check(1037)->isChecked();
-  if (!ReadInteger(Edit(1032), settings.rangeStart, message) ||
-      !CheckRange(settings.rangeStart, kMinCharCode, kMaxCharCode, message)) {
-    return fail(Edit(1032));
-  }
-  if (!ReadInteger(Edit(1033), settings.rangeEnd, message) ||
-      !CheckRange(settings.rangeEnd, kMinCharCode, kMaxCharCode, message)) {
-    return fail(Edit(1033));
-  }
+  settings = *checked.value;
   return QString();
 }
 
 void CSystemFontCapture::SelectFontFromList() {
   ShowMessage(QStringLiteral("It can take a minute to compile font list to show."));
   CFontSelect select(this);
-  if (runFontSelect(select) != QDialog::Accepted) {
+  if (RunDialog(select) != QDialog::Accepted) {
     return;
   }
   settings.faceName = select.selectedName.toStdU16String();

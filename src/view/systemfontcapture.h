@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
 
 #include "view/checkeddialog.h"
 
+#include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
 
 class QButtonGroup;
@@ -26,6 +28,9 @@ class CFontSelect : public QDialog {
   QComboBox* list_;
 };
 
+// The capture dialog's option boxes.
+enum class CaptureOption { kItalic, kUnderline, kStrikeOut, kVariableWidth, kChangeSize };
+
 // "System Font Capture Settings": the settings of one capture, checked in a
 // fixed order when OK is pressed.
 class CSystemFontCapture : public CheckedDialog {
@@ -41,26 +46,27 @@ class CSystemFontCapture : public CheckedDialog {
 
   // Puts the held values into the controls and selects the preselected items.
   void Open();
-  // Reads the controls in order into the held values; the first failure's
-  // message (the control read last gets the focus), or an empty text.
+  // Checks the controls in order and takes them into the held values; the
+  // first failure's message (with the focus on its field), or an empty text.
   QString ReadFields();
   QString Validate() override { return ReadFields(); }
   // Shows the held values in the controls again.
   void ShowFields();
-  // "Select Font from List": how the font list runs is replaceable for tests.
-  std::function<int(CFontSelect&)> runFontSelect;
+  // "Select Font from List": the font list, run through RunDialog.
   void SelectFontFromList();
 
-  QLineEdit* Edit(int control) const;
+  QLineEdit* Edit(CaptureField field) const;
+  QLineEdit* FaceEdit() const { return face_; }
   QComboBox* QualityList() const { return quality_; }
   QComboBox* WeightList() const { return weight_; }
   QButtonGroup* CodePageButtons() const { return codePageMode_; }
   QButtonGroup* SizeButtons() const { return sizeMode_; }
-  QCheckBox* Check(int control) const;
+  QCheckBox* Option(CaptureOption option) const;
 
  private:
-  std::map<int, QLineEdit*> edits_;
-  std::map<int, QCheckBox*> checks_;
+  QLineEdit* face_;
+  std::map<CaptureField, QLineEdit*> edits_;
+  std::map<CaptureOption, QCheckBox*> options_;
   QComboBox* quality_;
   QComboBox* weight_;
   QButtonGroup* codePageMode_;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "view/dialogrunner.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 
@@ -42,6 +47,36 @@ class FakeDialogs : public FileDialogs {
   QStringList filters;
   QList<bool> overwriteConfirmed;
   QString nextName;
+};
+
+// Answers the program's dialogs instead of running them: each type of dialog
+// by the function given for it (the last one given), any other one Rejected.
+class ScriptedDialogs : public DialogRunner {
+ public:
+  ScriptedDialogs() { SetDialogRunner(this); }
+  ~ScriptedDialogs() override { SetDialogRunner(nullptr); }
+
+  template <class D>
+  void On(std::function<int(D&)> answer) {
+    answers_.push_back([answer](QDialog& dialog) -> std::optional<int> {
+      if (auto* typed = dynamic_cast<D*>(&dialog)) {
+        return answer(*typed);
+      }
+      return std::nullopt;
+    });
+  }
+
+  int Run(QDialog& dialog) override {
+    for (auto it = answers_.rbegin(); it != answers_.rend(); ++it) {
+      if (const std::optional<int> result = (*it)(dialog)) {
+        return *result;
+      }
+    }
+    return QDialog::Rejected;
+  }
+
+ private:
+  std::vector<std::function<std::optional<int>(QDialog&)>> answers_;
 };
 
 }  // namespace bitquill

@@ -19,6 +19,7 @@
 #include "view/bitquillview.h"
 #include "view/exporttextfontdialog.h"
 #include "view/filedialogs.h"
+#include "view/fontcommands.h"
 #include "view/fontexportdialog.h"
 #include "view/fonttextimport.h"
 #include "view/messagebox.h"
@@ -27,15 +28,15 @@
 namespace bitquill {
 namespace {
 
-class FontCommands : public testing::Test {
+class FontWorkflows : public testing::Test {
  protected:
-  FontCommands() : view(&document, StatusSink{}) {
+  FontWorkflows() : view(&document, StatusSink{}) {
     document.Doc().OnNewDocument();
     document.SetUntitledName(QStringLiteral("Bitquill1"));
-    view.runExportText = [this](CExportTextFontDialog& dialog) {
+    scripted.On<CExportTextFontDialog>([this](CExportTextFontDialog& dialog) {
       shownTexts.append(dialog.Text());
       return int{QDialog::Accepted};
-    };
+    });
   }
   CBitquillDoc& Font() { return document.Doc(); }
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -48,29 +49,33 @@ class FontCommands : public testing::Test {
   QTemporaryDir dir;
   DocumentObject document;
   CBitquillView view;
+  FontCommands commands{&document, &view, view.LastCapture()};
+  ScriptedDialogs scripted;
   RecordingMessages messages;
   FakeDialogs dialogs;
   QStringList shownTexts;
 };
 
-TEST_F(FontCommands, CaptureDialogOpensWithTheRememberedSettings) {
+TEST_F(FontWorkflows, CaptureDialogOpensWithTheRememberedSettings) {
   std::vector<QString> seen;
-  view.runCapture = [&seen](CSystemFontCapture& dialog) {
-    seen.push_back(dialog.Edit(1009)->text() + "|" + dialog.QualityList()->currentText() + "|" +
-                   dialog.WeightList()->currentText() + "|" + dialog.Edit(1008)->text() + "|" +
+  scripted.On<CSystemFontCapture>([&seen](CSystemFontCapture& dialog) {
+    seen.push_back(dialog.FaceEdit()->text() + "|" + dialog.QualityList()->currentText() + "|" +
+                   dialog.WeightList()->currentText() + "|" +
+                   dialog.Edit(CaptureField::kCodePage)->text() + "|" +
                    QString::number(dialog.CodePageButtons()->checkedId()) + "|" +
-                   QString::number(dialog.Check(1021)->isChecked()) + "|" +
-                   dialog.Edit(1000)->text() + "x" + dialog.Edit(1001)->text());
-    dialog.Check(1021)->setChecked(true);
+                   QString::number(dialog.Option(CaptureOption::kItalic)->isChecked()) + "|" +
+                   dialog.Edit(CaptureField::kOutputHeight)->text() + "x" +
+                   dialog.Edit(CaptureField::kOutputWidth)->text());
+    dialog.Option(CaptureOption::kItalic)->setChecked(true);
     dialog.CodePageButtons()->button(2)->setChecked(true);
-    dialog.Edit(1008)->setText(QStringLiteral("1252"));
-    dialog.Edit(1032)->setText(QStringLiteral("65"));
-    dialog.Edit(1033)->setText(QStringLiteral("65"));
+    dialog.Edit(CaptureField::kCodePage)->setText(QStringLiteral("1252"));
+    dialog.Edit(CaptureField::kRangeStart)->setText(QStringLiteral("65"));
+    dialog.Edit(CaptureField::kRangeEnd)->setText(QStringLiteral("65"));
     EXPECT_EQ(dialog.ReadFields(), QString());
     return int{QDialog::Accepted};
-  };
-  view.CaptureSystemFont();
-  view.CaptureSystemFont();
+  });
+  commands.CaptureSystemFont();
+  commands.CaptureSystemFont();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], QStringLiteral("Courier New|Non-Antialiased|500 - Medium|850|0|0|16x8"));
   // Code page mode and range are remembered; italics and the code page number are not.
@@ -89,10 +94,10 @@ TEST_F(FontCommands, CaptureDialogOpensWithTheRememberedSettings) {
 
 struct CaptureCase {
   const char* name;
-  int control;
+  CaptureField control;
   const char* text;
   const char* message;
-  int focus;
+  CaptureField focus;
 };
 
 class CaptureValidation : public testing::TestWithParam<CaptureCase> {};
@@ -111,41 +116,47 @@ TEST_P(CaptureValidation, StopsAtTheFirstBadField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, CaptureValidation,
-    testing::Values(
-        CaptureCase{"OutputHeightText", 1000, "x", "Enter an integer.", 1000},
-        CaptureCase{"OutputHeightRangeFocusesWidth", 1000, "0",
-                    "Enter an integer between 1 and 128.", 1001},
-        CaptureCase{"PixelHeight", 1003, "129", "Enter an integer between 1 and 128.", 1003},
-        CaptureCase{"CodePage20000", 1008, "20000", "Enter an integer between 0 and 10000.", 1008},
-        CaptureCase{"Points", 1011, "x", "Enter an integer.", 1011},
-        CaptureCase{"Start300", 1032, "300", "Enter an integer between 0 and 255.", 1032},
-        CaptureCase{"End", 1033, "-1", "Enter an integer between 0 and 255.", 1033}),
+    testing::Values(CaptureCase{"OutputHeightText", CaptureField::kOutputHeight, "x",
+                                "Enter an integer.", CaptureField::kOutputHeight},
+                    CaptureCase{"OutputHeightRangeFocusesWidth", CaptureField::kOutputHeight, "0",
+                                "Enter an integer between 1 and 128.", CaptureField::kOutputWidth},
+                    CaptureCase{"PixelHeight", CaptureField::kPixelHeight, "129",
+                                "Enter an integer between 1 and 128.", CaptureField::kPixelHeight},
+                    CaptureCase{"CodePage20000", CaptureField::kCodePage, "20000",
+                                "Enter an integer between 0 and 10000.", CaptureField::kCodePage},
+                    CaptureCase{"Points", CaptureField::kPointSize, "x", "Enter an integer.",
+                                CaptureField::kPointSize},
+                    CaptureCase{"Start300", CaptureField::kRangeStart, "300",
+                                "Enter an integer between 0 and 255.", CaptureField::kRangeStart},
+                    CaptureCase{"End", CaptureField::kRangeEnd, "-1",
+                                "Enter an integer between 0 and 255.", CaptureField::kRangeEnd}),
     CaseName());
 
-TEST_F(FontCommands, FontListAsksFirstAndShowsTheHeldValuesAgain) {
+TEST_F(FontWorkflows, FontListAsksFirstAndShowsTheHeldValuesAgain) {
   CSystemFontCapture dialog;
   dialog.settings = InitialLastCapture();
   dialog.Open();
-  dialog.runFontSelect = [](CFontSelect& select) {
+  scripted.On<CFontSelect>([](CFontSelect& select) {
     select.selectedName = QStringLiteral("DejaVu Sans");
     return int{QDialog::Accepted};
-  };
-  dialog.Edit(1032)->setText(QStringLiteral("99"));
+  });
+  dialog.Edit(CaptureField::kRangeStart)->setText(QStringLiteral("99"));
   dialog.SelectFontFromList();
   EXPECT_EQ(messages.shown,
             QStringList{QStringLiteral("It can take a minute to compile font list to show.")});
-  EXPECT_EQ(dialog.Edit(1009)->text(), QStringLiteral("DejaVu Sans"));
-  EXPECT_EQ(dialog.Edit(1032)->text(), QStringLiteral("0"));
+  EXPECT_EQ(dialog.FaceEdit()->text(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(dialog.Edit(CaptureField::kRangeStart)->text(), QStringLiteral("0"));
 }
 
-TEST_F(FontCommands, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
+TEST_F(FontWorkflows, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
   CFontExportDialog dialog;
   Font().firstChar = 32;
   Font().lastChar = 126;
   dialog.Load(Font());
   EXPECT_TRUE(dialog.PresetRadio()->isChecked());
-  EXPECT_EQ(dialog.List(1017)->currentText(), QStringLiteral("Parallax Propeller HiRes Text"));
-  EXPECT_EQ(dialog.List(1031)->count(), 1);
+  EXPECT_EQ(dialog.List(ExportList::kPreset)->currentText(),
+            QStringLiteral("Parallax Propeller HiRes Text"));
+  EXPECT_EQ(dialog.List(ExportList::kBitsPerPixel)->count(), 1);
   EXPECT_EQ(dialog.StartEdit()->text(), QStringLiteral("32"));
   EXPECT_EQ(dialog.EndEdit()->text(), QStringLiteral("126"));
   dialog.StartEdit()->setText(QStringLiteral("256"));
@@ -154,37 +165,37 @@ TEST_F(FontCommands, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
   EXPECT_EQ(dialog.Validate(), QStringLiteral("Enter an integer."));
 }
 
-TEST_F(FontCommands, ExportOkRunsTheHiResPresetOrItsMessage) {
-  view.runExport = [](CFontExportDialog&) { return int{QDialog::Accepted}; };
+TEST_F(FontWorkflows, ExportOkRunsTheHiResPresetOrItsMessage) {
+  scripted.On<CFontExportDialog>([](CFontExportDialog&) { return int{QDialog::Accepted}; });
   // The dialog's own Validate runs in accept(); its values are those loaded.
-  view.runExport = [](CFontExportDialog& dialog) {
+  scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
     EXPECT_EQ(dialog.Validate(), QString());
     return int{QDialog::Accepted};
-  };
-  view.ExportFont();
+  });
+  commands.ExportFont();
   ASSERT_EQ(shownTexts.size(), 1);
   EXPECT_EQ(shownTexts[0].count(QLatin1Char('$')), 384);
 
   Font().InitBlankFont(7, 12);
-  view.ExportFont();
+  commands.ExportFont();
   EXPECT_EQ(messages.shown,
             QStringList{QStringLiteral("Font must be at least 8x12 pixels to export")});
 }
 
-TEST_F(FontCommands, CustomTextExportEqualsTheCoresText) {
+TEST_F(FontWorkflows, CustomTextExportEqualsTheCoresText) {
   DrawGlyph(Font(), 65, {"#.#"});
-  view.runExport = [](CFontExportDialog& dialog) {
+  scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
     dialog.CustomRadio()->setChecked(true);
-    dialog.List(1028)->setCurrentText(QStringLiteral("C Text"));
-    dialog.List(1030)->setCurrentText(QStringLiteral("2-Byte (word)"));
+    dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Text"));
+    dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("2-Byte (word)"));
     dialog.StartEdit()->setText(QStringLiteral("65"));
     dialog.EndEdit()->setText(QStringLiteral("66"));
-    dialog.Check(1034)->setChecked(true);
-    dialog.Check(1037)->setChecked(true);
+    dialog.Option(ExportOption::kHeader)->setChecked(true);
+    dialog.Option(ExportOption::kOffsetTable)->setChecked(true);
     EXPECT_EQ(dialog.Validate(), QString());
     return int{QDialog::Accepted};
-  };
-  view.ExportFont();
+  });
+  commands.ExportFont();
   ExportSettings settings;
   settings.usePreset = false;
   settings.exportFormat = ExportFormat::kCText;
@@ -199,7 +210,7 @@ TEST_F(FontCommands, CustomTextExportEqualsTheCoresText) {
   EXPECT_EQ(shownTexts[0], QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-TEST_F(FontCommands, SaveTextToFileWritesCrLfAndReports) {
+TEST_F(FontWorkflows, SaveTextToFileWritesCrLfAndReports) {
   CExportTextFontDialog window(QStringLiteral("a\r\nb\nc"));
   dialogs.nextName = Path(QStringLiteral("out.txt"));
   window.SaveTextToFile();
@@ -231,34 +242,34 @@ TEST_F(FontCommands, SaveTextToFileWritesCrLfAndReports) {
   EXPECT_NE(messages.shown.value(0), QStringLiteral("Save to file complete."));
 }
 
-TEST_F(FontCommands, ImportThroughTheWindow) {
+TEST_F(FontWorkflows, ImportThroughTheWindow) {
   const auto hires = ExportHiResText(Font());
   ASSERT_TRUE(hires.ok());
-  view.runImport = [&hires](CFontTextImport& dialog) {
+  scripted.On<CFontTextImport>([&hires](CFontTextImport& dialog) {
     EXPECT_EQ(dialog.ModeText(), QStringLiteral("Parallax Propeller HiRes Text"));
     dialog.TextBox()->setPlainText(QString::fromStdU16String(hires.value()));
     return int{QDialog::Accepted};
-  };
-  view.ImportFont();
+  });
+  commands.ImportFont();
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import Complete.")});
   EXPECT_EQ(Font().cellHeight, 12);
   EXPECT_EQ(Font().lastChar, 127);
   EXPECT_TRUE(Font().CanUndo());
 
   messages.shown.clear();
-  view.runImport = [](CFontTextImport& dialog) {
+  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
     dialog.ModeList()->setEditText(QString());
     return int{QDialog::Accepted};
-  };
-  view.ImportFont();
+  });
+  commands.ImportFont();
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import string empty...")});
 
   messages.shown.clear();
-  view.runImport = [](CFontTextImport& dialog) {
+  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
     dialog.ModeList()->setEditText(QStringLiteral("xml"));  // no mode: nothing happens
     return int{QDialog::Accepted};
-  };
-  view.ImportFont();
+  });
+  commands.ImportFont();
   EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -278,36 +289,36 @@ TEST(SuffixOfFilter, TakesTheChosenFiltersExtension) {
   }
 }
 
-TEST_F(FontCommands, RgbMatrixImportTakesAStateAndMarksModified) {
-  view.runImport = [](CFontTextImport& dialog) {
+TEST_F(FontWorkflows, RgbMatrixImportTakesAStateAndMarksModified) {
+  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
     dialog.ModeList()->setCurrentIndex(2);
     dialog.TextBox()->setPlainText(QStringLiteral("byte $FF, $00\nbyte $00, $FF\n"));
     return int{QDialog::Accepted};
-  };
-  view.ImportFont();
+  });
+  commands.ImportFont();
   EXPECT_TRUE(messages.shown.isEmpty());
   EXPECT_TRUE(document.IsModified());
   EXPECT_TRUE(Font().CanUndo());
 }
 
 // What the user types is the mode, with its case: nothing completes it.
-TEST_F(FontCommands, ATypedModeIsMatchedExactly) {
+TEST_F(FontWorkflows, ATypedModeIsMatchedExactly) {
   const auto xml = QStringLiteral(
       "<?xml version=\"1.0\"?>\n<font><name>x</name></font>");  // never read: no mode
-  view.runImport = [&xml](CFontTextImport& dialog) {
+  scripted.On<CFontTextImport>([&xml](CFontTextImport& dialog) {
     dialog.ModeList()->lineEdit()->clear();
     QTest::keyClicks(dialog.ModeList()->lineEdit(), QStringLiteral("xml"));
     QTest::keyClick(dialog.ModeList()->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(dialog.ModeText(), QStringLiteral("xml"));
     dialog.TextBox()->setPlainText(xml);
     return int{QDialog::Accepted};
-  };
-  view.ImportFont();
+  });
+  commands.ImportFont();
   EXPECT_TRUE(messages.shown.isEmpty());
   EXPECT_FALSE(document.IsModified());
 }
 
-TEST_F(FontCommands, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
+TEST_F(FontWorkflows, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
   QFile file(Path(QStringLiteral("u.txt")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(
@@ -330,16 +341,16 @@ TEST_F(FontCommands, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to open given filename.")});
 }
 
-TEST_F(FontCommands, SheetImageSaveThenLoadAndABadImage) {
+TEST_F(FontWorkflows, SheetImageSaveThenLoadAndABadImage) {
   Font().backColor = 0x00FFFF;
   Font().firstChar = 32;
   Font().lastChar = 127;
   DrawGlyph(Font(), 65, {"#"});
   dialogs.nextName = Path(QStringLiteral("sheet.png"));
-  view.SaveBitmap();
+  commands.SaveBitmap();
   EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png) .bmp"));
   Font().glyphs[65].Fill(kWhite);
-  view.LoadBitmap();
+  commands.LoadBitmap();
   EXPECT_EQ(dialogs.filters.value(1),
             QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)"));
   EXPECT_EQ(Font().glyphs[65].GetPixel(0, 0), kBlack);
@@ -351,7 +362,7 @@ TEST_F(FontCommands, SheetImageSaveThenLoadAndABadImage) {
 }
 
 // A load that fails changes nothing at all: colours, range, cells, history.
-TEST_F(FontCommands, AFailedBitmapLoadChangesNothing) {
+TEST_F(FontWorkflows, AFailedBitmapLoadChangesNothing) {
   QFile bad(Path(QStringLiteral("bad.png")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not an image");
@@ -373,7 +384,7 @@ TEST_F(FontCommands, AFailedBitmapLoadChangesNothing) {
   for (const auto& [file, message] : cases) {
     messages.shown.clear();
     dialogs.nextName = file;
-    view.LoadBitmap();
+    commands.LoadBitmap();
     EXPECT_EQ(messages.shown, QStringList{message}) << file.toStdString();
     EXPECT_EQ(Font().Serialize(), before) << file.toStdString();
     EXPECT_FALSE(Font().CanUndo());

@@ -13,6 +13,7 @@
 #include "view/bitquillview.h"
 #include "view/colorbutton.h"
 #include "view/fontcolorsdialog.h"
+#include "view/fontcommands.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -29,6 +30,8 @@ class ViewCommands : public testing::Test {
 
   DocumentObject document;
   CBitquillView view;
+  FontCommands commands{&document, &view, view.LastCapture()};
+  ScriptedDialogs scripted;
   RecordingMessages messages;
 };
 
@@ -98,13 +101,13 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
 TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
   Font().firstChar = 32;
   Font().lastChar = 127;
-  view.runCharEditor = [](CPropCharEdit& editor) {
+  scripted.On<CPropCharEdit>([](CPropCharEdit& editor) {
     editor.Open();
     editor.currentCode = 200;  // as if Next had wandered there
     editor.SetAll();
     editor.accept();
     return int{QDialog::Accepted};
-  };
+  });
   EXPECT_TRUE(view.EditCharacter(65));
   EXPECT_EQ(Font().lastChar, 200);
   EXPECT_TRUE(Font().IsSet(200, 0, 0));
@@ -113,13 +116,13 @@ TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
 }
 
 TEST_F(ViewCommands, EditorCancelKeepsWhatNextStored) {
-  view.runCharEditor = [](CPropCharEdit& editor) {
+  scripted.On<CPropCharEdit>([](CPropCharEdit& editor) {
     editor.Open();
     editor.SetAll();  // A
     editor.Next();
     editor.SetAll();  // B, then Cancel
     return int{QDialog::Rejected};
-  };
+  });
   EXPECT_FALSE(view.EditCharacter(65));
   EXPECT_TRUE(Font().IsSet(65, 0, 0));
   EXPECT_FALSE(Font().IsSet(66, 0, 0));
@@ -176,7 +179,7 @@ TEST_F(ViewCommands, ARefusedFieldIsFocusedWithItsTextSelected) {
 }
 
 TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
-  view.runFontSettings = [](CFontColorsDialog& dialog) {
+  scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
     dialog.WidthEdit()->setText(QStringLiteral("10"));
     dialog.BackgroundButton()->SetColor(0x00FFFF);
     dialog.ForegroundButton()->SetColor(0x0000FF);
@@ -184,8 +187,8 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
     dialog.PitchBox()->setChecked(true);
     EXPECT_EQ(dialog.Validate(), QString());
     return int{QDialog::Accepted};
-  };
-  view.FontSettings();
+  });
+  commands.FontSettings();
   EXPECT_EQ(Font().cellWidth, 10);
   EXPECT_EQ(Font().glyphs[0].GetPixel(9, 0), kWhite);  // new columns in the old background
   EXPECT_EQ(Font().backColor, 0x00FFFFu);
@@ -196,11 +199,11 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
   EXPECT_TRUE(document.IsModified());
   EXPECT_TRUE(Font().CanUndo());
 
-  view.runFontSettings = [](CFontColorsDialog& dialog) {
+  scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
     dialog.NameEdit()->setText(QStringLiteral("Ignored"));
     return int{QDialog::Rejected};
-  };
-  view.FontSettings();
+  });
+  commands.FontSettings();
   EXPECT_EQ(Font().fontName, u"Renamed");
   EXPECT_EQ(Font().UndoCount(), 2u);
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace bitquill {
+
+// One item of a list the user picks from: the value the program works with,
+// the text the dialog shows (compared exactly, with case) and the name the
+// command line takes for it (empty when the command line names it otherwise).
+template <class T>
+struct Choice {
+  T value;
+  std::string_view text;
+  std::string_view cliName;
+};
+
+template <class T, std::size_t N>
+using Choices = std::array<Choice<T>, N>;
+
+template <class T, std::size_t N>
+constexpr std::optional<T> ValueOfText(const Choices<T, N>& choices, std::string_view text) {
+  for (const Choice<T>& choice : choices) {
+    if (choice.text == text) {
+      return choice.value;
+    }
+  }
+  return std::nullopt;
+}
+
+template <class T, std::size_t N>
+constexpr std::optional<T> ValueOfCliName(const Choices<T, N>& choices, std::string_view name) {
+  for (const Choice<T>& choice : choices) {
+    if (!choice.cliName.empty() && choice.cliName == name) {
+      return choice.value;
+    }
+  }
+  return std::nullopt;
+}
+
+template <class T, std::size_t N>
+constexpr std::string_view TextOf(const Choices<T, N>& choices, T value) {
+  for (const Choice<T>& choice : choices) {
+    if (choice.value == value) {
+      return choice.text;
+    }
+  }
+  return {};
+}
+
+// The value of a text held as UTF-16 (the item texts are ASCII).
+template <class T, std::size_t N>
+std::optional<T> ValueOfText(const Choices<T, N>& choices, std::u16string_view text) {
+  for (const Choice<T>& choice : choices) {
+    if (choice.text.size() == text.size() &&
+        std::equal(text.begin(), text.end(), choice.text.begin(),
+                   [](char16_t a, char b) { return a == static_cast<unsigned char>(b); })) {
+      return choice.value;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace bitquill

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "font/fieldcheck.h"
+#include "formats/exportsettings.h"
+
+namespace bitquill {
+
+// The export dialog's choices, with its two number fields as typed.
+struct ExportFields {
+  ExportSettings choices;  // everything but the range
+  std::u16string start;
+  std::u16string end;
+};
+
+enum class ExportField { kStart, kEnd };
+
+// Start, then End, each read and checked against 0..255; the settings with
+// that range, or the first refused field.
+FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields);
+
+}  // namespace bitquill

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "font/fontmodel.h"
+#include "font/result.h"
+#include "formats/exportsettings.h"
+
+namespace bitquill {
+
+// What one export produces: source text (shown in the Export text window,
+// or written as an ISO-8859-1 file), or the bytes of a data file.
+struct ExportOutput {
+  enum class Kind { kText, kDataFile };
+  Kind kind = Kind::kText;
+  std::u16string text;
+  std::vector<std::uint8_t> bytes;
+  std::string fileExtension;  // of a data file: "dat"
+};
+
+// The one door of every export, for the dialog and the command line alike:
+// the preset or the custom format of `settings`, the font never changed. A
+// refused export gives its exporter's message. `title` names the document in
+// the custom text formats' comment lines.
+Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
+                               const ExportSettings& settings);
+
+}  // namespace bitquill

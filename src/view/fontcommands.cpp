@@ -1,0 +1,180 @@
+#include "view/fontcommands.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include "capture/rasteriser.h"
+#include "font/fileio.h"
+#include "formats/exportdoor.h"
+#include "formats/importdoor.h"
+#include "formats/importtext.h"
+#include "image/sheetimage.h"
+#include "view/dialogrunner.h"
+#include "view/documentobject.h"
+#include "view/exporttextfontdialog.h"
+#include "view/filedialogs.h"
+#include "view/fontcolorsdialog.h"
+#include "view/fontexportdialog.h"
+#include "view/fonttextimport.h"
+#include "view/messagebox.h"
+#include "view/qtext.h"
+#include "view/savefile.h"
+#include "view/systemfontcapture.h"
+
+namespace bitquill {
+namespace {
+
+const QString kDataFilter = QStringLiteral("Binary Data Files (*.dat)");
+const QString kBitmapFilter = QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png)");
+const QString kBitmapOpenFilter =
+    QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)");
+
+}  // namespace
+
+FontCommands::FontCommands(DocumentObject* document, QWidget* parent, CaptureSettings& lastCapture)
+    : document_(document), parent_(parent), lastCapture_(lastCapture) {}
+
+void FontCommands::CaptureSystemFont() {
+  CBitquillDoc& font = document_->Doc();
+  CSystemFontCapture dialog(parent_);
+  dialog.settings.faceName = lastCapture_.faceName;
+  dialog.settings.pixelHeight = lastCapture_.pixelHeight;
+  dialog.settings.pointSize = lastCapture_.pointSize;
+  dialog.settings.codePageMode = lastCapture_.codePageMode;
+  dialog.settings.sizeMode = lastCapture_.sizeMode;
+  dialog.settings.variableWidth = lastCapture_.variableWidth;
+  dialog.settings.changeSize = lastCapture_.changeSize;
+  dialog.settings.rangeStart = lastCapture_.rangeStart;
+  dialog.settings.rangeEnd = lastCapture_.rangeEnd;
+  dialog.settings.outputHeight = font.cellHeight;
+  dialog.settings.outputWidth = font.cellWidth;
+  dialog.qualityPreselect = lastCapture_.quality;
+  dialog.weightPreselect = lastCapture_.weight;
+  dialog.Open();
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const CaptureSettings& chosen = dialog.settings;
+  // Remembered for the next capture in this window; effects, code page and size are not.
+  lastCapture_.faceName = chosen.faceName;
+  lastCapture_.quality = chosen.quality;
+  lastCapture_.weight = chosen.weight;
+  lastCapture_.pixelHeight = chosen.pixelHeight;
+  lastCapture_.pointSize = chosen.pointSize;
+  lastCapture_.codePageMode = chosen.codePageMode;
+  lastCapture_.sizeMode = chosen.sizeMode;
+  lastCapture_.variableWidth = chosen.variableWidth;
+  lastCapture_.changeSize = chosen.changeSize;
+  lastCapture_.rangeStart = chosen.rangeStart;
+  lastCapture_.rangeEnd = chosen.rangeEnd;
+
+  const Status captured = bitquill::CaptureSystemFont(chosen, font, parent_->logicalDpiY());
+  if (!captured) {
+    ShowMessage(QString::fromStdString(captured.message()));
+    return;
+  }
+  document_->CommitChange();
+}
+
+void FontCommands::ShowExportText(const QString& text) {
+  CExportTextFontDialog dialog(text, parent_);
+  RunDialog(dialog);
+}
+
+void FontCommands::WriteDataFile(const std::vector<std::uint8_t>& bytes) {
+  const QString path = Dialogs().SaveFileName(parent_, kDataFilter, QStringLiteral("dat"));
+  if (!path.isEmpty()) {
+    SaveFileAtomically(path, bytes, QStringLiteral("Cannot write \"%1\"."));
+  }
+}
+
+void FontCommands::ExportFont() {
+  const CBitquillDoc& font = document_->Doc();
+  CFontExportDialog dialog(parent_);
+  dialog.Load(font);
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const Result<ExportOutput> output =
+      RunExport(font, document_->Title().toStdU16String(), dialog.Settings());
+  if (!output) {
+    ShowMessage(QString::fromStdString(output.message()));
+    return;
+  }
+  if (output->kind == ExportOutput::Kind::kText) {
+    ShowExportText(ToQString(output->text));
+  } else {
+    WriteDataFile(output->bytes);
+  }
+}
+
+void FontCommands::ImportFont() {
+  CFontTextImport dialog(parent_);
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const std::u16string mode = dialog.ModeText().toStdU16String();
+  if (mode.empty()) {
+    ShowMessage(QString::fromUtf8(kImportStringEmpty));
+    return;
+  }
+  const std::optional<ImportMode> readerMode =
+      ValueOfText(kImportModeChoices, std::u16string_view(mode));
+  if (!readerMode) {
+    return;  // text that names no mode imports nothing
+  }
+  const Result<ImportOutcome> outcome =
+      RunImport(*readerMode, dialog.ImportText().toStdU16String(), document_->Doc());
+  if (!outcome) {
+    ShowMessage(QString::fromStdString(outcome.message()));
+    return;
+  }
+  // Every reader changes glyphs; each import is a state of its own, so
+  // closing the window right after asks before the work is thrown away.
+  document_->CommitChange();
+  if (outcome->reportsComplete) {
+    ShowMessage(QString::fromUtf8(kImportComplete));
+  }
+}
+
+void FontCommands::SaveBitmap() {
+  const QString path = Dialogs().SaveFileName(parent_, kBitmapFilter, QStringLiteral("bmp"));
+  if (path.isEmpty()) {
+    return;
+  }
+  // A failure to write is not reported; the font does not change either way.
+  const std::string format = SheetFormatForPath(path.toStdString()).value_or("bmp");
+  const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Doc(), format);
+  if (bytes) {
+    SaveFileAtomically(path, bytes.value(), QString());
+  }
+}
+
+void FontCommands::LoadBitmap() {
+  const QString path = Dialogs().OpenFileName(parent_, kBitmapOpenFilter);
+  if (path.isEmpty()) {
+    return;
+  }
+  // The image is read and checked whole before anything in the font changes.
+  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
+  Result<SheetImport> sheet =
+      bytes ? ReadSheetImage(bytes.value()) : Result<SheetImport>(Error{kImageCannotBeOpened});
+  if (!sheet) {
+    ShowMessage(QString::fromStdString(sheet.message()));
+    return;
+  }
+  ApplySheetImage(std::move(sheet.value()), document_->Doc());
+  document_->CommitChange();
+}
+
+void FontCommands::FontSettings() {
+  CFontColorsDialog dialog(parent_);
+  dialog.Load(document_->Doc());
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  dialog.Apply(document_->Doc());
+  document_->CommitChange();
+}
+
+}  // namespace bitquill

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "capture/capturesettings.h"
+
+class QWidget;
+
+namespace bitquill {
+
+class DocumentObject;
+
+// The font workflows of the ribbon's "Font" panel, run on one document with
+// their dialogs: capture, export, import, the sheet image and the font
+// settings. Each command is one call; the dialogs run through RunDialog.
+class FontCommands {
+ public:
+  // `parent` owns the dialogs; `lastCapture` is the capture settings its
+  // window remembers, read when the capture dialog opens and updated on OK.
+  FontCommands(DocumentObject* document, QWidget* parent, CaptureSettings& lastCapture);
+
+  void CaptureSystemFont();
+  void ExportFont();
+  void ImportFont();
+  void SaveBitmap();
+  void LoadBitmap();
+  void FontSettings();
+  // Shows a generated text in the Export text window.
+  void ShowExportText(const QString& text);
+
+ private:
+  void WriteDataFile(const std::vector<std::uint8_t>& bytes);
+
+  DocumentObject* document_;
+  QWidget* parent_;
+  CaptureSettings& lastCapture_;
+};
+
+}  // namespace bitquill
