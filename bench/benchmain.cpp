@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "font/allocator.h"
+#include "process/heaptuning.h"
 
 int main(int argc, char** argv) {
   // As the program itself does at start.

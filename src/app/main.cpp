@@ -1,7 +1,7 @@
 // Bitquill: the bitmap font editor.
 
 #include "app/bitquill.h"
-#include "font/allocator.h"
+#include "process/heaptuning.h"
 
 int main(int argc, char** argv) {
   bitquill::KeepFreedMemoryForReuse();

@@ -8,7 +8,7 @@
 #include "cli/cliargs.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/allocator.h"
+#include "process/heaptuning.h"
 
 int main(int argc, char** argv) {
   using namespace bitquill::cli;

@@ -1,4 +1,4 @@
-#include "font/allocator.h"
+#include "process/heaptuning.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
