@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "capture/codepage.h"
 #include "capture/rasteriser.h"
+#include "font/codepage.h"
 
 namespace bitquill::bench {
 namespace {

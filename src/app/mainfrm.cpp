@@ -30,8 +30,11 @@
 #include "app/icons.h"
 #include "app/looks.h"
 #include "app/ribbon.h"
+#include "font/documentfile.h"
 #include "font/fileio.h"
+#include "formats/fontfiledoor.h"
 #include "view/bitquillview.h"
+#include "view/codepagedialog.h"
 #include "view/dialogrunner.h"
 #include "view/filedialogs.h"
 #include "view/fontcommands.h"
@@ -43,6 +46,8 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 const QString kDocumentFilter = QStringLiteral("Bitquill Files (*.bqd)");
+const QString kOpenFilter =
+    kDocumentFilter + QStringLiteral(";;") + QString::fromLatin1(kBitmapFontFilter);
 const QString kCharacterPaneText =
     QStringLiteral("Character #: 255, FF Hexidecimal, need to update");
 const QString kFontPaneText = QStringLiteral("128x128 pixel font, Variable Pitch");
@@ -199,7 +204,7 @@ void CMainFrame::CreateActions() {
       {kFileNew, "&New", "Create a new document\nNew", "Ctrl+N", "new", [this] { NewDocument(); }},
       {kFileOpen, "&Open...", "Open an existing document\nOpen", "Ctrl+O", "open",
        [this] {
-         const QString path = Dialogs().OpenFileName(this, kDocumentFilter);
+         const QString path = Dialogs().OpenFileName(this, kOpenFilter);
          if (!path.isEmpty()) {
            OpenDocument(path);
          }
@@ -473,6 +478,9 @@ DocumentObject* CMainFrame::OpenDocument(const QString& path) {
     ShowMessage(QString::fromStdString(bytes.message()));
     return nullptr;
   }
+  if (const std::optional<FontFileKind> kind = FontFileKindOfPath(path.toStdString())) {
+    return OpenFontFile(path, *kind, bytes.value());
+  }
   auto* document = new DocumentObject(this);
   const Status opened = document->Doc().OnOpenDocument(bytes.value());
   if (!opened) {
@@ -485,6 +493,43 @@ DocumentObject* CMainFrame::OpenDocument(const QString& path) {
   AddView(document);
   AddRecentFile(path);
   return document;
+}
+
+DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
+                                         const std::vector<std::uint8_t>& bytes) {
+  const std::string baseName = FontFileBaseName(path.toStdString());
+  const Result<BitmapFont> bitmap = ParseFontFile(kind, bytes, baseName);
+  if (!bitmap) {
+    ShowMessage(QString::fromStdString(bitmap.message()));
+    return nullptr;
+  }
+  FontCodePage codePage;
+  if (bitmap->unicode) {
+    CodePageDialog dialog(this);
+    if (RunDialog(dialog) != QDialog::Accepted) {
+      return nullptr;
+    }
+    codePage = *dialog.Chosen();
+  }
+  FontModel font;
+  const Result<BitmapFontOutcome> imported = ImportFontFile(bitmap.value(), codePage, font);
+  if (!imported) {
+    ShowMessage(QString::fromStdString(imported.message()));
+    return nullptr;
+  }
+  // A new untitled document named after the file: Save asks for a document name.
+  std::vector<std::uint8_t> document;
+  WriteDocument(font, document);
+  auto* opened = new DocumentObject(this);
+  if (!opened->Doc().OnOpenDocument(document)) {
+    delete opened;
+    return nullptr;
+  }
+  opened->SetUntitledName(QString::fromStdString(baseName));
+  WatchDocument(opened);
+  AddView(opened);
+  AddRecentFile(path);
+  return opened;
 }
 
 bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {

@@ -4,6 +4,10 @@
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "formats/fontfiledoor.h"
 
 class QAction;
 class QActionGroup;
@@ -36,6 +40,10 @@ class CMainFrame : public QMainWindow {
   // Opens a document file in a new window; nullptr when it fails (after its message).
   DocumentObject* OpenDocument(const QString& path);
   bool SaveDocument(DocumentObject* document, bool askForName);
+  // Opens a BDF, PCF or PSF file as a new untitled document; for a Unicode
+  // font the code page is asked first.
+  DocumentObject* OpenFontFile(const QString& path, FontFileKind kind,
+                               const std::vector<std::uint8_t>& bytes);
   // Closes a document and all its windows, asking to save it when modified;
   // false when the user cancels.
   bool CloseDocument(DocumentObject* document);

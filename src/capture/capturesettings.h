@@ -3,6 +3,7 @@
 #include <string>
 
 #include "font/choice.h"
+#include "font/codepage.h"
 
 namespace bitquill {
 
@@ -30,15 +31,6 @@ inline constexpr Choices<int, 10> kWeightChoices = {{
     {700, "700 - Bold", "700 - Bold"},
     {800, "800 - Extra Bold", "800 - Extra Bold"},
     {900, "900 - Heavy", "900 - Heavy"},
-}};
-
-// The code page radio buttons; a specific page is named by its number on the
-// command line.
-enum class CodePageMode { kDefault = 0, kParallax = 1, kSpecific = 2 };
-inline constexpr Choices<CodePageMode, 3> kCodePageModeChoices = {{
-    {CodePageMode::kDefault, "Default", "default"},
-    {CodePageMode::kParallax, "Parallax", "parallax"},
-    {CodePageMode::kSpecific, "Specific", ""},
 }};
 
 // The settings of one capture run.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "capture/codepage.h"
 #include "capture/fontrenderer.h"
+#include "font/codepage.h"
 
 namespace bitquill {
 namespace {
@@ -70,6 +70,8 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   if (settings.variableWidth) {
     font.variablePitch = true;
   }
+  // The baseline: glyphs are drawn from the cell's top, the face's ascent above it.
+  font.reservedInt = std::clamp(renderer.value()->Ascent(), 0, font.cellHeight);
   for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
     GlyphImage& glyph = font.glyphs[code];
     glyph.FillRect(0, 0, w, h, font.backColor);

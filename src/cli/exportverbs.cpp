@@ -45,7 +45,7 @@ bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name
 
 int ExportVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(
-      words, {"--format", "--preset", "--scan", "--unit", "--range", "-o"},
+      words, {"--format", "--preset", "--scan", "--unit", "--range", "--codepage", "-o"},
       {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable"});
   if (!args || args->positional.size() != 1 ||
       args->Value("--format").has_value() == args->Value("--preset").has_value()) {
@@ -58,6 +58,12 @@ int ExportVerb(const std::vector<std::string>& words) {
       !Lookup(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
       !Lookup(kUnitChoices, args->Value("--unit"), settings.byteAlignment)) {
     return UsageError();
+  }
+  if (const auto codePage = args->Value("--codepage")) {
+    settings.codePage = ParseFontCodePage(*codePage);
+    if (!settings.codePage) {
+      return UsageError();
+    }
   }
   const std::optional<std::string> range = args->Value("--range");
   const std::size_t dash = range ? range->find('-', 1) : std::string::npos;

@@ -6,6 +6,7 @@
 #include "cli/verbs.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "formats/fontfiledoor.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
 #include "image/sheetimage.h"
@@ -34,14 +35,47 @@ Status ImportSheet(std::span<const std::uint8_t> bytes, FontModel& font) {
   return Status::Ok();
 }
 
+// A bitmap font file made into a new font; glyphs without a slot are counted on stderr.
+int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
+  const std::string codePageName = args.Value("--codepage").value_or("latin1");
+  const std::optional<FontCodePage> codePage = ParseFontCodePage(codePageName);
+  if (!codePage || args.Value("--into")) {
+    return UsageError();
+  }
+  const std::string& path = args.positional[1];
+  const Result<std::vector<std::uint8_t>> input = ReadFileBytes(path);
+  if (!input) {
+    return Fail(input.message());
+  }
+  const Result<BitmapFont> bitmap = ParseFontFile(kind, input.value(), FontFileBaseName(path));
+  if (!bitmap) {
+    return Fail(bitmap.message());
+  }
+  FontModel font;
+  const Result<BitmapFontOutcome> outcome = ImportFontFile(bitmap.value(), *codePage, font);
+  if (!outcome) {
+    return Fail(outcome.message());
+  }
+  if (outcome->unplaced > 0) {
+    std::cerr << UnplacedMessage(outcome->unplaced, codePageName) << '\n';
+  }
+  return WriteDocumentTo(args.Value("-o"), font);
+}
+
 }  // namespace
 
 int ImportVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(words, {"--into", "-o"}, {});
+  const auto args = ParseArguments(words, {"--into", "-o", "--codepage"}, {});
   if (!args || args->positional.size() != 2 || !args->Value("-o")) {
     return UsageError();
   }
   const std::string& mode = args->positional[0];
+  if (const auto kind = ValueOfCliName(kFontFileChoices, mode)) {
+    return ImportFontFileVerb(*kind, *args);
+  }
+  if (args->Value("--codepage")) {
+    return UsageError();
+  }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);
   if (!textMode && mode != "sheet") {
     return UsageError();

@@ -1,8 +1,11 @@
 #include "formats/exportdoor.h"
 
+#include "formats/bdffont.h"
 #include "formats/binaryexport.h"
 #include "formats/exporttext.h"
+#include "formats/gfxfont.h"
 #include "formats/hirestext.h"
+#include "formats/psffont.h"
 #include "formats/romfont.h"
 #include "formats/xmlfont.h"
 
@@ -16,12 +19,51 @@ ExportOutput Text(std::u16string text) {
   return output;
 }
 
-ExportOutput DataFile(std::vector<std::uint8_t> bytes) {
+ExportOutput File(std::vector<std::uint8_t> bytes, std::string filter, std::string extension) {
   ExportOutput output;
-  output.kind = ExportOutput::Kind::kDataFile;
+  output.kind = ExportOutput::Kind::kFile;
   output.bytes = std::move(bytes);
-  output.fileExtension = "dat";
+  output.fileFilter = std::move(filter);
+  output.fileExtension = std::move(extension);
   return output;
+}
+
+ExportOutput DataFile(std::vector<std::uint8_t> bytes) {
+  return File(std::move(bytes), "Binary Data Files (*.dat)", "dat");
+}
+
+ExportOutput AsciiFile(const std::string& text, std::string filter, std::string extension) {
+  return File(std::vector<std::uint8_t>(text.begin(), text.end()), std::move(filter),
+              std::move(extension));
+}
+
+Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings) {
+  switch (settings.exportFormat) {
+    case ExportFormat::kBdfFont: {
+      const Result<std::string> text =
+          WriteBdf(font, settings.startChar, settings.endChar, settings.codePage);
+      if (!text) {
+        return Error{text.message()};
+      }
+      return AsciiFile(text.value(), "BDF Fonts (*.bdf)", "bdf");
+    }
+    case ExportFormat::kPsfFont: {
+      Result<std::vector<std::uint8_t>> bytes = WritePsf(font, settings.codePage);
+      if (!bytes) {
+        return Error{bytes.message()};
+      }
+      return File(std::move(bytes.value()), "PSF Fonts (*.psf)", "psf");
+    }
+    case ExportFormat::kGfxHeader: {
+      const Result<std::string> text = WriteGfxHeader(font, settings.startChar, settings.endChar);
+      if (!text) {
+        return Error{text.message()};
+      }
+      return AsciiFile(text.value(), "C Headers (*.h)", "h");
+    }
+    default:
+      return Error{"Not a font file format."};
+  }
 }
 
 Result<ExportOutput> RunPreset(const FontModel& font, PresetType preset) {
@@ -52,6 +94,9 @@ Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings) {
   if (settings.usePreset) {
     return RunPreset(font, settings.presetType);
+  }
+  if (IsFontFileFormat(settings.exportFormat)) {
+    return RunFontFile(font, settings);
   }
   if (settings.exportFormat == ExportFormat::kBinaryFile) {
     return DataFile(BuildBinaryExport(font, settings));

@@ -12,13 +12,14 @@
 namespace bitquill {
 
 // What one export produces: source text (shown in the Export text window,
-// or written as an ISO-8859-1 file), or the bytes of a data file.
+// or written as an ISO-8859-1 file), or the bytes of a file of its own.
 struct ExportOutput {
-  enum class Kind { kText, kDataFile };
+  enum class Kind { kText, kFile };
   Kind kind = Kind::kText;
   std::u16string text;
   std::vector<std::uint8_t> bytes;
-  std::string fileExtension;  // of a data file: "dat"
+  std::string fileFilter;     // of a file: "Binary Data Files (*.dat)"
+  std::string fileExtension;  // of a file: "dat"
 };
 
 // The one door of every export, for the dialog and the command line alike:

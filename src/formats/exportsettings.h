@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "font/choice.h"
+#include "font/codepage.h"
 
 namespace bitquill {
 
@@ -8,7 +11,16 @@ namespace bitquill {
 // texts are part of the interface: the dialog shows them, and the command
 // line takes the names beside them.
 enum class PresetType { kHiResText, kXmlFile, kRomFont };
-enum class ExportFormat { kPropellerHex, kCText, kBinaryFile, kAssembly8088, kPropellerBinary };
+enum class ExportFormat {
+  kPropellerHex,
+  kCText,
+  kBinaryFile,
+  kAssembly8088,
+  kPropellerBinary,
+  kBdfFont,
+  kPsfFont,
+  kGfxHeader,
+};
 enum class ScanDirection {
   kTopLeftHorizontal,
   kTopLeftVertical,
@@ -26,13 +38,22 @@ inline constexpr Choices<PresetType, 3> kPresetChoices = {{
     {PresetType::kXmlFile, "XML Format Text File", "xml"},
     {PresetType::kRomFont, "Parallax Propeller ROM Font", "rom"},
 }};
-inline constexpr Choices<ExportFormat, 5> kFormatChoices = {{
+inline constexpr Choices<ExportFormat, 8> kFormatChoices = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex"},
     {ExportFormat::kCText, "C Text", "c"},
     {ExportFormat::kBinaryFile, "Binary File", "binary"},
     {ExportFormat::kAssembly8088, "8088 Assembly Text", "asm8088"},
     {ExportFormat::kPropellerBinary, "Propeller Binary Text", "propeller-binary"},
+    {ExportFormat::kBdfFont, "BDF Font", "bdf"},
+    {ExportFormat::kPsfFont, "PSF Font", "psf"},
+    {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx"},
 }};
+
+// The bitmap font formats, written as files of their own.
+inline constexpr bool IsFontFileFormat(ExportFormat format) {
+  return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
+         format == ExportFormat::kGfxHeader;
+}
 inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
     {ScanDirection::kTopLeftHorizontal, "Start Top-Left, Scan Horizontal", "tl-h"},
     {ScanDirection::kTopLeftVertical, "Start Top-Left, Scan Vertical", "tl-v"},
@@ -68,6 +89,8 @@ struct ExportSettings {
   bool includeWidthPrefix = false;
   bool binaryText = false;  // carried, read by no exporter
   bool includeWidthTable = false;
+  // BDF and PSF: the code page of the characters written (none: slot numbers).
+  std::optional<FontCodePage> codePage;
 };
 
 // Bytes in one data unit: 1, 2 or 4.

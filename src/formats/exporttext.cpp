@@ -33,6 +33,9 @@ TextSyntax SyntaxOf(ExportFormat format, int nBytesOut) {
     case ExportFormat::kPropellerHex:
     case ExportFormat::kPropellerBinary:
     case ExportFormat::kBinaryFile:
+    case ExportFormat::kBdfFont:  // written by their own writers, never as this text
+    case ExportFormat::kPsfFont:
+    case ExportFormat::kGfxHeader:
       break;
   }
   constexpr std::string_view starts[] = {"byte    ", "word    ", "long    "};

@@ -24,7 +24,6 @@
 namespace bitquill {
 namespace {
 
-const QString kDataFilter = QStringLiteral("Binary Data Files (*.dat)");
 const QString kBitmapFilter = QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png)");
 const QString kBitmapOpenFilter =
     QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)");
@@ -81,13 +80,6 @@ void FontCommands::ShowExportText(const QString& text) {
   RunDialog(dialog);
 }
 
-void FontCommands::WriteDataFile(const std::vector<std::uint8_t>& bytes) {
-  const QString path = Dialogs().SaveFileName(parent_, kDataFilter, QStringLiteral("dat"));
-  if (!path.isEmpty()) {
-    SaveFileAtomically(path, bytes, QStringLiteral("Cannot write \"%1\"."));
-  }
-}
-
 void FontCommands::ExportFont() {
   const CBitquillDoc& font = document_->Doc();
   CFontExportDialog dialog(parent_);
@@ -103,8 +95,12 @@ void FontCommands::ExportFont() {
   }
   if (output->kind == ExportOutput::Kind::kText) {
     ShowExportText(ToQString(output->text));
-  } else {
-    WriteDataFile(output->bytes);
+    return;
+  }
+  const QString path = Dialogs().SaveFileName(parent_, QString::fromStdString(output->fileFilter),
+                                              QString::fromStdString(output->fileExtension));
+  if (!path.isEmpty()) {
+    SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\"."));
   }
 }
 

@@ -29,8 +29,6 @@ class FontCommands {
   void ShowExportText(const QString& text);
 
  private:
-  void WriteDataFile(const std::vector<std::uint8_t>& bytes);
-
   DocumentObject* document_;
   QWidget* parent_;
   CaptureSettings& lastCapture_;

@@ -20,7 +20,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       presetRadio_(new QRadioButton(QStringLiteral("Preset Type"))),
       customRadio_(new QRadioButton(QStringLiteral("Custom:"))),
       start_(new QLineEdit),
-      end_(new QLineEdit) {
+      end_(new QLineEdit),
+      codePage_(new QComboBox) {
   setWindowTitle(QStringLiteral("Font Export"));
   lists_[ExportList::kPreset] = MakeChoiceList(kPresetChoices);
   lists_[ExportList::kFormat] = MakeChoiceList(kFormatChoices);
@@ -78,7 +79,25 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
     variableLayout->addWidget(Option(option));
   }
   customLayout->addWidget(variable, row++, 0, 1, 5);
-  customLayout->addWidget(Option(ExportOption::kBinaryText), row, 0);
+  customLayout->addWidget(Option(ExportOption::kBinaryText), row++, 0);
+  // The bitmap font formats' code page, after the options above.
+  codePage_->setEditable(true);
+  codePage_->setInsertPolicy(QComboBox::NoInsert);
+  codePage_->addItems({QStringLiteral("None"), QStringLiteral("latin1"), QStringLiteral("default"),
+                       QStringLiteral("parallax")});
+  auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF):"));
+  customLayout->addWidget(codePageLabel, row, 0);
+  customLayout->addWidget(codePage_, row, 1, 1, 4);
+  const auto followFormat = [this, codePageLabel] {
+    const std::optional<ExportFormat> format =
+        ChosenValue(List(ExportList::kFormat), kFormatChoices);
+    const bool fontFile =
+        format && (*format == ExportFormat::kBdfFont || *format == ExportFormat::kPsfFont);
+    codePage_->setEnabled(fontFile);
+    codePageLabel->setEnabled(fontFile);
+  };
+  connect(List(ExportList::kFormat), &QComboBox::currentTextChanged, this, followFormat);
+  followFormat();
   typeLayout->addWidget(custom);
   layout->addWidget(type);
 
@@ -105,6 +124,7 @@ void CFontExportDialog::Load(const FontModel& font) {
   }
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
+  codePage_->setCurrentIndex(0);
 }
 
 QString CFontExportDialog::Validate() {
@@ -122,6 +142,14 @@ QString CFontExportDialog::Validate() {
   choices.includeWidthPrefix = Option(ExportOption::kWidthPrefix)->isChecked();
   choices.binaryText = Option(ExportOption::kBinaryText)->isChecked();
   choices.includeWidthTable = Option(ExportOption::kWidthTable)->isChecked();
+  const QString codePage = codePage_->currentText().trimmed();
+  if (codePage != QStringLiteral("None")) {
+    choices.codePage = ParseFontCodePage(codePage.toStdString());
+    if (!choices.codePage) {
+      codePage_->setFocus();
+      return QStringLiteral("Choose a code page from the list or enter its number.");
+    }
+  }
   fields.start = start_->text().toStdU16String();
   fields.end = end_->text().toStdU16String();
   const FieldCheck<ExportSettings> checked = CheckExportFields(fields);

@@ -44,6 +44,9 @@ class CFontExportDialog : public CheckedDialog {
   QComboBox* List(ExportList list) const;
   QLineEdit* StartEdit() const { return start_; }
   QLineEdit* EndEdit() const { return end_; }
+  // The code page of the BDF and PSF formats: "None" (slot numbers),
+  // "latin1", "default", "parallax", or a code page number typed in.
+  QComboBox* CodePageList() const { return codePage_; }
   QCheckBox* Option(ExportOption option) const;
 
  private:
@@ -53,6 +56,7 @@ class CFontExportDialog : public CheckedDialog {
   std::map<ExportOption, QCheckBox*> options_;
   QLineEdit* start_;
   QLineEdit* end_;
+  QComboBox* codePage_;
   ExportSettings checked_;
 };
 

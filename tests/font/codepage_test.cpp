@@ -1,4 +1,4 @@
-#include "capture/codepage.h"
+#include "font/codepage.h"
 
 #include <gtest/gtest.h>
 

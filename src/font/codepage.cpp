@@ -1,8 +1,9 @@
-#include "capture/codepage.h"
+#include "font/codepage.h"
 
 #include <iconv.h>
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -145,6 +146,57 @@ Result<CodeTexts> BuildCodeTexts(CodePageMode mode, int codePage) {
   }
   iconv_close(converter);
   return texts;
+}
+
+std::optional<FontCodePage> ParseFontCodePage(std::string_view text) {
+  if (text == "latin1") {
+    return FontCodePage{FontCodePage::Kind::kLatin1, 0};
+  }
+  if (text == "default") {
+    return FontCodePage{FontCodePage::Kind::kDefault, 0};
+  }
+  if (text == "parallax") {
+    return FontCodePage{FontCodePage::Kind::kParallax, 0};
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty() || number < 0) {
+    return std::nullopt;
+  }
+  return FontCodePage{FontCodePage::Kind::kSpecific, number};
+}
+
+Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage) {
+  SlotCharacters slots{};
+  if (codePage.kind == FontCodePage::Kind::kLatin1) {
+    for (int code = 0; code < 256; ++code) {
+      slots[code] = static_cast<char32_t>(code);
+    }
+    return slots;
+  }
+  const CodePageMode mode = codePage.kind == FontCodePage::Kind::kDefault ? CodePageMode::kDefault
+                            : codePage.kind == FontCodePage::Kind::kParallax
+                                ? CodePageMode::kParallax
+                                : CodePageMode::kSpecific;
+  const Result<CodeTexts> texts = BuildCodeTexts(mode, codePage.number);
+  if (!texts) {
+    return Error{texts.message()};
+  }
+  for (int code = 0; code < 256; ++code) {
+    const std::u16string& text = texts.value()[code];
+    if (text.empty()) {
+      slots[code] = 0;  // code 0: the NUL character
+    } else if (text.size() == 1 && (text[0] < 0xD800 || text[0] > 0xDFFF)) {
+      slots[code] = text[0];
+    } else if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
+               text[1] <= 0xDFFF) {
+      slots[code] = 0x10000 + ((static_cast<char32_t>(text[0]) - 0xD800) << 10) +
+                    (static_cast<char32_t>(text[1]) - 0xDC00);
+    } else {
+      slots[code] = kNoCharacter;
+    }
+  }
+  return slots;
 }
 
 }  // namespace bitquill

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "font/choice.h"
+#include "font/result.h"
+
+namespace bitquill {
+
+// How the 256 codes of a font map to characters, as the capture dialog's
+// code page radio buttons offer it; a specific page is named by its number
+// on the command line.
+enum class CodePageMode { kDefault = 0, kParallax = 1, kSpecific = 2 };
+inline constexpr Choices<CodePageMode, 3> kCodePageModeChoices = {{
+    {CodePageMode::kDefault, "Default", "default"},
+    {CodePageMode::kParallax, "Parallax", "parallax"},
+    {CodePageMode::kSpecific, "Specific", ""},
+}};
+
+// The character each code draws in the "Parallax" mode: the Propeller's own
+// character set (ASCII, Latin-1, arrows, Greek letters, box drawing, and
+// private-use U+F0xx for its special glyphs).
+extern const std::array<char16_t, 256> kParallaxCodePage;
+
+// The text drawn for each code 0..255.
+using CodeTexts = std::array<std::u16string, 256>;
+
+// The Windows ANSI code page of the user's locale (LC_ALL, LC_CTYPE, LANG):
+// 1252 for Western locales and for C/POSIX.
+int LocaleAnsiCodePage();
+
+// The texts of all 256 codes in a code page mode: code 0 draws nothing in the
+// "Default" and "Specific" modes, a byte that is not a whole character draws
+// "?". A code page that cannot be converted is refused with a message before
+// anything is drawn.
+Result<CodeTexts> BuildCodeTexts(CodePageMode mode, int codePage);
+
+// The code page through which a Unicode bitmap font reaches the 256 slots,
+// or a Unicode table is written: slot n gets the character that byte n
+// stands for. Latin-1 is byte n = U+n; Default the locale's ANSI code page
+// (as the capture dialog's Default); Parallax the Propeller table; Specific
+// a page by its number, through iconv.
+struct FontCodePage {
+  enum class Kind { kLatin1, kDefault, kParallax, kSpecific };
+  Kind kind = Kind::kLatin1;
+  int number = 0;
+};
+
+// "latin1", "default", "parallax" or a code page number; nothing for other text.
+std::optional<FontCodePage> ParseFontCodePage(std::string_view text);
+
+inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+using SlotCharacters = std::array<char32_t, 256>;
+
+// The character of each slot (kNoCharacter where the byte stands for none);
+// a code page that cannot be converted is refused with its message.
+Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage);
+
+}  // namespace bitquill

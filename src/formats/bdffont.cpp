@@ -1,0 +1,383 @@
+#include "formats/bdffont.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace bitquill {
+namespace {
+
+constexpr char kNotBdf[] = "The file is not a BDF font.";
+
+std::string Damaged(int line) {
+  return "The BDF font is damaged (line " + std::to_string(line) + ").";
+}
+
+// Walks the text line by line, each cut into words.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  bool Next() {
+    if (pos_ >= text_.size()) {
+      return false;
+    }
+    std::size_t end = text_.find('\n', pos_);
+    if (end == std::string_view::npos) {
+      end = text_.size();
+    }
+    line_ = text_.substr(pos_, end - pos_);
+    if (!line_.empty() && line_.back() == '\r') {
+      line_.remove_suffix(1);
+    }
+    pos_ = end + 1;
+    ++number_;
+    return true;
+  }
+  std::string_view Line() const { return line_; }
+  int Number() const { return number_; }
+  // The first word of the line, and the rest after it.
+  std::string_view Keyword() const { return line_.substr(0, line_.find_first_of(" \t")); }
+  std::string_view Rest() const {
+    const std::size_t space = line_.find_first_of(" \t");
+    if (space == std::string_view::npos) {
+      return {};
+    }
+    const std::size_t start = line_.find_first_not_of(" \t", space);
+    return start == std::string_view::npos ? std::string_view() : line_.substr(start);
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view line_;
+  std::size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// Reads whitespace-separated integers from the start of `text`.
+template <std::size_t N>
+bool ReadInts(std::string_view text, std::array<long long, N>& values, std::size_t needed = N) {
+  const char* p = text.data();
+  const char* end = text.data() + text.size();
+  for (std::size_t i = 0; i < N; ++i) {
+    while (p < end && (*p == ' ' || *p == '\t')) {
+      ++p;
+    }
+    if (p == end) {
+      return i >= needed;
+    }
+    const auto [next, error] = std::from_chars(p, end, values[i]);
+    if (error != std::errc()) {
+      return false;
+    }
+    p = next;
+  }
+  return true;
+}
+
+// A property's value: a quoted string without its quotes ("" inside is one quote).
+std::string PropertyString(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+  }
+  std::string out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    out += value[i];
+    if (value[i] == '"' && i + 1 < value.size() && value[i + 1] == '"') {
+      ++i;
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') {
+    return c - '0';
+  }
+  if (c >= 'A' && c <= 'F') {
+    return c - 'A' + 10;
+  }
+  if (c >= 'a' && c <= 'f') {
+    return c - 'a' + 10;
+  }
+  return -1;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
+         });
+}
+
+}  // namespace
+
+Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  LineReader lines(text);
+  if (!lines.Next() || lines.Keyword() != "STARTFONT") {
+    return Error{kNotBdf};
+  }
+  BitmapFont font;
+  std::string fontName;
+  bool haveBox = false;
+  bool inProperties = false;
+  BitmapGlyph* glyph = nullptr;
+  bool haveEnd = false;
+  while (lines.Next()) {
+    const std::string_view keyword = lines.Keyword();
+    const std::string_view rest = lines.Rest();
+    if (keyword.empty() || keyword == "COMMENT") {
+      continue;
+    }
+    if (inProperties) {
+      if (keyword == "ENDPROPERTIES") {
+        inProperties = false;
+      } else if (keyword == "FAMILY_NAME") {
+        font.familyName = PropertyString(rest);
+      } else if (keyword == "CHARSET_REGISTRY") {
+        font.unicode = EqualsNoCase(PropertyString(rest), "ISO10646");
+      }
+      continue;
+    }
+    if (keyword == "FONT") {
+      fontName = std::string(rest);
+    } else if (keyword == "FONTBOUNDINGBOX") {
+      std::array<long long, 4> box{};
+      if (!ReadInts(rest, box) || box[0] < 0 || box[1] < 0 || box[2] < -kMaxGlyphSide ||
+          box[2] > kMaxGlyphSide || box[3] < -kMaxGlyphSide || box[3] > kMaxGlyphSide) {
+        return Error{Damaged(lines.Number())};
+      }
+      if (box[0] > kMaxCellSize || box[1] > kMaxCellSize) {
+        return Error{kFontTooLarge};
+      }
+      font.cellWidth = static_cast<int>(box[0]);
+      font.cellHeight = static_cast<int>(box[1]);
+      font.cellLeft = static_cast<int>(box[2]);
+      font.ascent = static_cast<int>(box[1] + box[3]);
+      haveBox = true;
+    } else if (keyword == "STARTPROPERTIES") {
+      inProperties = true;
+    } else if (keyword == "STARTCHAR") {
+      if (!haveBox) {
+        return Error{Damaged(lines.Number())};
+      }
+      if (font.glyphs.size() >= kMaxBitmapGlyphs) {
+        return Error{"The BDF font has too many characters."};
+      }
+      glyph = &font.glyphs.emplace_back();
+      glyph->code = -1;
+    } else if (glyph != nullptr && keyword == "ENCODING") {
+      std::array<long long, 2> encoding{};
+      if (!ReadInts(rest, encoding, 1)) {
+        return Error{Damaged(lines.Number())};
+      }
+      glyph->code = encoding[0] < 0 ? -1 : encoding[0];
+    } else if (glyph != nullptr && keyword == "DWIDTH") {
+      std::array<long long, 2> width{};
+      if (!ReadInts(rest, width, 1) || width[0] < -kMaxGlyphSide || width[0] > kMaxGlyphSide) {
+        return Error{Damaged(lines.Number())};
+      }
+      glyph->advance = static_cast<int>(width[0]);
+    } else if (glyph != nullptr && keyword == "BBX") {
+      std::array<long long, 4> box{};
+      if (!ReadInts(rest, box) || box[0] < 0 || box[0] > kMaxGlyphSide || box[1] < 0 ||
+          box[1] > kMaxGlyphSide || box[2] < -kMaxGlyphSide || box[2] > kMaxGlyphSide ||
+          box[3] < -kMaxGlyphSide || box[3] > kMaxGlyphSide) {
+        return Error{Damaged(lines.Number())};
+      }
+      glyph->width = static_cast<int>(box[0]);
+      glyph->height = static_cast<int>(box[1]);
+      glyph->xOffset = static_cast<int>(box[2]);
+      glyph->yOffset = static_cast<int>(box[3]);
+    } else if (glyph != nullptr && keyword == "BITMAP") {
+      const int stride = (glyph->width + 7) / 8;
+      // Each row is a line of the text: the input bounds what is allocated.
+      if (static_cast<std::size_t>(glyph->height) > text.size()) {
+        return Error{Damaged(lines.Number())};
+      }
+      glyph->rows.assign(static_cast<std::size_t>(stride) * glyph->height, 0);
+      for (int row = 0; row < glyph->height; ++row) {
+        if (!lines.Next()) {
+          return Error{Damaged(lines.Number())};
+        }
+        std::string_view hex = lines.Line();
+        while (!hex.empty() && (hex.back() == ' ' || hex.back() == '\t')) {
+          hex.remove_suffix(1);
+        }
+        if (hex.size() < static_cast<std::size_t>(2 * stride) || hex.size() % 2 != 0) {
+          return Error{Damaged(lines.Number())};
+        }
+        std::uint8_t* out = glyph->rows.data() + static_cast<std::size_t>(row) * stride;
+        for (int i = 0; i < stride; ++i) {
+          const int high = HexDigit(hex[2 * i]);
+          const int low = HexDigit(hex[2 * i + 1]);
+          if (high < 0 || low < 0) {
+            return Error{Damaged(lines.Number())};
+          }
+          out[i] = static_cast<std::uint8_t>(high << 4 | low);
+        }
+        // Bits beyond the box's width are padding.
+        if (glyph->width % 8 != 0) {
+          out[stride - 1] &= static_cast<std::uint8_t>(0xFF << (8 - glyph->width % 8));
+        }
+      }
+    } else if (keyword == "ENDCHAR") {
+      glyph = nullptr;
+    } else if (keyword == "ENDFONT") {
+      haveEnd = true;
+      break;
+    }
+  }
+  if (!haveBox || !haveEnd) {
+    return Error{Damaged(lines.Number())};
+  }
+  if (font.familyName.empty()) {
+    font.familyName = fontName;
+  }
+  const Status cell = CheckBitmapCell(font);
+  if (!cell) {
+    return Error{cell.message()};
+  }
+  return font;
+}
+
+namespace {
+
+// A name as BDF and XLFD take it: printable ASCII only; in the XLFD, no '-'.
+std::string AsciiName(std::u16string_view name, bool forXlfd) {
+  std::string out;
+  for (const char16_t c : name) {
+    const bool printable = c >= 0x20 && c < 0x7F;
+    out += !printable || (forXlfd && c == u'-') ? '_' : static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    out += c;
+    if (c == '"') {
+      out += '"';
+    }
+  }
+  return out + "\"";
+}
+
+void AppendHexRow(std::string& out, const FontModel& font, int code, int y, int width) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (int x0 = 0; x0 < width; x0 += 8) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8 && x0 + bit < width; ++bit) {
+      if (font.IsSet(code, x0 + bit, y)) {
+        byte |= 0x80u >> bit;
+      }
+    }
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  }
+  out += '\n';
+}
+
+}  // namespace
+
+Result<std::string> WriteBdf(const FontModel& font, int first, int last,
+                             const std::optional<FontCodePage>& codePage) {
+  // The encoding of each slot: its number, or the code point of its character.
+  std::array<long long, kCharCount> encoding{};
+  if (codePage) {
+    const Result<SlotCharacters> slots = SlotCharactersOf(*codePage);
+    if (!slots) {
+      return Error{slots.message()};
+    }
+    std::vector<char32_t> taken;
+    for (int code = first; code <= last; ++code) {
+      const char32_t c = slots.value()[code];
+      const bool seen = std::find(taken.begin(), taken.end(), c) != taken.end();
+      encoding[code] = c == kNoCharacter || seen ? -1 : static_cast<long long>(c);
+      if (!seen) {
+        taken.push_back(c);
+      }
+    }
+  } else {
+    for (int code = 0; code < kCharCount; ++code) {
+      encoding[code] = code;
+    }
+  }
+  const int height = font.cellHeight;
+  const int ascent = BaselineOf(font);
+  const int descent = height - ascent;
+  const auto advanceOf = [&font](int code) {
+    return font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth)
+                              : font.cellWidth;
+  };
+  int count = 0;
+  long long widthSum = 0;
+  int defaultChar = -1;
+  for (int code = first; code <= last; ++code) {
+    ++count;
+    widthSum += advanceOf(code);
+    if (encoding[code] >= 0 && (defaultChar < 0 || code == ' ')) {
+      defaultChar = code;
+    }
+  }
+  const long long averageWidth = count > 0 ? (widthSum * 10 + count / 2) / count : 0;
+  const char* spacing = font.variablePitch ? "P" : "C";
+  const char* registry = codePage ? "ISO10646" : "ISO8859";
+  const std::string family = AsciiName(font.fontName, false);
+  const std::string h = std::to_string(height);
+
+  std::string out;
+  out.reserve(static_cast<std::size_t>(count) * (80 + height * (font.cellWidth / 4 + 2)) + 1024);
+  out += "STARTFONT 2.1\n";
+  out += "FONT -Bitquill-" + AsciiName(font.fontName, true) + "-Medium-R-Normal--" + h + "-" +
+         std::to_string(height * 10) + "-72-72-" + spacing + "-" + std::to_string(averageWidth) +
+         "-" + registry + "-1\n";
+  out += "SIZE " + h + " 72 72\n";
+  out += "FONTBOUNDINGBOX " + std::to_string(font.cellWidth) + " " + h + " 0 " +
+         std::to_string(-descent) + "\n";
+  out += "STARTPROPERTIES 9\n";
+  out += "FONT_ASCENT " + std::to_string(ascent) + "\n";
+  out += "FONT_DESCENT " + std::to_string(descent) + "\n";
+  out += "FAMILY_NAME " + Quoted(family) + "\n";
+  out += "PIXEL_SIZE " + h + "\n";
+  // In tenths of a pixel; console converters take the cell width from it.
+  out += "AVERAGE_WIDTH " + std::to_string(averageWidth) + "\n";
+  out += std::string("SPACING \"") + spacing + "\"\n";
+  out += std::string("CHARSET_REGISTRY \"") + registry + "\"\n";
+  out += "CHARSET_ENCODING \"1\"\n";
+  out += "DEFAULT_CHAR " + std::to_string(defaultChar >= 0 ? encoding[defaultChar] : 0) + "\n";
+  out += "ENDPROPERTIES\n";
+  out += "CHARS " + std::to_string(count) + "\n";
+  for (int code = first; code <= last; ++code) {
+    const int width = advanceOf(code);
+    char name[32];
+    if (!codePage) {
+      std::snprintf(name, sizeof name, "char%d", code);
+    } else if (encoding[code] >= 0) {
+      std::snprintf(name, sizeof name, "uni%04llX", encoding[code]);
+    } else {
+      std::snprintf(name, sizeof name, "slot%d", code);
+    }
+    out += "STARTCHAR ";
+    out += name;
+    out += "\nENCODING " + std::to_string(encoding[code]) + "\n";
+    out += "SWIDTH " + std::to_string((width * 1000 + height / 2) / height) + " 0\n";
+    out += "DWIDTH " + std::to_string(width) + " 0\n";
+    if (width == 0) {
+      out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
+      continue;
+    }
+    out += "BBX " + std::to_string(width) + " " + h + " 0 " + std::to_string(-descent) + "\n";
+    out += "BITMAP\n";
+    for (int y = 0; y < height; ++y) {
+      AppendHexRow(out, font, code, y, width);
+    }
+    out += "ENDCHAR\n";
+  }
+  out += "ENDFONT\n";
+  return out;
+}
+
+}  // namespace bitquill

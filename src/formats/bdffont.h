@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "font/codepage.h"
+#include "font/fontmodel.h"
+#include "font/result.h"
+#include "formats/bitmapfont.h"
+
+namespace bitquill {
+
+// BDF 2.1, the bitmap font interchange text of X11 and the microcontroller
+// converters. The cell is the FONTBOUNDINGBOX; a font whose CHARSET_REGISTRY
+// is ISO10646 is a Unicode font.
+Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes);
+
+// Writes characters first..last of `font` as BDF 2.1 (ASCII, LF): with no code page the
+// encodings are the slot numbers and the charset ISO8859-1; with one, the
+// code points of the slots' characters and ISO10646-1 (ENCODING -1 for a
+// slot without a character, or whose character an earlier slot took).
+Result<std::string> WriteBdf(const FontModel& font, int first, int last,
+                             const std::optional<FontCodePage>& codePage);
+
+}  // namespace bitquill

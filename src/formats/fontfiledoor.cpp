@@ -1,0 +1,95 @@
+#include "formats/fontfiledoor.h"
+
+#include <algorithm>
+
+#include "formats/bdffont.h"
+#include "formats/gzip.h"
+#include "formats/pcffont.h"
+#include "formats/psffont.h"
+
+namespace bitquill {
+namespace {
+
+// Far above the largest bitmap font file (GNU Unifont's BDF is about 10 MB).
+constexpr std::size_t kMaxUnpackedSize = 256u << 20;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::optional<FontFileKind> FontFileKindOfPath(std::string_view path) {
+  std::string name = Lower(path);
+  if (EndsWith(name, ".gz")) {
+    name.resize(name.size() - 3);
+  }
+  for (const auto& [kind, extension] :
+       {std::pair{FontFileKind::kBdf, ".bdf"}, std::pair{FontFileKind::kPcf, ".pcf"},
+        std::pair{FontFileKind::kPsf, ".psf"}}) {
+    if (EndsWith(name, extension)) {
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string FontFileBaseName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string lower = Lower(name);
+  if (EndsWith(lower, ".gz")) {
+    name.remove_suffix(3);
+  }
+  const std::size_t dot = name.find_last_of('.');
+  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
+
+Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t> bytes,
+                                 const std::string& name) {
+  std::vector<std::uint8_t> unpacked;
+  if (IsGzip(bytes)) {
+    Result<std::vector<std::uint8_t>> inflated = Gunzip(bytes, kMaxUnpackedSize);
+    if (!inflated) {
+      return Error{inflated.message()};
+    }
+    unpacked = std::move(inflated.value());
+    bytes = unpacked;
+  }
+  switch (kind) {
+    case FontFileKind::kBdf:
+      return ParseBdf(bytes);
+    case FontFileKind::kPcf:
+      return ParsePcf(bytes);
+    case FontFileKind::kPsf:
+      return ParsePsf(bytes, name);
+  }
+  return Error{"Unknown font file."};
+}
+
+Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCodePage& codePage,
+                                         FontModel& font) {
+  SlotCharacters slots{};
+  if (bitmap.unicode) {
+    const Result<SlotCharacters> read = SlotCharactersOf(codePage);
+    if (!read) {
+      return Error{read.message()};
+    }
+    slots = read.value();
+  }
+  return ApplyBitmapFont(bitmap, slots, font);
+}
+
+std::string UnplacedMessage(int count, std::string_view codePageName) {
+  return std::to_string(count) + " glyphs have no place in code page " + std::string(codePageName) +
+         ".";
+}
+
+}  // namespace bitquill

@@ -1,0 +1,346 @@
+// BDF, PCF and PSF in, BDF and PSF out: real fonts, round trips and damaged input.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "font/fileio.h"
+#include "formats/bdffont.h"
+#include "formats/fontfiledoor.h"
+#include "formats/gzip.h"
+#include "formats/psffont.h"
+#include "support/glyphart.h"
+
+namespace bitquill {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes AsBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
+
+Bytes DataFile(const std::string& name) {
+  const auto bytes = ReadFileBytes(std::string(BITQUILL_TEST_DATA) + "/fonts/" + name);
+  EXPECT_TRUE(bytes.ok()) << name;
+  return bytes ? bytes.value() : Bytes{};
+}
+
+// Imports a font file through the door, as the CLI and the GUI do.
+FontModel Import(FontFileKind kind, const Bytes& bytes, const FontCodePage& codePage = {},
+                 int* unplaced = nullptr) {
+  FontModel font;
+  const auto bitmap = ParseFontFile(kind, bytes, "name");
+  EXPECT_TRUE(bitmap.ok()) << (bitmap ? "" : bitmap.message());
+  if (!bitmap) {
+    return font;
+  }
+  const auto outcome = ImportFontFile(bitmap.value(), codePage, font);
+  EXPECT_TRUE(outcome.ok());
+  if (unplaced != nullptr && outcome) {
+    *unplaced = outcome->unplaced;
+  }
+  return font;
+}
+
+void ExpectSameGlyphs(const FontModel& a, const FontModel& b) {
+  ASSERT_EQ(a.cellWidth, b.cellWidth);
+  ASSERT_EQ(a.cellHeight, b.cellHeight);
+  for (int code = 0; code < kCharCount; ++code) {
+    ASSERT_EQ(GlyphToArt(a.glyphs[code]), GlyphToArt(b.glyphs[code])) << "code " << code;
+    EXPECT_EQ(a.charWidth[code], b.charWidth[code]) << "code " << code;
+  }
+}
+
+// A small BDF: 'A' sits on the baseline, 'g' hangs below it, by their own boxes.
+constexpr char kSmallBdf[] =
+    "STARTFONT 2.1\n"
+    "COMMENT a test font\n"
+    "FONT -Test-Tiny-Medium-R-Normal--6-60-75-75-P-40-ISO8859-1\n"
+    "SIZE 6 75 75\n"
+    "FONTBOUNDINGBOX 5 6 0 -2\n"
+    "STARTPROPERTIES 2\n"
+    "FAMILY_NAME \"Tiny\"\n"
+    "CHARSET_REGISTRY \"ISO8859\"\n"
+    "ENDPROPERTIES\n"
+    "CHARS 2\n"
+    "STARTCHAR A\n"
+    "ENCODING 65\n"
+    "SWIDTH 500 0\n"
+    "DWIDTH 4 0\n"
+    "BBX 3 4 0 0\n"
+    "BITMAP\n"
+    "40\nA0\nE0\nA0\n"
+    "ENDCHAR\n"
+    "STARTCHAR g\n"
+    "ENCODING 103\n"
+    "SWIDTH 500 0\n"
+    "DWIDTH 5 0\n"
+    "BBX 3 4 1 -2\n"
+    "BITMAP\n"
+    "E0\nA0\nE0\n20\n"
+    "ENDCHAR\n"
+    "ENDFONT\n";
+
+TEST(BdfFont, PlacesGlyphsByTheirBoxesAgainstTheBaseline) {
+  const FontModel font = Import(FontFileKind::kBdf, AsBytes(kSmallBdf));
+  EXPECT_EQ(font.cellWidth, 5);
+  EXPECT_EQ(font.cellHeight, 6);
+  EXPECT_EQ(font.reservedInt, 4);  // rows above the baseline
+  EXPECT_EQ(font.fontName, u"Tiny");
+  EXPECT_EQ(font.firstChar, 65);
+  EXPECT_EQ(font.lastChar, 103);
+  EXPECT_TRUE(font.variablePitch);
+  EXPECT_EQ(font.charWidth[65], 4);
+  EXPECT_EQ(font.charWidth[103], 5);
+  EXPECT_EQ(font.charWidth[66], 0);  // no glyph: width 0 in variable pitch
+  EXPECT_EQ(GlyphToArt(font.glyphs[65]),
+            (std::vector<std::string>{".#...", "#.#..", "###..", "#.#..", ".....", "....."}));
+  EXPECT_EQ(GlyphToArt(font.glyphs[103]),
+            (std::vector<std::string>{".....", ".....", ".###.", ".#.#.", ".###.", "...#."}));
+}
+
+TEST(BdfFont, AUnicodeFontReachesTheSlotsThroughTheCodePage) {
+  std::string text = kSmallBdf;
+  text.replace(text.find("\"ISO8859\""), 9, "\"ISO10646\"");
+  text.replace(text.find("ENCODING 103"), 12, "ENCODING 937");  // U+03A9, omega
+  int unplaced = -1;
+  const FontModel latin1 = Import(FontFileKind::kBdf, AsBytes(text), FontCodePage{}, &unplaced);
+  EXPECT_EQ(unplaced, 1);
+  EXPECT_EQ(latin1.lastChar, 65);
+  // The Propeller's table puts omega at 0x13.
+  const FontModel parallax = Import(FontFileKind::kBdf, AsBytes(text),
+                                    FontCodePage{FontCodePage::Kind::kParallax, 0}, &unplaced);
+  EXPECT_EQ(unplaced, 0);
+  EXPECT_EQ(parallax.firstChar, 0x13);
+  EXPECT_TRUE(parallax.IsSet(0x13, 1, 2));
+  EXPECT_EQ(UnplacedMessage(3, "1252"), "3 glyphs have no place in code page 1252.");
+}
+
+TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
+  const std::string big = std::string(kSmallBdf).replace(
+      std::string(kSmallBdf).find("FONTBOUNDINGBOX 5 6"), 19, "FONTBOUNDINGBOX 129 6");
+  const std::string badHex =
+      std::string(kSmallBdf).replace(std::string(kSmallBdf).find("40\nA0"), 5, "4X\nA0");
+  const std::string shortBitmap =
+      std::string(kSmallBdf).replace(std::string(kSmallBdf).find("E0\n20\nENDCHAR"), 13, "ENDCHAR");
+  const std::string hugeBox = std::string(kSmallBdf).replace(
+      std::string(kSmallBdf).find("BBX 3 4 0 0"), 11, "BBX 99999999 4 0 0");
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"", "The file is not a BDF font."},
+      {"STARTFONX 2.1\n", "The file is not a BDF font."},
+      {big, "The font is larger than 128 x 128 pixels."},
+      {badHex, "The BDF font is damaged (line 17)."},
+      {shortBitmap, "The BDF font is damaged (line 30)."},
+      {hugeBox, "The BDF font is damaged (line 15)."},
+      {std::string(kSmallBdf).substr(0, 200), "The BDF font is damaged (line 9)."},
+  };
+  for (const auto& [text, message] : cases) {
+    const auto parsed = ParseBdf(AsBytes(text));
+    ASSERT_FALSE(parsed.ok()) << message;
+    EXPECT_EQ(parsed.message(), message);
+  }
+}
+
+// The X11 misc-fixed font installed as PCF and the same font as BDF give the same glyphs.
+TEST(RealFonts, PcfAndBdfOfTheSameFontAgree) {
+  const FontModel pcf = Import(FontFileKind::kPcf, DataFile("6x13-ISO8859-1.pcf.gz"));
+  const FontModel bdf = Import(FontFileKind::kBdf, DataFile("6x13-ISO8859-1.bdf"));
+  EXPECT_EQ(pcf.cellWidth, 6);
+  EXPECT_EQ(pcf.cellHeight, 13);
+  EXPECT_EQ(pcf.reservedInt, 11);
+  EXPECT_EQ(pcf.fontName, u"Fixed");
+  EXPECT_FALSE(pcf.variablePitch);
+  ExpectSameGlyphs(pcf, bdf);
+  EXPECT_EQ(GlyphToArt(pcf.glyphs['A']),
+            (std::vector<std::string>{"......", "......", "..#...", ".#.#..", "#...#.", "#...#.",
+                                      "#...#.", "#####.", "#...#.", "#...#.", "#...#.", "......",
+                                      "......"}));
+}
+
+TEST(RealFonts, ConsoleFontWithAUnicodeTable) {
+  int unplaced = 0;
+  const FontModel psf =
+      Import(FontFileKind::kPsf, DataFile("Lat15-Fixed16.psf.gz"), FontCodePage{}, &unplaced);
+  EXPECT_EQ(psf.cellWidth, 8);
+  EXPECT_EQ(psf.cellHeight, 16);
+  EXPECT_EQ(psf.fontName, u"name");
+  EXPECT_EQ(psf.firstChar, 32);
+  EXPECT_EQ(psf.lastChar, 255);
+  EXPECT_GT(unplaced, 0);  // the font also draws characters outside Latin-1
+  int ink = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ink += psf.IsSet(0xE9, x, y) ? 1 : 0;  // é
+    }
+  }
+  EXPECT_GT(ink, 10);
+}
+
+FontModel SampleFont(bool variable) {
+  FontModel font;
+  font.InitBlankFont(10, 12);
+  font.fontName = u"My-Font \u00e9";
+  font.firstChar = 30;
+  font.lastChar = 200;
+  font.variablePitch = variable;
+  DrawGlyph(font, 'H', {"#..#", "#..#", "####", "#..#", "#..#"});
+  DrawGlyph(font, 'g', {"", "", "", "", "", "", "", "", ".##.......", "#..#.....#"});
+  DrawGlyph(font, 200, {"##########"});
+  for (int code = 0; code < kCharCount; ++code) {
+    font.charWidth[code] = variable ? code % 11 : 10;
+  }
+  return font;
+}
+
+// Everything BDF holds comes back: glyphs, widths, range, baseline.
+TEST(BdfFont, RoundTripsTheWholeRange) {
+  for (const bool variable : {false, true}) {
+    FontModel font = SampleFont(variable);
+    font.reservedInt = 9;
+    const auto text = WriteBdf(font, font.firstChar, font.lastChar, std::nullopt);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text->find("FONT -Bitquill-My_Font _-Medium-R-Normal--12-120-72-72-"), 14u)
+        << text->substr(0, 120);
+    EXPECT_NE(text->find("FAMILY_NAME \"My-Font _\"\n"), std::string::npos);
+    FontModel back = Import(FontFileKind::kBdf, AsBytes(text.value()));
+    EXPECT_EQ(back.reservedInt, 9);
+    EXPECT_EQ(back.firstChar, 30);
+    EXPECT_EQ(back.lastChar, 200);
+    EXPECT_EQ(back.variablePitch, variable);
+    for (int code = 30; code <= 200; ++code) {
+      const int width = variable ? code % 11 : 10;
+      EXPECT_EQ(back.charWidth[code], width) << code;
+      for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < width; ++x) {
+          ASSERT_EQ(back.IsSet(code, x, y), font.IsSet(code, x, y)) << code << " " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(BdfFont, WithACodePageWritesCodePointsAndRefusesDuplicates) {
+  FontModel font = SampleFont(false);
+  font.firstChar = 0x10;
+  font.lastChar = 0x13;
+  const auto text = WriteBdf(font, 0x10, 0x13, FontCodePage{FontCodePage::Kind::kParallax, 0});
+  ASSERT_TRUE(text.ok());
+  EXPECT_NE(text->find("CHARSET_REGISTRY \"ISO10646\""), std::string::npos);
+  EXPECT_NE(text->find("ENCODING 916\n"), std::string::npos);  // 0x10: U+0394
+  EXPECT_NE(text->find("ENCODING 937\n"), std::string::npos);  // 0x13: U+03A9
+  // Two slots of one character: the second has no encoding.
+  font.firstChar = 'A';
+  font.lastChar = 'B';
+  const auto latin = WriteBdf(font, 'A', 'B', FontCodePage{});
+  ASSERT_TRUE(latin.ok());
+  EXPECT_NE(latin->find("ENCODING 65\n"), std::string::npos);
+}
+
+// Where no baseline is known, the writers take the lowest ink row of 'H'.
+TEST(BitmapFont, BaselineFromTheLetterH) {
+  FontModel font = SampleFont(false);
+  EXPECT_EQ(BaselineOf(font), 5);
+  font.reservedInt = 13;  // larger than the cell: not believed
+  EXPECT_EQ(BaselineOf(font), 5);
+  font.glyphs['H'].Fill(kWhite);
+  EXPECT_EQ(BaselineOf(font), 12);
+}
+
+TEST(PsfFont, RoundTripsWithAndWithoutAUnicodeTable) {
+  const FontModel font = SampleFont(false);
+  const auto plain = WritePsf(font, std::nullopt);
+  ASSERT_TRUE(plain.ok());
+  EXPECT_EQ(plain->size(), 32u + 256u * 2 * 12);
+  FontModel back = Import(FontFileKind::kPsf, plain.value());
+  EXPECT_EQ(back.firstChar, 0);
+  EXPECT_EQ(back.lastChar, 255);
+  for (int code = 0; code < kCharCount; ++code) {
+    ASSERT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << code;
+  }
+  const auto table = WritePsf(font, FontCodePage{FontCodePage::Kind::kParallax, 0});
+  ASSERT_TRUE(table.ok());
+  EXPECT_EQ(table.value()[12] & 1, 1);  // the Unicode table flag
+  back = Import(FontFileKind::kPsf, table.value(), FontCodePage{FontCodePage::Kind::kParallax, 0});
+  for (int code = 0; code < kCharCount; ++code) {
+    ASSERT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << code;
+  }
+}
+
+TEST(PsfFont, RefusesDamagedInput) {
+  Bytes psf1 = {0x36, 0x04, 0x00, 0x08};
+  psf1.resize(4 + 255 * 8);  // one glyph short
+  Bytes psf2 = WritePsf(SampleFont(false), std::nullopt).value();
+  Bytes wide = psf2;
+  wide[28] = 200;  // width 200: the glyph size no longer matches
+  Bytes large = psf2;
+  large[28] = 129;
+  large[20] = 17 * 12;  // charsize of a 129-pixel-wide cell
+  const struct {
+    Bytes bytes;
+    std::string message;
+  } cases[] = {
+      {Bytes{1, 2, 3}, "The file is not a PSF font."},
+      {psf1, "The PSF font is damaged."},
+      {Bytes(psf2.begin(), psf2.end() - 1), "The PSF font is damaged."},
+      {wide, "The PSF font is damaged."},
+      {large, "The font is larger than 128 x 128 pixels."},
+  };
+  for (const auto& [bytes, message] : cases) {
+    const auto parsed = ParsePsf(bytes, "x");
+    ASSERT_FALSE(parsed.ok()) << message;
+    EXPECT_EQ(parsed.message(), message);
+  }
+}
+
+TEST(FontFiles, KindAndNameFromThePath) {
+  EXPECT_EQ(FontFileKindOfPath("/usr/share/fonts/X11/misc/6x13.pcf.gz"), FontFileKind::kPcf);
+  EXPECT_EQ(FontFileKindOfPath("a.BDF"), FontFileKind::kBdf);
+  EXPECT_EQ(FontFileKindOfPath("Lat15-Fixed16.psf.gz"), FontFileKind::kPsf);
+  EXPECT_EQ(FontFileKindOfPath("font.bqd"), std::nullopt);
+  EXPECT_EQ(FontFileBaseName("/x/Lat15-Fixed16.psf.gz"), "Lat15-Fixed16");
+  EXPECT_EQ(FontFileBaseName("6x13.bdf"), "6x13");
+}
+
+TEST(FontFiles, DamagedCompressionIsRefused) {
+  Bytes gz = DataFile("6x13-ISO8859-1.pcf.gz");
+  gz.resize(gz.size() / 2);
+  const auto parsed = ParseFontFile(FontFileKind::kPcf, gz, "x");
+  ASSERT_FALSE(parsed.ok());
+  EXPECT_EQ(parsed.message(), "The compressed file is damaged.");
+  const Bytes whole = DataFile("6x13-ISO8859-1.pcf.gz");
+  const auto tooLarge = Gunzip(whole, 100);
+  ASSERT_FALSE(tooLarge.ok());
+  EXPECT_EQ(tooLarge.message(), "The compressed file is too large.");
+}
+
+TEST(PcfFont, RefusesDamagedTables) {
+  const Bytes pcf = Gunzip(DataFile("6x13-ISO8859-1.pcf.gz"), 1 << 20).value();
+  Bytes badCount = pcf;
+  badCount[4] = 200;  // table count
+  Bytes badOffset = pcf;
+  badOffset[8 + 12] = 0xFF;  // first table's offset far past the end
+  badOffset[8 + 15] = 0x7F;
+  const struct {
+    Bytes bytes;
+    std::string message;
+  } cases[] = {
+      {Bytes{'x', 'y', 'z', 'w'}, "The file is not a PCF font."},
+      {badCount, "The PCF font is damaged."},
+      {badOffset, "The PCF font is damaged."},
+      {Bytes(pcf.begin(), pcf.begin() + static_cast<long>(pcf.size() / 2)),
+       "The PCF font is damaged."},
+  };
+  for (const auto& [bytes, message] : cases) {
+    const auto parsed = ParseFontFile(FontFileKind::kPcf, bytes, "x");
+    ASSERT_FALSE(parsed.ok()) << message;
+    EXPECT_EQ(parsed.message(), message);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill
