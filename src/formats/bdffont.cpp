@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace bitquill {
@@ -23,32 +24,55 @@ class LineReader {
     if (pos_ >= text_.size()) {
       return false;
     }
-    std::size_t end = text_.find('\n', pos_);
-    if (end == std::string_view::npos) {
-      end = text_.size();
+    // Lines are short: eight bytes at a time beats a library search call per line.
+    const char* begin = text_.data() + pos_;
+    const char* end = text_.data() + text_.size();
+    const char* p = begin;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+    constexpr std::uint64_t kNewlines = kOnes * '\n';
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t x = word ^ kNewlines;
+      if (((x - kOnes) & ~x & kHighs) != 0) {
+        break;  // a newline in these eight bytes
+      }
+      p += 8;
     }
-    line_ = text_.substr(pos_, end - pos_);
+    while (p < end && *p != '\n') {
+      ++p;
+    }
+    line_ = std::string_view(begin, static_cast<std::size_t>(p - begin));
     if (!line_.empty() && line_.back() == '\r') {
       line_.remove_suffix(1);
     }
-    pos_ = end + 1;
+    pos_ = static_cast<std::size_t>(p - text_.data()) + 1;
     ++number_;
     return true;
   }
   std::string_view Line() const { return line_; }
   int Number() const { return number_; }
-  // The first word of the line, and the rest after it.
-  std::string_view Keyword() const { return line_.substr(0, line_.find_first_of(" \t")); }
+  // The first word of the line, and the rest after it (blanks are spaces and tabs).
+  std::string_view Keyword() const { return line_.substr(0, WordEnd()); }
   std::string_view Rest() const {
-    const std::size_t space = line_.find_first_of(" \t");
-    if (space == std::string_view::npos) {
-      return {};
+    std::size_t start = WordEnd();
+    while (start < line_.size() && IsBlank(line_[start])) {
+      ++start;
     }
-    const std::size_t start = line_.find_first_not_of(" \t", space);
-    return start == std::string_view::npos ? std::string_view() : line_.substr(start);
+    return line_.substr(start);
   }
 
  private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  std::size_t WordEnd() const {
+    std::size_t end = 0;
+    while (end < line_.size() && !IsBlank(line_[end])) {
+      ++end;
+    }
+    return end;
+  }
+
   std::string_view text_;
   std::string_view line_;
   std::size_t pos_ = 0;
@@ -91,18 +115,17 @@ std::string PropertyString(std::string_view value) {
   return out;
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') {
-    return c - '0';
+// The value of each hex digit character, -1 for every other byte.
+constexpr std::array<std::int8_t, 256> kHexValue = [] {
+  std::array<std::int8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = static_cast<std::int8_t>(c >= '0' && c <= '9'   ? c - '0'
+                                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                               : -1);
   }
-  if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
-  }
-  if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
-  }
-  return -1;
-}
+  return table;
+}();
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -156,6 +179,13 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       font.cellLeft = static_cast<int>(box[2]);
       font.ascent = static_cast<int>(box[1] + box[3]);
       haveBox = true;
+    } else if (keyword == "CHARS") {
+      // A hint for the glyph list, bounded by what the text can hold.
+      std::array<long long, 1> count{};
+      if (ReadInts(rest, count) && count[0] > 0) {
+        font.glyphs.reserve(static_cast<std::size_t>(
+            std::min<long long>(count[0], static_cast<long long>(text.size() / 64))));
+      }
     } else if (keyword == "STARTPROPERTIES") {
       inProperties = true;
     } else if (keyword == "STARTCHAR") {
@@ -209,13 +239,16 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
           return Error{Damaged(lines.Number())};
         }
         std::uint8_t* out = glyph->rows.data() + static_cast<std::size_t>(row) * stride;
+        const auto* digits = reinterpret_cast<const unsigned char*>(hex.data());
+        int bad = 0;
         for (int i = 0; i < stride; ++i) {
-          const int high = HexDigit(hex[2 * i]);
-          const int low = HexDigit(hex[2 * i + 1]);
-          if (high < 0 || low < 0) {
-            return Error{Damaged(lines.Number())};
-          }
+          const int high = kHexValue[digits[2 * i]];
+          const int low = kHexValue[digits[2 * i + 1]];
+          bad |= high | low;
           out[i] = static_cast<std::uint8_t>(high << 4 | low);
+        }
+        if (bad < 0) {
+          return Error{Damaged(lines.Number())};
         }
         // Bits beyond the box's width are padding.
         if (glyph->width % 8 != 0) {

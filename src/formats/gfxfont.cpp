@@ -1,6 +1,7 @@
 #include "formats/gfxfont.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -35,6 +36,15 @@ struct Glyph {
   int yOffset = 0;
 };
 
+// Appends `value` right-aligned in `width` characters.
+void AppendPadded(std::string& out, long long value, int width) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+  (void)error;
+  out.append(static_cast<std::size_t>(std::max<long long>(0, width - (end - digits))), ' ');
+  out.append(digits, end);
+}
+
 std::string Printable(int code) {
   if (code >= 0x20 && code < 0x7F && code != '\\') {
     return std::string(" '") + static_cast<char>(code) + "'";
@@ -48,38 +58,57 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last) {
   const int baseline = BaselineOf(font);
   std::vector<std::uint8_t> bitmap;
   std::vector<Glyph> glyphs;
+  const std::size_t cellBytes =
+      (static_cast<std::size_t>(font.cellWidth) * font.cellHeight + 7) / 8;
+  bitmap.reserve(std::min(kMaxBitmapBytes + 1,
+                          cellBytes * static_cast<std::size_t>(std::max(0, last - first + 1))));
+  glyphs.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
   for (int code = first; code <= last; ++code) {
     Glyph glyph;
     glyph.offset = bitmap.size();
     glyph.advance =
         font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth) : font.cellWidth;
-    // The ink box.
-    int left = font.cellWidth;
+    // The ink box, from the glyph's own pixels.
+    const GlyphImage& image = font.glyphs[code];
+    const Color* pixels = image.Bits();
+    const int w = font.cellWidth;
+    const Color inkKey = font.foreColor & kColorMask;
+    const auto isInk = [inkKey](Color pixel) { return (pixel & kColorMask) == inkKey; };
+    int left = w;
     int right = -1;
     int top = font.cellHeight;
     int bottom = -1;
     for (int y = 0; y < font.cellHeight; ++y) {
-      for (int x = 0; x < font.cellWidth; ++x) {
-        if (font.IsSet(code, x, y)) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-          top = std::min(top, y);
-          bottom = std::max(bottom, y);
-        }
+      const Color* row = pixels + static_cast<std::size_t>(y) * w;
+      int inkLeft = 0;
+      while (inkLeft < w && !isInk(row[inkLeft])) {
+        ++inkLeft;
       }
+      if (inkLeft == w) {
+        continue;
+      }
+      int inkRight = w - 1;
+      while (!isInk(row[inkRight])) {
+        --inkRight;
+      }
+      left = std::min(left, inkLeft);
+      right = std::max(right, inkRight);
+      top = std::min(top, y);
+      bottom = y;
     }
     if (right >= 0) {
       glyph.width = right - left + 1;
       glyph.height = bottom - top + 1;
       glyph.xOffset = left;
       glyph.yOffset = top - baseline;
-      std::uint8_t byte = 0;
+      unsigned byte = 0;
       int bits = 0;
       for (int y = top; y <= bottom; ++y) {
+        const Color* row = pixels + static_cast<std::size_t>(y) * w;
         for (int x = left; x <= right; ++x) {
-          byte = static_cast<std::uint8_t>(byte << 1 | (font.IsSet(code, x, y) ? 1 : 0));
+          byte = byte << 1 | (isInk(row[x]) ? 1u : 0u);
           if (++bits == 8) {
-            bitmap.push_back(byte);
+            bitmap.push_back(static_cast<std::uint8_t>(byte));
             byte = 0;
             bits = 0;
           }
@@ -100,14 +129,27 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last) {
   out.reserve(bitmap.size() * 6 + glyphs.size() * 64 + 512);
   out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
   char text[96];
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  // Twelve values a line: "  0xHH, 0xHH, ..., 0xHH,\n", the last without its comma.
+  const std::size_t start = out.size();
+  out.resize(start + bitmap.size() * 6 + bitmap.size() / 12 + 2);
+  char* p = out.data() + start;
   for (std::size_t i = 0; i < bitmap.size(); ++i) {
-    std::snprintf(text, sizeof text, "%s0x%02X%s", i % 12 == 0 ? "  " : " ", bitmap[i],
-                  i + 1 == bitmap.size() ? "" : ",");
-    out += text;
+    const bool lineStart = i % 12 == 0;
+    *p = ' ';
+    p += lineStart ? 1 : 0;
+    p[0] = ' ';
+    p[1] = '0';
+    p[2] = 'x';
+    p[3] = kHex[bitmap[i] >> 4];
+    p[4] = kHex[bitmap[i] & 15];
+    p[5] = ',';
+    p += i + 1 == bitmap.size() ? 5 : 6;
     if (i % 12 == 11 || i + 1 == bitmap.size()) {
-      out += '\n';
+      *p++ = '\n';
     }
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   if (bitmap.empty()) {
     out += "  0x00\n";  // a C array may not be empty
   }
@@ -116,10 +158,20 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last) {
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const Glyph& g = glyphs[i];
     const int code = first + static_cast<int>(i);
-    std::snprintf(text, sizeof text, "  { %5zu, %3d, %3d, %3d, %4d, %4d }%s // 0x%02X%s\n",
-                  g.offset, g.width, g.height, g.advance, g.xOffset, g.yOffset,
-                  i + 1 == glyphs.size() ? " " : ",", code, Printable(code).c_str());
-    out += text;
+    // "  { offset, w, h, xAdvance, xOffset, yOffset }, // 0xNN 'c'"
+    out += "  { ";
+    AppendPadded(out, static_cast<long long>(g.offset), 5);
+    for (const auto& [value, width] :
+         {std::pair{g.width, 3}, std::pair{g.height, 3}, std::pair{g.advance, 3},
+          std::pair{g.xOffset, 4}, std::pair{g.yOffset, 4}}) {
+      out += ", ";
+      AppendPadded(out, value, width);
+    }
+    out += i + 1 == glyphs.size() ? " }  // 0x" : " }, // 0x";
+    out += kHex[code >> 4];
+    out += kHex[code & 15];
+    out += Printable(code);
+    out += '\n';
   }
   out += "};\n\n";
   std::snprintf(text, sizeof text, "  0x%02X, 0x%02X, %d };\n", first, last, font.cellHeight);

@@ -127,7 +127,7 @@ TEST_F(CliImport, SheetRoundTrip) {
 TEST_F(CliImport, WrongUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {"import", "hires", "a.txt"},
-      {"import", "bdf", "a.txt", "-o", "x.bqd"},
+      {"import", "ttf", "a.txt", "-o", "x.bqd"},
       {"import", "xml", "-o", "x.bqd"},
       {"sheet", "a.bqd"},
   };
