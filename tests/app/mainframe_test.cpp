@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
+#include "view/codepagedialog.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 
@@ -322,6 +324,38 @@ TEST_F(MainFrame, TheProgramAndItsRibbonHaveIcons) {
                        command::kLoadBitmap, command::kFontSettings, command::kWindowManager}) {
     EXPECT_FALSE(frame.Action(id)->icon().pixmap(32, 32).isNull()) << id;
   }
+}
+
+// A bitmap font opens as a new untitled document named after its file; a
+// Unicode font asks its code page first.
+TEST_F(MainFrame, OpensBitmapFontFilesAsUntitledDocuments) {
+  ScriptedDialogs scripted;
+  QStringList asked;
+  scripted.On<CodePageDialog>([&asked](CodePageDialog& dialog) {
+    asked.append(dialog.List()->currentText());
+    return int{QDialog::Accepted};
+  });
+  CMainFrame frame(&settings);
+  DocumentObject* console =
+      frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz"));
+  ASSERT_NE(console, nullptr);
+  EXPECT_EQ(asked, QStringList{QStringLiteral("latin1")});
+  EXPECT_EQ(console->Title(), QStringLiteral("Lat15-Fixed16"));
+  EXPECT_TRUE(console->Path().isEmpty());
+  EXPECT_EQ(console->Doc().cellHeight, 16);
+  EXPECT_FALSE(console->Doc().CanUndo());
+
+  DocumentObject* fixed =
+      frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/6x13-ISO8859-1.pcf.gz"));
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(asked.size(), 1);  // an 8-bit font asks nothing
+  EXPECT_EQ(fixed->Doc().cellWidth, 6);
+  dialogs.nextName = dir.filePath(QStringLiteral("fixed.bqd"));
+  frame.Action(command::kFileSave)->trigger();
+  EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Bitquill Files (*.bqd) .bqd"));
+  EXPECT_EQ(fixed->Path(), dialogs.nextName);
+
+  EXPECT_EQ(frame.OpenDocument(dir.filePath(QStringLiteral("settings.ini.bdf"))), nullptr);
 }
 
 }  // namespace

@@ -210,6 +210,35 @@ TEST_F(FontWorkflows, CustomTextExportEqualsTheCoresText) {
   EXPECT_EQ(shownTexts[0], QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
+  DrawGlyph(Font(), 'A', {"#.#"});
+  const struct {
+    const char* format;
+    const char* codePage;
+    const char* filter;
+    const char* start;
+  } cases[] = {{"BDF Font", "latin1", "BDF Fonts (*.bdf) .bdf", "STARTFONT 2.1\n"},
+               {"PSF Font", "None", "PSF Fonts (*.psf) .psf", "\x72\xb5\x4a\x86"},
+               {"Adafruit GFX Header", "None", "C Headers (*.h) .h", "const uint8_t New16px"}};
+  for (const auto& [format, codePage, filter, start] : cases) {
+    scripted.On<CFontExportDialog>(
+        [format = format, codePage = codePage](CFontExportDialog& dialog) {
+          dialog.CustomRadio()->setChecked(true);
+          dialog.List(ExportList::kFormat)->setCurrentText(QString::fromLatin1(format));
+          dialog.CodePageList()->setEditText(QString::fromLatin1(codePage));
+          EXPECT_EQ(dialog.Validate(), QString());
+          return int{QDialog::Accepted};
+        });
+    dialogs.filters.clear();
+    dialogs.nextName = Path(QStringLiteral("font.out"));
+    commands.ExportFont();
+    EXPECT_EQ(dialogs.filters.value(0), QString::fromLatin1(filter));
+    EXPECT_TRUE(ReadAll(QStringLiteral("font.out")).startsWith(start)) << format;
+  }
+  EXPECT_TRUE(shownTexts.isEmpty());
+  EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 TEST_F(FontWorkflows, SaveTextToFileWritesCrLfAndReports) {
   CExportTextFontDialog window(QStringLiteral("a\r\nb\nc"));
   dialogs.nextName = Path(QStringLiteral("out.txt"));
