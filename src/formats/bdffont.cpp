@@ -256,13 +256,18 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
         }
       }
     } else if (keyword == "ENDCHAR") {
+      // A glyph's rows must match its box (a BBX after BITMAP, or no BITMAP, does not).
+      if (glyph != nullptr &&
+          glyph->rows.size() != static_cast<std::size_t>((glyph->width + 7) / 8) * glyph->height) {
+        return Error{Damaged(lines.Number())};
+      }
       glyph = nullptr;
     } else if (keyword == "ENDFONT") {
       haveEnd = true;
       break;
     }
   }
-  if (!haveBox || !haveEnd) {
+  if (!haveBox || !haveEnd || glyph != nullptr) {
     return Error{Damaged(lines.Number())};
   }
   if (font.familyName.empty()) {

@@ -56,13 +56,15 @@ BitmapFontOutcome ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters
   std::array<int, kCharCount> advance{};
   for (int slot = 0; slot < kCharCount; ++slot) {
     const BitmapGlyph* glyph = glyphOf[slot];
-    if (glyph == nullptr) {
-      continue;
+    const std::size_t stride =
+        static_cast<std::size_t>(std::max(0, glyph == nullptr ? 0 : glyph->width) + 7) / 8;
+    if (glyph == nullptr || glyph->height < 0 ||
+        glyph->rows.size() < stride * static_cast<std::size_t>(glyph->height)) {
+      continue;  // readers never give such a glyph; a guard all the same
     }
     filled[slot] = true;
     advance[slot] = std::clamp(glyph->advance, 0, bitmap.cellWidth);
     GlyphImage& image = font.glyphs[slot];
-    const int stride = (glyph->width + 7) / 8;
     const int left = glyph->xOffset - bitmap.cellLeft;
     const int top = bitmap.ascent - (glyph->yOffset + glyph->height);
     for (int row = 0; row < glyph->height; ++row) {

@@ -125,6 +125,8 @@ TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
       std::string(kSmallBdf).replace(std::string(kSmallBdf).find("40\nA0"), 5, "4X\nA0");
   const std::string shortBitmap =
       std::string(kSmallBdf).replace(std::string(kSmallBdf).find("E0\n20\nENDCHAR"), 13, "ENDCHAR");
+  const std::string noBitmap =
+      std::string(kSmallBdf).replace(std::string(kSmallBdf).find("BITMAP\nE0"), 7, "BITMAE\n");
   const std::string hugeBox = std::string(kSmallBdf).replace(
       std::string(kSmallBdf).find("BBX 3 4 0 0"), 11, "BBX 99999999 4 0 0");
   const struct {
@@ -137,6 +139,7 @@ TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
       {badHex, "The BDF font is damaged (line 17)."},
       {shortBitmap, "The BDF font is damaged (line 30)."},
       {hugeBox, "The BDF font is damaged (line 15)."},
+      {noBitmap, "The BDF font is damaged (line 32)."},
       {std::string(kSmallBdf).substr(0, 200), "The BDF font is damaged (line 9)."},
   };
   for (const auto& [text, message] : cases) {
