@@ -541,7 +541,7 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
     }
   }
   if (!SaveFileAtomically(path, document->Doc().Serialize(),
-                          QStringLiteral("Cannot write \"%1\": %2"))) {
+                          QStringLiteral("Cannot write \"%1\"."))) {
     return false;
   }
   document->SetPath(path);

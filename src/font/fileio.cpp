@@ -90,11 +90,18 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::string* reason) {
+  const auto fail = [&path, reason](int err) {
+    if (reason != nullptr) {
+      *reason = std::strerror(err);
+    }
+    return Status(FileError("Cannot write", path, err));
+  };
   std::string temp = path + ".XXXXXX";
   FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
   if (fd.get() < 0) {
-    return FileError("Cannot write", path, errno);
+    return fail(errno);
   }
   // mkostemp makes the file private; give it the existing file's mode, or the
   // usual mode of a new file.
@@ -107,18 +114,26 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool written =
-      ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), bytes.data(), bytes.size());
+  const bool written = ::fchmod(fd.get(), mode) == 0 &&
+                       WriteAll(fd.get(), bytes.data(), bytes.size()) && ::fsync(fd.get()) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd.release()) == 0;
   if (!written || !closed) {
+    const int err = written ? errno : writeError;
     ::unlink(temp.c_str());
-    return FileError("Cannot write", path, written ? errno : writeError);
+    return fail(err);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
-    return FileError("Cannot write", path, err);
+    return fail(err);
+  }
+  // The rename itself reaches the disk with the folder.
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) {
+    ::fsync(dir.get());
   }
   return Status::Ok();
 }

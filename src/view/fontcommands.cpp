@@ -138,12 +138,14 @@ void FontCommands::SaveBitmap() {
   if (path.isEmpty()) {
     return;
   }
-  // A failure to write is not reported; the font does not change either way.
+  // A failed write is reported (the font does not change either way).
   const std::string format = SheetFormatForPath(path.toStdString()).value_or("bmp");
   const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Doc(), format);
-  if (bytes) {
-    SaveFileAtomically(path, bytes.value(), QString());
+  if (!bytes) {
+    ShowMessage(QStringLiteral("Failed to save the image.\n") + QString::fromStdString(bytes.message()));
+    return;
   }
+  SaveFileAtomically(path, bytes.value(), QStringLiteral("Failed to save the image."));
 }
 
 void FontCommands::LoadBitmap() {

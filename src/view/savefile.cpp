@@ -1,6 +1,6 @@
 #include "view/savefile.h"
 
-#include <QSaveFile>
+#include "font/fileio.h"
 
 #include "view/messagebox.h"
 
@@ -8,20 +8,14 @@ namespace bitquill {
 
 bool SaveFileAtomically(const QString& path, const std::vector<std::uint8_t>& bytes,
                         const QString& failureMessage) {
-  QSaveFile file(path);
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(reinterpret_cast<const char*>(bytes.data()), size) == size && file.commit()) {
+  std::string reason;
+  if (WriteFileAtomically(path.toStdString(), bytes, &reason)) {
     return true;
   }
-  if (!failureMessage.isEmpty()) {
-    // One pass over the placeholders, so a path holding "%2" stays as it is.
-    const bool hasReason = failureMessage.contains(QStringLiteral("%2"));
-    const bool hasPath = failureMessage.contains(QStringLiteral("%1"));
-    ShowMessage(hasReason ? failureMessage.arg(path, file.errorString())
-                : hasPath ? failureMessage.arg(path)
-                          : failureMessage);
-  }
+  // One pass over the placeholder, so a path holding "%1" stays as it is.
+  const QString message =
+      failureMessage.contains(QStringLiteral("%1")) ? failureMessage.arg(path) : failureMessage;
+  ShowMessage(message + QLatin1Char('\n') + QString::fromStdString(reason));
   return false;
 }
 

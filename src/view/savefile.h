@@ -7,9 +7,9 @@
 namespace bitquill {
 
 // The GUI's one writer of files: the bytes go to a temporary file beside
-// `path`, which then replaces it, so a failed write leaves the old file as it
-// was. On failure the user sees `failureMessage` with %1 the path and %2 the
-// system's reason (an empty message shows nothing), and the result is false.
+// `path`, forced to disk, which then replaces it, so a failed write leaves the
+// old file as it was. On failure the user sees `failureMessage` (%1 the path)
+// with the system's reason on a second line, and the result is false.
 bool SaveFileAtomically(const QString& path, const std::vector<std::uint8_t>& bytes,
                         const QString& failureMessage);
 

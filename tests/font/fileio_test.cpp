@@ -1,7 +1,13 @@
 #include "font/fileio.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +65,47 @@ TEST_F(FileIo, FailedWriteLeavesNoFileBehind) {
   fs::create_directories(target / "inside");
   EXPECT_FALSE(WriteFileAtomically(target, std::vector<std::uint8_t>{1}).ok());
   EXPECT_TRUE(fs::is_directory(target / "inside"));
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+// A write the system refuses halfway (the file size limit of a child process)
+// keeps the old file whole and leaves no temporary file.
+TEST_F(FileIo, AWriteCutShortByTheFileSizeLimitKeepsTheOldFile) {
+  const std::string path = dir / "font.bqd";
+  ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(100, 7)).ok());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string reason;
+    const Status status = WriteFileAtomically(path, std::vector<std::uint8_t>(100000, 1), &reason);
+    const bool expected = !status.ok() && reason == std::strerror(EFBIG) &&
+                          status.message() == "Cannot write \"" + path + "\": " + reason;
+    ::_exit(expected ? 0 : 1);
+  }
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+  ASSERT_TRUE(WIFEXITED(wstatus));
+  EXPECT_EQ(WEXITSTATUS(wstatus), 0);
+  EXPECT_EQ(ReadFileBytes(path).value(), std::vector<std::uint8_t>(100, 7));
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(FileIo, AFolderThatIsAFileOrHasGoneIsRefusedWithItsReason) {
+  const std::string file = dir / "plain";
+  ASSERT_TRUE(WriteFileAtomically(file, std::vector<std::uint8_t>{1}).ok());
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{file + "/a.bqd", "Not a directory"},
+               {(dir / "gone" / "a.bqd").string(), "No such file or directory"}};
+  for (const auto& [path, expected] : cases) {
+    std::string reason;
+    EXPECT_FALSE(WriteFileAtomically(path, std::vector<std::uint8_t>{1}, &reason).ok());
+    EXPECT_EQ(reason, expected);
+  }
   EXPECT_EQ(EntryCount(), 1u);
 }
 

@@ -210,6 +210,18 @@ TEST_F(FontWorkflows, CustomTextExportEqualsTheCoresText) {
   EXPECT_EQ(shownTexts[0], QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+// A sheet image that cannot be written is reported, and the old file stays.
+TEST_F(FontWorkflows, AFailedSheetImageSaveIsReported) {
+  QFile old(Path(QStringLiteral("sheet.bmp")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  dialogs.nextName = Path(QStringLiteral("sheet.bmp/inside.bmp"));  // its folder is a file
+  commands.SaveBitmap();
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to save the image.\nNot a directory")});
+  EXPECT_EQ(ReadAll(QStringLiteral("sheet.bmp")), QByteArray("old"));
+}
+
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
   DrawGlyph(Font(), 'A', {"#.#"});
   const struct {
@@ -252,7 +264,9 @@ TEST_F(FontWorkflows, SaveTextToFileWritesCrLfAndReports) {
   messages.shown.clear();
   dialogs.nextName = Path(QStringLiteral("missing/out.txt"));
   window.SaveTextToFile();
-  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to open given filename.")});
+  // The message, then the system's reason on a second line.
+  EXPECT_EQ(messages.shown,
+            QStringList{QStringLiteral("Failed to open given filename.\nNo such file or directory")});
 
   // A no-break space stays one, as the command line writes it (byte A0).
   CExportTextFontDialog named(QStringLiteral("' Big\u00a0Font\n"));
