@@ -6,7 +6,6 @@
 #include <string>
 
 #include "benchfont.h"
-#include "formats/xmlfont.h"
 #include "font/textcodec.h"
 #include "formats/xmlfont.h"
 

@@ -1,13 +1,22 @@
 #include "app/bitquill.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "app/icons.h"
 #include "app/mainfrm.h"
+#include "app/recoverdlg.h"
+#include "app/recovery.h"
+#include "view/dialogrunner.h"
 #include "view/documentobject.h"
 
 namespace bitquill {
+namespace {
+
+constexpr int kDefaultRecoveryInterval = 30;
+
+}  // namespace
 
 CBitquillApp::CBitquillApp(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
@@ -19,16 +28,52 @@ CBitquillApp::CBitquillApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 CBitquillApp::~CBitquillApp() = default;
 
+QString CBitquillApp::RecoveryFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+         QStringLiteral("/recovery");
+}
+
 bool CBitquillApp::InitInstance() {
+  const int interval =
+      settings_->value(QStringLiteral("Recovery/IntervalSeconds"), kDefaultRecoveryInterval)
+          .toInt();
+  recovery_ = std::make_unique<RecoveryKeeper>(RecoveryFolder(), interval);
   mainFrame_ = std::make_unique<CMainFrame>(settings_.get());
+  mainFrame_->SetRecoveryKeeper(recovery_.get());
+  const bool recovered = OfferRecovery();
   const QStringList arguments = QApplication::arguments().mid(1);
   if (arguments.isEmpty()) {
-    mainFrame_->NewDocument();
+    if (!recovered) {
+      mainFrame_->NewDocument();
+    }
   } else if (mainFrame_->OpenDocument(arguments.first()) == nullptr) {
     return false;
   }
   mainFrame_->show();
   return true;
+}
+
+bool CBitquillApp::OfferRecovery() {
+  const std::vector<OrphanCopy> copies = RecoveryKeeper::FindOrphans(RecoveryFolder());
+  if (copies.empty()) {
+    return false;
+  }
+  CRecoverDlg dialog(copies, mainFrame_.get());
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return false;  // every copy stays for the next start
+  }
+  bool recovered = false;
+  for (const std::size_t index : dialog.Checked()) {
+    const OrphanCopy& copy = copies[index];
+    if (dialog.Chosen() == CRecoverDlg::Choice::kRecover) {
+      if (copy.damaged || mainFrame_->OpenRecovered(copy) == nullptr) {
+        continue;  // a damaged copy cannot be recovered; it stays until discarded
+      }
+      recovered = true;
+    }
+    RecoveryKeeper::Remove(copy);
+  }
+  return recovered;
 }
 
 }  // namespace bitquill

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -29,6 +30,7 @@
 #include "app/commands.h"
 #include "app/icons.h"
 #include "app/looks.h"
+#include "app/recovery.h"
 #include "app/ribbon.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
@@ -451,6 +453,9 @@ CChildFrame* CMainFrame::AddView(DocumentObject* document) {
 }
 
 void CMainFrame::WatchDocument(DocumentObject* document) {
+  if (recovery_ != nullptr) {
+    recovery_->Watch(document);
+  }
   // Undo states, the title and the modified mark follow every change.
   connect(document, &DocumentObject::changed, this, &CMainFrame::UpdateActions);
   connect(document, &DocumentObject::titleChanged, this, &CMainFrame::UpdateActions);
@@ -532,6 +537,24 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
   return opened;
 }
 
+DocumentObject* CMainFrame::OpenRecovered(const OrphanCopy& copy) {
+  auto* document = new DocumentObject(this);
+  if (copy.damaged || !document->Doc().OnOpenDocument(copy.document)) {
+    delete document;
+    return nullptr;
+  }
+  if (copy.entry.originalPath.empty()) {
+    document->SetUntitledName(QString::fromStdString(copy.entry.title));
+  } else {
+    document->SetPath(QString::fromStdString(copy.entry.originalPath));
+  }
+  document->SetRecoveredAt(copy.entry.time);
+  document->SetModified(true);
+  WatchDocument(document);
+  AddView(document);
+  return document;
+}
+
 bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
   QString path = document->Path();
   if (askForName || path.isEmpty()) {
@@ -540,10 +563,21 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
       return false;
     }
   }
+  // A recovered document's first save asks before it replaces a file that
+  // changed on disk after the copy was made.
+  if (document->RecoveredAt() != 0) {
+    const QFileInfo target(path);
+    if (target.exists() && target.lastModified().toSecsSinceEpoch() > document->RecoveredAt() &&
+        !AskYesNo(QStringLiteral("%1 changed on disk after this copy was made. Replace it?")
+                      .arg(target.fileName()))) {
+      return false;
+    }
+  }
   if (!SaveFileAtomically(path, document->Doc().Serialize(),
                           QStringLiteral("Cannot write \"%1\"."))) {
     return false;
   }
+  document->SetRecoveredAt(0);
   document->SetPath(path);
   document->SetModified(false);
   AddRecentFile(path);

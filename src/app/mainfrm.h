@@ -23,6 +23,8 @@ namespace bitquill {
 class CBitquillView;
 class CChildFrame;
 class DocumentObject;
+class RecoveryKeeper;
+struct OrphanCopy;
 
 // The main window: ribbon, caption bar, tabbed document area and status bar.
 // Every command is one shared action, enabled and checked by UpdateActions.
@@ -48,6 +50,11 @@ class CMainFrame : public QMainWindow {
   // false when the user cancels.
   bool CloseDocument(DocumentObject* document);
   bool CloseAllDocuments();
+
+  // Keeps recovery copies of the documents' unsaved changes; may be null.
+  void SetRecoveryKeeper(RecoveryKeeper* keeper) { recovery_ = keeper; }
+  // Opens a recovery copy as a modified document that remembers its original path.
+  DocumentObject* OpenRecovered(const OrphanCopy& copy);
 
   CBitquillView* ActiveView() const;
   QList<DocumentObject*> Documents() const;
@@ -102,6 +109,7 @@ class CMainFrame : public QMainWindow {
   QToolButton* documentsButton_ = nullptr;
   QActionGroup* looks_ = nullptr;
   QPointer<CChildFrame> currentFrame_;
+  RecoveryKeeper* recovery_ = nullptr;
   QStringList recentFiles_;
   int appLook_ = 215;
   int untitledCount_ = 0;

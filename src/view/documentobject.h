@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 #include "font/bitquilldoc.h"
 
@@ -25,6 +26,11 @@ class DocumentObject : public QObject {
   void SetUntitledName(const QString& name) { title_ = name; }
 
   bool IsModified() const { return doc_.IsModified(); }
+
+  // When the document came back from a recovery copy: the copy's time, so
+  // the first save can ask before it replaces a file changed since.
+  std::int64_t RecoveredAt() const { return recoveredAt_; }
+  void SetRecoveredAt(std::int64_t secondsSinceEpoch) { recoveredAt_ = secondsSinceEpoch; }
   void SetModified(bool modified);
 
   // A command changed the font: take an undo state, mark the document
@@ -46,6 +52,7 @@ class DocumentObject : public QObject {
   CBitquillDoc doc_;
   QString path_;
   QString title_;
+  std::int64_t recoveredAt_ = 0;
 };
 
 }  // namespace bitquill

@@ -142,7 +142,8 @@ void FontCommands::SaveBitmap() {
   const std::string format = SheetFormatForPath(path.toStdString()).value_or("bmp");
   const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Doc(), format);
   if (!bytes) {
-    ShowMessage(QStringLiteral("Failed to save the image.\n") + QString::fromStdString(bytes.message()));
+    ShowMessage(QStringLiteral("Failed to save the image.\n") +
+                QString::fromStdString(bytes.message()));
     return;
   }
   SaveFileAtomically(path, bytes.value(), QStringLiteral("Failed to save the image."));

@@ -20,6 +20,11 @@ class RealMessageBoxes : public MessageSink {
            : answer == QMessageBox::No ? SaveAnswer::kNo
                                        : SaveAnswer::kCancel;
   }
+  bool AskYesNo(const QString& text) override {
+    return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Bitquill"), text,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+  }
 };
 
 RealMessageBoxes realBoxes;
@@ -33,6 +38,10 @@ void ShowMessage(const QString& text) {
 
 SaveAnswer AskSaveChanges(const QString& documentTitle) {
   return currentSink->AskSave(QStringLiteral("Save changes to %1?").arg(documentTitle));
+}
+
+bool AskYesNo(const QString& text) {
+  return currentSink->AskYesNo(text);
 }
 
 void SetMessageSink(MessageSink* sink) {

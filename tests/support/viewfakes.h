@@ -23,9 +23,14 @@ class RecordingMessages : public MessageSink {
     asked.append(text);
     return answer;
   }
+  bool AskYesNo(const QString& text) override {
+    asked.append(text);
+    return yes;
+  }
   QStringList shown;
   QStringList asked;
   SaveAnswer answer = SaveAnswer::kCancel;
+  bool yes = false;
 };
 
 // Answers every file dialog with `nextName` and records the filters asked for

@@ -1,0 +1,220 @@
+#include "app/recovery.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <cerrno>
+
+#include "font/fileio.h"
+#include "view/documentobject.h"
+
+namespace bitquill {
+namespace {
+
+// True while the process lives (a zombie, killed but not yet reaped, does not).
+bool ProcessRuns(std::int64_t pid) {
+  if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)) {
+    return false;
+  }
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) {
+    return true;
+  }
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');  // the state follows the command's name
+  return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
+}
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(const QString& folder, int intervalSeconds, QObject* parent)
+    : QObject(parent), folder_(folder), intervalSeconds_(intervalSeconds) {
+  if (intervalSeconds_ > 0) {
+    QDir().mkpath(folder_);
+  }
+  worker_ = std::thread([this] { Work(); });
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void RecoveryKeeper::Watch(DocumentObject* document) {
+  if (intervalSeconds_ <= 0 || watched_.contains(document)) {
+    return;
+  }
+  Watched entry;
+  entry.number = nextNumber_++;
+  entry.timer = new QTimer(this);
+  entry.timer->setSingleShot(true);
+  entry.timer->setInterval(intervalSeconds_ * 1000);
+  connect(entry.timer, &QTimer::timeout, this, [this, document] { CopyNow(document); });
+  watched_.insert(document, entry);
+  connect(document, &DocumentObject::changed, this, [this, document] { OnChanged(document); });
+  connect(document, &DocumentObject::modifiedChanged, this, [this, document](bool modified) {
+    if (modified) {
+      OnChanged(document);
+    } else {
+      Discard(document);  // saved
+    }
+  });
+  // Closed, with or without saving: its copy goes.
+  connect(document, &QObject::destroyed, this, [this](QObject* gone) {
+    Discard(gone);
+    watched_.remove(gone);
+  });
+  OnChanged(document);
+}
+
+void RecoveryKeeper::OnChanged(DocumentObject* document) {
+  const auto it = watched_.find(document);
+  if (it == watched_.end() || !document->IsModified() || it->timer->isActive()) {
+    return;
+  }
+  it->timer->start();
+}
+
+QString RecoveryKeeper::CopyPathOf(const DocumentObject* document) const {
+  const auto it = watched_.find(document);
+  if (it == watched_.end()) {
+    return QString();
+  }
+  return folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(it->number);
+}
+
+void RecoveryKeeper::CopyNow(DocumentObject* document) {
+  const auto it = watched_.find(document);
+  if (it == watched_.end() || !document->IsModified()) {
+    return;
+  }
+  Job job;
+  {
+    std::lock_guard lock(mutex_);
+    if (!spareBuffers_.empty()) {
+      job.document = std::move(spareBuffers_.back());
+      spareBuffers_.pop_back();
+    }
+  }
+  // The GUI thread's whole share: the model as it is now, into a reused buffer.
+  document->Doc().Serialize(job.document);
+  const QString copy = CopyPathOf(document);
+  job.copyPath = copy.toStdString();
+  job.infoPath = (copy.chopped(4) + QStringLiteral(".info")).toStdString();
+  RecoveryEntry entry;
+  entry.title = document->Title().toStdString();
+  entry.originalPath = document->Path().toStdString();
+  entry.time = QDateTime::currentSecsSinceEpoch();
+  entry.pid = ::getpid();
+  job.info = FormatRecoveryEntry(entry);
+  Post(std::move(job));
+}
+
+void RecoveryKeeper::Discard(const QObject* document) {
+  const auto it = watched_.find(document);
+  if (it == watched_.end()) {
+    return;
+  }
+  it->timer->stop();
+  const QString copy = folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(it->number);
+  Job job;
+  job.remove = true;
+  job.copyPath = copy.toStdString();
+  job.infoPath = (copy.chopped(4) + QStringLiteral(".info")).toStdString();
+  Post(std::move(job));
+}
+
+void RecoveryKeeper::Post(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void RecoveryKeeper::Flush() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+void RecoveryKeeper::Work() {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) {
+        return;  // stopping, nothing left to do
+      }
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+    }
+    if (job.remove) {
+      ::unlink(job.copyPath.c_str());
+      ::unlink(job.infoPath.c_str());
+    } else {
+      // The copy first, then its index entry: an entry never names a missing copy.
+      const std::vector<std::uint8_t> packed = PackRecoveryCopy(job.document);
+      if (WriteFileAtomically(job.copyPath, packed)) {
+        WriteFileAtomically(
+            job.infoPath,
+            std::span(reinterpret_cast<const std::uint8_t*>(job.info.data()), job.info.size()));
+      }
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (!job.remove && spareBuffers_.size() < 2) {
+        spareBuffers_.push_back(std::move(job.document));
+      }
+      busy_ = false;
+    }
+    idle_.notify_all();
+  }
+}
+
+std::vector<OrphanCopy> RecoveryKeeper::FindOrphans(const QString& folder) {
+  std::vector<OrphanCopy> orphans;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList({QStringLiteral("*.info")}, QDir::Files, QDir::Name)) {
+    OrphanCopy orphan;
+    orphan.infoPath = dir.filePath(name);
+    orphan.copyPath = orphan.infoPath.chopped(5) + QStringLiteral(".bqr");
+    const Result<std::vector<std::uint8_t>> info = ReadFileBytes(orphan.infoPath.toStdString());
+    const std::optional<RecoveryEntry> entry =
+        info ? ParseRecoveryEntry(
+                   std::string_view(reinterpret_cast<const char*>(info->data()), info->size()))
+             : std::nullopt;
+    if (entry) {
+      orphan.entry = *entry;
+      if (ProcessRuns(entry->pid)) {
+        continue;  // another instance's work, still open there
+      }
+    } else {
+      orphan.entry.title = name.chopped(5).toStdString();
+    }
+    const Result<std::vector<std::uint8_t>> copy = ReadFileBytes(orphan.copyPath.toStdString());
+    Result<std::vector<std::uint8_t>> document =
+        copy ? UnpackRecoveryCopy(copy.value()) : Result<std::vector<std::uint8_t>>(Error{""});
+    orphan.damaged = !entry || !document;
+    if (document) {
+      orphan.document = std::move(document.value());
+    }
+    orphans.push_back(std::move(orphan));
+  }
+  return orphans;
+}
+
+void RecoveryKeeper::Remove(const OrphanCopy& orphan) {
+  QFile::remove(orphan.copyPath);
+  QFile::remove(orphan.infoPath);
+}
+
+}  // namespace bitquill

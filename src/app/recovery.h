@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "font/recoverycopy.h"
+
+class QTimer;
+
+namespace bitquill {
+
+class DocumentObject;
+
+// A recovery copy left by a process that is no longer running.
+struct OrphanCopy {
+  QString copyPath;
+  QString infoPath;
+  RecoveryEntry entry;
+  bool damaged = false;
+  std::vector<std::uint8_t> document;  // the document file's bytes, when not damaged
+};
+
+// Keeps a recovery copy of every open document with unsaved changes in one
+// folder: at most every `intervalSeconds` after a change the GUI thread
+// serialises the document into a buffer, and a worker thread packs and writes
+// it (temporary file, rename) with its index entry. The copy goes when the
+// document is saved or closed. A copy's file names carry the writing
+// process's id, so two instances never take each other's copies.
+class RecoveryKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  // `intervalSeconds` 0 keeps no copies.
+  RecoveryKeeper(const QString& folder, int intervalSeconds, QObject* parent = nullptr);
+  ~RecoveryKeeper() override;
+
+  void Watch(DocumentObject* document);
+  // Writes the document's copy now (as the timer does).
+  void CopyNow(DocumentObject* document);
+  // Waits until the worker has carried out every pending write and removal.
+  void Flush();
+  QString CopyPathOf(const DocumentObject* document) const;
+
+  // The copies of processes that no longer run, damaged ones marked.
+  static std::vector<OrphanCopy> FindOrphans(const QString& folder);
+  static void Remove(const OrphanCopy& orphan);
+
+ private:
+  struct Job {
+    bool remove = false;
+    std::string copyPath;
+    std::string infoPath;
+    std::vector<std::uint8_t> document;
+    std::string info;
+  };
+  struct Watched {
+    int number = 0;
+    QTimer* timer = nullptr;
+  };
+
+  void OnChanged(DocumentObject* document);
+  void Discard(const QObject* document);
+  void Post(Job job);
+  void Work();
+
+  QString folder_;
+  int intervalSeconds_;
+  int nextNumber_ = 1;
+  QHash<const QObject*, Watched> watched_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Job> jobs_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::vector<std::vector<std::uint8_t>> spareBuffers_;  // handed back by the worker for reuse
+  std::thread worker_;
+};
+
+}  // namespace bitquill

@@ -1,0 +1,118 @@
+#include "font/recoverycopy.h"
+
+#include <zstd.h>
+
+#include <charconv>
+#include <cstring>
+
+namespace bitquill {
+namespace {
+
+constexpr char kMagic[8] = {'B', 'Q', 'R', 'E', 'C', 'O', 'V', '1'};
+constexpr std::size_t kHeaderSize = 8 + 8 + 8 + 8;
+// A document of the largest font is under 17 MB; a copy never unpacks to more.
+constexpr std::uint64_t kMaxDocumentSize = std::uint64_t{64} << 20;
+
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  for (const std::uint8_t byte : bytes) {
+    hash = (hash ^ byte) * 0x100000001b3ull;
+  }
+  return hash;
+}
+
+void PutU64(std::uint8_t* out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) {
+    out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  }
+}
+
+std::uint64_t GetU64(const std::uint8_t* in) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) {
+    value |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> document) {
+  std::vector<std::uint8_t> copy(kHeaderSize + ZSTD_compressBound(document.size()));
+  const std::size_t packed = ZSTD_compress(copy.data() + kHeaderSize, copy.size() - kHeaderSize,
+                                           document.data(), document.size(), 1);
+  std::memcpy(copy.data(), kMagic, 8);
+  PutU64(copy.data() + 8, document.size());
+  PutU64(copy.data() + 16, ZSTD_isError(packed) ? 0 : packed);
+  PutU64(copy.data() + 24, Checksum(document));
+  copy.resize(kHeaderSize + (ZSTD_isError(packed) ? 0 : packed));
+  return copy;
+}
+
+Result<std::vector<std::uint8_t>> UnpackRecoveryCopy(std::span<const std::uint8_t> copy) {
+  if (copy.size() < kHeaderSize || std::memcmp(copy.data(), kMagic, 8) != 0) {
+    return Error{kRecoveryCopyDamaged};
+  }
+  const std::uint64_t length = GetU64(copy.data() + 8);
+  const std::uint64_t packed = GetU64(copy.data() + 16);
+  if (length > kMaxDocumentSize || packed != copy.size() - kHeaderSize) {
+    return Error{kRecoveryCopyDamaged};
+  }
+  std::vector<std::uint8_t> document(static_cast<std::size_t>(length));
+  const std::size_t unpacked = ZSTD_decompress(
+      document.data(), document.size(), copy.data() + kHeaderSize, copy.size() - kHeaderSize);
+  if (ZSTD_isError(unpacked) || unpacked != length ||
+      Checksum(document) != GetU64(copy.data() + 24)) {
+    return Error{kRecoveryCopyDamaged};
+  }
+  return document;
+}
+
+std::string FormatRecoveryEntry(const RecoveryEntry& entry) {
+  // One value a line: a newline inside a name or path would end it early.
+  const auto oneLine = [](std::string text) {
+    for (char& c : text) {
+      c = c == '\n' || c == '\r' ? ' ' : c;
+    }
+    return text;
+  };
+  return "title=" + oneLine(entry.title) + "\npath=" + oneLine(entry.originalPath) +
+         "\ntime=" + std::to_string(entry.time) + "\npid=" + std::to_string(entry.pid) + "\n";
+}
+
+std::optional<RecoveryEntry> ParseRecoveryEntry(std::string_view text) {
+  RecoveryEntry entry;
+  int found = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      continue;
+    }
+    const std::string_view key = line.substr(0, equals);
+    const std::string_view value = line.substr(equals + 1);
+    const auto number = [value](std::int64_t& out) {
+      const auto [ptr, error] = std::from_chars(value.data(), value.data() + value.size(), out);
+      return error == std::errc() && ptr == value.data() + value.size();
+    };
+    if (key == "title") {
+      entry.title = std::string(value);
+      found |= 1;
+    } else if (key == "path") {
+      entry.originalPath = std::string(value);
+      found |= 2;
+    } else if (key == "time" && number(entry.time)) {
+      found |= 4;
+    } else if (key == "pid" && number(entry.pid)) {
+      found |= 8;
+    }
+  }
+  if (found != 15) {
+    return std::nullopt;
+  }
+  return entry;
+}
+
+}  // namespace bitquill
