@@ -179,8 +179,9 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       font.cellLeft = static_cast<int>(box[2]);
       font.ascent = static_cast<int>(box[1] + box[3]);
       haveBox = true;
-    } else if (keyword == "CHARS") {
-      // A hint for the glyph list, bounded by what the text can hold.
+    } else if (keyword == "CHARS" && font.glyphs.empty()) {
+      // A hint for the glyph list, bounded by what the text can hold. Taken
+      // only before the first glyph: growing the list moves the glyphs.
       std::array<long long, 1> count{};
       if (ReadInts(rest, count) && count[0] > 0) {
         font.glyphs.reserve(static_cast<std::size_t>(
