@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "cli/clirun.h"
-#include "formats/binaryexport.h"
-#include "formats/exportfixtures.h"
-#include "formats/xmlfont.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
+#include "formats/binaryexport.h"
+#include "formats/exportfixtures.h"
+#include "formats/xmlfont.h"
 
 namespace bitquill::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "cli/clirun.h"
-#include "formats/xmlfont.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
+#include "formats/xmlfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill::test {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "formats/exportsettings.h"
 #include "font/fontmodel.h"
+#include "formats/exportsettings.h"
 
 namespace bitquill {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/hirestext.h"
 #include "font/fileio.h"
+#include "formats/hirestext.h"
 #include "formats/importtext.h"
 #include "support/glyphart.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "font/textcodec.h"
 #include "formats/hirestext.h"
 #include "formats/romfont.h"
 #include "formats/xmlfont.h"
-#include "font/textcodec.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

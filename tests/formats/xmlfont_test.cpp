@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/xmlfont.h"
 #include "font/textcodec.h"
+#include "formats/xmlfont.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 

@@ -218,7 +218,8 @@ TEST_F(FontWorkflows, AFailedSheetImageSaveIsReported) {
   old.close();
   dialogs.nextName = Path(QStringLiteral("sheet.bmp/inside.bmp"));  // its folder is a file
   commands.SaveBitmap();
-  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Failed to save the image.\nNot a directory")});
+  EXPECT_EQ(messages.shown,
+            QStringList{QStringLiteral("Failed to save the image.\nNot a directory")});
   EXPECT_EQ(ReadAll(QStringLiteral("sheet.bmp")), QByteArray("old"));
 }
 
@@ -265,8 +266,9 @@ TEST_F(FontWorkflows, SaveTextToFileWritesCrLfAndReports) {
   dialogs.nextName = Path(QStringLiteral("missing/out.txt"));
   window.SaveTextToFile();
   // The message, then the system's reason on a second line.
-  EXPECT_EQ(messages.shown,
-            QStringList{QStringLiteral("Failed to open given filename.\nNo such file or directory")});
+  EXPECT_EQ(
+      messages.shown,
+      QStringList{QStringLiteral("Failed to open given filename.\nNo such file or directory")});
 
   // A no-break space stays one, as the command line writes it (byte A0).
   CExportTextFontDialog named(QStringLiteral("' Big\u00a0Font\n"));
