@@ -3,13 +3,14 @@
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
+#include "cli/sheetcodec.h"
 #include "cli/verbs.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "formats/fontfiledoor.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
-#include "image/sheetimage.h"
+#include "formats/sheetlayout.h"
 
 namespace bitquill::cli {
 namespace {
@@ -27,7 +28,11 @@ Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) 
 }
 
 Status ImportSheet(std::span<const std::uint8_t> bytes, FontModel& font) {
-  Result<SheetImport> sheet = ReadSheetImage(bytes);
+  const Result<const SheetImageCodec*> codec = SheetCodec();
+  if (!codec) {
+    return Error{codec.message()};
+  }
+  Result<SheetImport> sheet = codec.value()->read(bytes);
   if (!sheet) {
     return Error{sheet.message()};
   }
@@ -113,7 +118,11 @@ int SheetVerb(const std::vector<std::string>& words) {
   if (!font) {
     return Fail(font.message());
   }
-  const Result<std::vector<std::uint8_t>> image = EncodeSheetImage(font.value(), *format);
+  const Result<const SheetImageCodec*> codec = SheetCodec();
+  if (!codec) {
+    return Fail(codec.message());
+  }
+  const Result<std::vector<std::uint8_t>> image = codec.value()->encode(font.value(), *format);
   if (!image) {
     return Fail(image.message());
   }

@@ -6,9 +6,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <algorithm>
-#include <cctype>
-
 namespace bitquill {
 namespace {
 
@@ -32,20 +29,6 @@ bool IsValidSheetSize(int width, int height) {
 }
 
 }  // namespace
-
-std::optional<std::string> SheetFormatForPath(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) {
-    return std::nullopt;
-  }
-  std::string extension(path.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "bmp" || extension == "png") {
-    return extension;
-  }
-  return std::nullopt;
-}
 
 Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::string_view format) {
   const int w = font.cellWidth;
@@ -119,19 +102,6 @@ Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
     }
   }
   return sheet;
-}
-
-void ApplySheetImage(SheetImport import, FontModel& font) {
-  font.backColor = kWhite;
-  font.foreColor = kBlack;
-  font.firstChar = kMinCharCode;
-  font.lastChar = kMaxCharCode;
-  font.cellWidth = import.cellWidth;
-  font.cellHeight = import.cellHeight;
-  for (int code = 0; code < kCharCount; ++code) {
-    font.glyphs[code] = std::move(import.cells[code]);
-    font.charWidth[code] = import.cellWidth;
-  }
 }
 
 }  // namespace bitquill

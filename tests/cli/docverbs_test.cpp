@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -121,6 +122,28 @@ TEST_F(CliDocVerbs, WrongUsageExitsTwoWithTheUsageText) {
     EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << testing::PrintToString(args);
   }
+}
+
+// The verbs that need no image open no Qt library; the image verbs load it on use.
+TEST_F(CliDocVerbs, PlainVerbsLoadNoQt) {
+  const auto librariesOpened = [](const std::string& words) {
+    const std::string command = "LD_DEBUG=libs " BITQUILL_CLI " " + words + " 2>&1";
+    FILE* run = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (run != nullptr && std::fgets(buffer, sizeof buffer, run) != nullptr) {
+      output += buffer;
+    }
+    if (run != nullptr) {
+      pclose(run);
+    }
+    return output;
+  };
+  EXPECT_EQ(librariesOpened("new -o " + Path("plain.bqd")).find("libQt6"), std::string::npos);
+  EXPECT_NE(
+      librariesOpened("sheet " + Path("plain.bqd") + " -o " + Path("plain.png")).find("libQt6"),
+      std::string::npos);
+  EXPECT_TRUE(fs::exists(Path("plain.png")));
 }
 
 }  // namespace
