@@ -36,6 +36,8 @@ inline constexpr Choices<int, 10> kWeightChoices = {{
 // The settings of one capture run.
 struct CaptureSettings {
   std::u16string faceName;
+  std::string
+      fontFile;      // the command line's --font-file: drawn from it instead, without fontconfig
   int sizeMode = 0;  // 0: pixelHeight is the cell height; 1: pointSize gives the em
   int pixelHeight = 16;
   int pointSize = 12;

@@ -137,6 +137,9 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
     return Error{"The font renderer cannot be started."};
   }
   renderer->request_ = request;
+  if (!request.fontFile.empty()) {
+    return CreateFromFile(std::move(renderer));
+  }
 
   FcPattern* pattern = FcPatternCreate();
   renderer->pattern_ = pattern;
@@ -179,6 +182,31 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
   }
   renderer->primary_ = face;
   const FT_Size_Metrics& metrics = face->face->size->metrics;
+  renderer->ascent_ = RoundPixels(metrics.ascender);
+  renderer->descent_ = RoundPixels(-metrics.descender);
+  return renderer;
+}
+
+Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
+    std::unique_ptr<FontRenderer> renderer) {
+  const FontRequest& request = renderer->request_;
+  Face* face = renderer->OpenFace(request.fontFile, 0, false, nullptr);
+  if (face == nullptr) {
+    return Error{"The font file \"" + request.fontFile + "\" cannot be opened."};
+  }
+  FT_Face ft = face->face;
+  // Weight and italics beyond the file's own are drawn as fontconfig
+  // synthesises them: emboldened, and sheared by a fifth of the height.
+  face->embolden = request.weight >= 600 && (ft->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  if (request.italic && (ft->style_flags & FT_STYLE_FLAG_ITALIC) == 0) {
+    FT_Matrix shear{0x10000, 0x10000 / 5, 0, 0x10000};
+    FT_Set_Transform(ft, &shear, nullptr);
+  }
+  if (ft->family_name != nullptr) {
+    renderer->family_ = ft->family_name;
+  }
+  renderer->primary_ = face;
+  const FT_Size_Metrics& metrics = ft->size->metrics;
   renderer->ascent_ = RoundPixels(metrics.ascender);
   renderer->descent_ = RoundPixels(-metrics.descender);
   return renderer;
@@ -235,6 +263,9 @@ FontRenderer::Face* FontRenderer::FaceFor(char32_t character) {
   if (FT_Get_Char_Index(primary_->face, character) != 0) {
     return primary_;
   }
+  if (pattern_ == nullptr) {
+    return nullptr;  // a font file alone: no fallback faces
+  }
   if (const auto it = fallbacks_.find(character); it != fallbacks_.end()) {
     return it->second;
   }
@@ -290,7 +321,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   const FT_Render_Mode renderMode = RenderMode(request_.smoothing);
   const auto load = [&](char32_t c) -> FT_GlyphSlot {
     Face* face = FaceFor(c);
-    if (FT_Load_Char(face->face, c, loadFlags) != 0) {
+    if (face == nullptr || FT_Load_Char(face->face, c, loadFlags) != 0) {
       return nullptr;
     }
     if (face->embolden) {

@@ -20,7 +20,10 @@ enum class Smoothing {
 // One font as the capture asks for it.
 struct FontRequest {
   std::u16string faceName;  // matched by fontconfig; empty or unknown falls back
-  bool cellHeight = true;   // true: `pixels` is ascent plus descent; false: the em height
+  // A font file to draw from instead, without fontconfig and its fallback
+  // faces: characters the file lacks draw nothing.
+  std::string fontFile;
+  bool cellHeight = true;  // true: `pixels` is ascent plus descent; false: the em height
   int pixels = 16;
   int weight = 0;  // 0 (any) or 100..900
   bool italic = false;
@@ -53,6 +56,8 @@ class FontRenderer {
   struct Face;
   FontRenderer();
 
+  static Result<std::unique_ptr<FontRenderer>> CreateFromFile(
+      std::unique_ptr<FontRenderer> renderer);
   Face* FaceFor(char32_t character);
   Face* OpenFace(const std::string& file, int index, bool embolden, const void* matrix);
 

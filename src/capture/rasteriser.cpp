@@ -49,6 +49,7 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   }
   FontRequest request;
   request.faceName = settings.faceName;
+  request.fontFile = settings.fontFile;
   request.cellHeight = settings.sizeMode == 0;
   request.pixels =
       settings.sizeMode == 0 ? settings.pixelHeight : EmPixels(settings.pointSize, dpi);

@@ -29,11 +29,12 @@ std::u16string Number(int value) {
 int CaptureVerb(const std::vector<std::string>& words) {
   const auto args =
       ParseArguments(words,
-                     {"--into", "-o", "--face", "--height", "--points", "--quality", "--weight",
-                      "--codepage", "--range", "--size"},
+                     {"--into", "-o", "--face", "--font-file", "--height", "--points", "--quality",
+                      "--weight", "--codepage", "--range", "--size"},
                      {"--italic", "--underline", "--strikeout", "--variable", "--keep-size"});
   if (!args || !args->positional.empty() || !args->Value("-o") ||
       (args->Value("--height") && args->Value("--points")) ||
+      (args->Value("--face") && args->Value("--font-file")) ||
       (args->Value("--size") && args->Flag("--keep-size"))) {
     return UsageError();
   }
@@ -87,6 +88,7 @@ int CaptureVerb(const std::vector<std::string>& words) {
   if (const auto face = args->Value("--face")) {
     choices.faceName = Utf8ToUtf16(*face);
   }
+  choices.fontFile = args->Value("--font-file").value_or("");
   choices.italic = args->Flag("--italic");
   choices.underline = args->Flag("--underline");
   choices.strikeOut = args->Flag("--strikeout");

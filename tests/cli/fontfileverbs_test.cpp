@@ -53,6 +53,29 @@ TEST_F(CliFontFiles, ImportsEachKindIntoANewFont) {
   EXPECT_EQ(Load("c.bqd").fontName, u"Lat15-Fixed16");
 }
 
+// A capture from a font file, without fontconfig: a bitmap font draws its own
+// pixels; a character the file lacks stays background (no fallback faces).
+TEST_F(CliFontFiles, CaptureFromAFontFile) {
+  const CliRun capture =
+      RunCli({"capture", "--font-file", DataFont("6x13-ISO8859-1.pcf.gz"), "--height", "13",
+              "--size", "6x13", "--codepage", "parallax", "-o", Path("cap.bqd")});
+  ASSERT_EQ(capture.exitCode, 0) << capture.err;
+  const CliRun import =
+      RunCli({"import", "pcf", DataFont("6x13-ISO8859-1.pcf.gz"), "-o", Path("imp.bqd")});
+  ASSERT_EQ(import.exitCode, 0) << import.err;
+  const FontModel captured = Load("cap.bqd");
+  const FontModel imported = Load("imp.bqd");
+  EXPECT_EQ(captured.reservedInt, 11);
+  for (const int code : {'A', 'g', '~'}) {
+    EXPECT_EQ(GlyphToArt(captured.glyphs[code]), GlyphToArt(imported.glyphs[code])) << code;
+  }
+  EXPECT_EQ(GlyphToArt(captured.glyphs[0x10]), std::vector<std::string>(13, "......"));  // Delta
+  const CliRun missing = RunCli({"capture", "--font-file", Path("none.ttf"), "-o", Path("x.bqd")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "The font file \"" + Path("none.ttf") + "\" cannot be opened.\n");
+  EXPECT_EQ(RunCli({"capture", "--face", "A", "--font-file", "a.ttf", "-o", "x.bqd"}).exitCode, 2);
+}
+
 TEST_F(CliFontFiles, RefusalsAndWrongUsage) {
   const CliRun badPage = RunCli({"import", "psf", DataFont("Lat15-Fixed16.psf.gz"), "--codepage",
                                  "9999", "-o", Path("x.bqd")});
