@@ -1,5 +1,6 @@
 // bitquill-cli: the font document, export, import and capture engines for build scripts.
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cli/cliargs.h"
 #include "cli/clioutput.h"
+#include "cli/help.h"
 #include "cli/verbs.h"
 #include "process/heaptuning.h"
 
@@ -23,13 +25,28 @@ int main(int argc, char** argv) {
     return UsageError();
   }
   const std::string verb = argv[1];
-  if (verb == "--help" || verb == "-h" || verb == "help") {
+  const std::vector<std::string> words(argv + 2, argv + argc);
+  if (verb == "--help" || verb == "-h" || (verb == "help" && words.empty())) {
     std::cout << UsageText();
+    return kExitOk;
+  }
+  if (verb == "--manpage" && words.empty()) {
+    std::cout << ManPage();  // for the build, which installs it as bitquill-cli(1)
+    return kExitOk;
+  }
+  // "help VERB" and "VERB --help": that verb's usage and options.
+  const bool asksHelp = std::find(words.begin(), words.end(), "--help") != words.end();
+  if ((verb == "help" && words.size() == 1) || asksHelp) {
+    const std::optional<std::string> help = VerbHelp(verb == "help" ? words[0] : verb);
+    if (!help) {
+      return UsageError();
+    }
+    std::cout << *help;
     return kExitOk;
   }
   const auto it = verbs.find(verb);
   if (it == verbs.end()) {
     return UsageError();
   }
-  return it->second(std::vector<std::string>(argv + 2, argv + argc));
+  return it->second(words);
 }

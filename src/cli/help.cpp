@@ -1,0 +1,150 @@
+#include "cli/help.h"
+
+#include <array>
+#include <string>
+
+namespace bitquill::cli {
+namespace {
+
+struct VerbHelpText {
+  std::string_view verb;
+  std::string_view synopsis;
+  std::string_view text;
+};
+
+// Each verb's usage and what every option does, with its default. The man
+// page is made from the same texts.
+constexpr std::array<VerbHelpText, 7> kVerbs = {{
+    {"new", "bitquill-cli new [--size WxH] [-o OUT.bqd]",
+     "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
+     "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
+     "  -o OUT.bqd   the document to write (default: standard output)\n"},
+    {"info", "bitquill-cli info FILE.bqd",
+     "Prints a document's version, cell, range, name, pitch and colours.\n"},
+    {"convert", "bitquill-cli convert FILE.bqd [-o OUT.bqd]",
+     "Reads a document of any version and writes it as version 3.\n"
+     "  -o OUT.bqd   the document to write (default: standard output)\n"},
+    {"export",
+     "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--range A-B]\n"
+     "    [--header] [--width-table] [--offset-table] [--width-prefix] [--variable]\n"
+     "    [--codepage latin1|default|parallax|N] [-o OUT]\n"
+     "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
+     "Exports the font as data for firmware, or as a bitmap font file.\n"
+     "  --format F       propeller-hex, propeller-binary, c, asm8088 (source text),\n"
+     "                   binary (a data file), bdf, psf, gfx (bitmap font files)\n"
+     "  --preset P       hires (Propeller hi-res text), xml (XML font text),\n"
+     "                   rom (Propeller ROM font data file)\n"
+     "  --scan S         the order the pixels are packed in (default tl-h)\n"
+     "  --unit 1|2|4     bytes in one data unit (default 1)\n"
+     "  --range A-B      the characters exported (default: the font's range)\n"
+     "  --header         the 12-byte description header first\n"
+     "  --width-table    a table of the 256 character widths\n"
+     "  --offset-table   each character's width and data offset before the data\n"
+     "  --width-prefix   each character's width at the start of its data\n"
+     "  --variable       each character only as wide as its width\n"
+     "  --codepage CP    bdf, psf: the characters' Unicode code points through a\n"
+     "                   code page (default: the slot numbers, ISO8859-1)\n"
+     "  -o OUT           the file to write (default: standard output)\n"
+     "\n"
+     "Scan orders. The first unit starts at the corner named first and runs the\n"
+     "way named second; the first pixel scanned is the unit's most significant\n"
+     "bit. For a 4 x 3 cell, the order in which the pixels are taken:\n"
+     "\n"
+     "  tl-h  1  2  3  4    tl-v  1  4  7 10    tr-h  4  3  2  1    tr-v 10  7  4  1\n"
+     "        5  6  7  8          2  5  8 11          8  7  6  5         11  8  5  2\n"
+     "        9 10 11 12          3  6  9 12         12 11 10  9         12  9  6  3\n"
+     "\n"
+     "  bl-h  9 10 11 12    bl-v  3  6  9 12    br-h 12 11 10  9    br-v 12  9  6  3\n"
+     "        5  6  7  8          2  5  8 11          8  7  6  5         11  8  5  2\n"
+     "        1  2  3  4          1  4  7 10          4  3  2  1         10  7  4  1\n"
+     "\n"
+     "Units: 1 is a byte, 2 a 16-bit word, 4 a 32-bit long; a character's bits\n"
+     "fill whole units, the last one padded with zero bits.\n"},
+    {"import",
+     "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
+     "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd",
+     "Reads a font from a text, an image or a bitmap font file.\n"
+     "  hires, xml, rgb  the import window's three text readers\n"
+     "  sheet            a BMP or PNG sheet of 32 x 8 cells\n"
+     "  bdf, pcf, psf    a bitmap font file, optionally gzip-compressed\n"
+     "  --into FILE.bqd  the document the text readers start from (default: a new font)\n"
+     "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
+     "                   latin1 (byte n = U+n), default (the locale's code page),\n"
+     "                   parallax (the Propeller's characters) or a code page number\n"
+     "  -o OUT.bqd       the document to write\n"},
+    {"sheet", "bitquill-cli sheet FILE.bqd -o OUT.png|OUT.bmp",
+     "Writes the font as a sheet image of 32 x 8 cells, BMP or PNG by the extension.\n"},
+    {"capture",
+     "bitquill-cli capture [--into FILE.bqd] -o OUT.bqd [--face NAME | --font-file PATH]\n"
+     "    [--height PX | --points PT] [--quality TEXT] [--weight TEXT] [--italic]\n"
+     "    [--underline] [--strikeout] [--variable] [--codepage default|parallax|N]\n"
+     "    [--range A-B] [--size WxH | --keep-size]",
+     "Draws an installed font (or a font file) into the font's cells.\n"
+     "  --face NAME      the family, matched by fontconfig (default Courier New)\n"
+     "  --font-file PATH a font file FreeType opens (TTF, OTF, PCF, BDF), without\n"
+     "                   fontconfig and without fallback faces\n"
+     "  --height PX      the cell height the font is drawn at (default 16)\n"
+     "  --points PT      the em height in points instead\n"
+     "  --quality TEXT   Antialiased, ClearType, Default, Draft, Non-Antialiased\n"
+     "                   (default), Proof\n"
+     "  --weight TEXT    \"0 - Don't Care\" .. \"900 - Heavy\" (default \"500 - Medium\")\n"
+     "  --italic, --underline, --strikeout   the effects (default off)\n"
+     "  --variable       each character's width its advance (default: the cell)\n"
+     "  --codepage CP    which character each code draws (default: the locale's)\n"
+     "  --range A-B      the codes drawn (default 0-255)\n"
+     "  --size WxH       the cell to make (default: the font's cell)\n"
+     "  --keep-size      keep the cell as it is\n"
+     "  --into FILE.bqd  the document to draw into (default: a new font)\n"},
+}};
+
+}  // namespace
+
+std::optional<std::string> VerbHelp(std::string_view verb) {
+  for (const VerbHelpText& help : kVerbs) {
+    if (help.verb == verb) {
+      return "Usage: " + std::string(help.synopsis) + "\n\n" + std::string(help.text);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ManPage() {
+  // Hyphens and backslashes as troff wants them; the texts as they are.
+  const auto escape = [](std::string_view text) {
+    std::string out;
+    bool lineStart = true;
+    for (const char c : text) {
+      if (lineStart && (c == '.' || c == '\'')) {
+        out += "\\&";
+      }
+      if (c == '\\') {
+        out += "\\e";
+      } else if (c == '-') {
+        out += "\\-";
+      } else {
+        out += c;
+      }
+      lineStart = c == '\n';
+    }
+    return out;
+  };
+  std::string page =
+      ".TH BITQUILL-CLI 1 \"\" \"Bitquill\" \"User Commands\"\n"
+      ".SH NAME\nbitquill\\-cli \\- bitmap fonts for microcontroller displays, from build scripts\n"
+      ".SH SYNOPSIS\n.B bitquill\\-cli\n.I verb\n[\n.I options\n]\n"
+      ".SH DESCRIPTION\nThe document, export, import and capture engines of the Bitquill "
+      "editor. Each verb reads and writes files; without\n.B \\-o\nits result goes to standard "
+      "output.\n"
+      "\\fBbitquill\\-cli help\\fP \\fIverb\\fP and \\fBbitquill\\-cli\\fP \\fIverb\\fP "
+      "\\fB\\-\\-help\\fP print what follows for one verb.\n";
+  for (const VerbHelpText& help : kVerbs) {
+    page += ".SS " + std::string(help.verb) + "\n.nf\n" + escape(help.synopsis) + "\n\n" +
+            escape(help.text) + ".fi\n";
+  }
+  page +=
+      ".SH EXIT STATUS\n0 success, 1 a failure (its message on standard error), 2 wrong usage.\n"
+      ".SH SEE ALSO\n.BR bitquill (1)\n";
+  return page;
+}
+
+}  // namespace bitquill::cli
