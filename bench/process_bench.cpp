@@ -1,0 +1,132 @@
+// Whole-process start-up of bitquill-cli, as build scripts run it (the CPU
+// time of the processes, as the kernel accounts it), against
+// plain programs that do the same file work: a C++ read-and-write for new,
+// info and export, and a plain FreeType converter in C for capture + export.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace bitquill::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+std::string Scratch(const std::string& name) {
+  static const fs::path dir = [] {
+    const fs::path made = fs::temp_directory_path() / "bitquill-process-bench";
+    fs::create_directories(made);
+    return made;
+  }();
+  return (dir / name).string();
+}
+
+// CPU seconds (user + system) the ended children of this process have used.
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs a program to its end, its output to /dev/null.
+void Run(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+void Prepare() {
+  static const bool done = [] {
+    Run({BITQUILL_CLI_PATH, "new", "-o", Scratch("small.bqd")});
+    return true;
+  }();
+  (void)done;
+}
+
+void BM_Cli_New(benchmark::State& state) {
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_CLI_PATH, "new", "-o", Scratch("new.bqd")});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_Cli_New)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Cli_Info(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_CLI_PATH, "info", Scratch("small.bqd")});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_Cli_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Cli_ExportC(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c", "-o",
+         Scratch("small.h")});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_Cli_ExportC)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Baseline for new, info and export: read the 8 x 16 document, write a file.
+void BM_PlainCopyFloor(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_PLAINCOPY_PATH, Scratch("small.bqd"), Scratch("copy.bqd")});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_PlainCopyFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two processes, as a build script runs them.
+void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", "16", "-o",
+         Scratch("captured.bqd")});
+    Run({BITQUILL_CLI_PATH, "export", Scratch("captured.bqd"), "--format", "c", "-o",
+         Scratch("captured.h")});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_Cli_CaptureFileThenExportC)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlainFreeTypeConverterFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    const double before = ChildrenCpuSeconds();
+    Run({BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
+    state.SetIterationTime(ChildrenCpuSeconds() - before);
+  }
+}
+BENCHMARK(BM_PlainFreeTypeConverterFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bitquill::bench
