@@ -1,21 +1,8 @@
-// Fuzz target for the PCF font reader (gzip-compressed input included) and its import.
+// Fuzz target for the PCF font reader and its import.
 
-#include <span>
-
-#include "formats/fontfiledoor.h"
-#include "importfuzz.h"
+#include "fontfilefuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace bitquill;
-  const Result<BitmapFont> bitmap =
-      ParseFontFile(FontFileKind::kPcf, std::span<const std::uint8_t>(data, size), "fuzz");
-  fuzz::CheckRefusal(bitmap);
-  if (bitmap.ok()) {
-    FontModel font;
-    const Result<BitmapFontOutcome> outcome =
-        ImportFontFile(bitmap.value(), FontCodePage{FontCodePage::Kind::kParallax, 0}, font);
-    fuzz::CheckRefusal(outcome);
-    fuzz::CheckInvariants(font);
-  }
+  bitquill::fuzz::FuzzFontFile(bitquill::FontFileKind::kPcf, data, size);
   return 0;
 }

@@ -7,15 +7,20 @@
 
 namespace bitquill {
 
-// A drop-down list of a choice table's texts, in the table's order.
+// Adds a choice table's texts to a drop-down list, in the table's order.
 template <class T, std::size_t N>
-QComboBox* MakeChoiceList(const Choices<T, N>& choices) {
-  auto* list = new QComboBox;
+QComboBox* FillChoiceList(QComboBox* list, const Choices<T, N>& choices) {
   for (const Choice<T>& choice : choices) {
     list->addItem(
         QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
   }
   return list;
+}
+
+// A new drop-down list of a choice table's texts.
+template <class T, std::size_t N>
+QComboBox* MakeChoiceList(const Choices<T, N>& choices) {
+  return FillChoiceList(new QComboBox, choices);
 }
 
 // The value of the list's current text (choices travel as their texts), or

@@ -12,6 +12,7 @@
 #include "font/fileio.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
+#include "view/choicelist.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 
@@ -24,10 +25,7 @@ CFontTextImport::CFontTextImport(QWidget* parent)
   mode_->setInsertPolicy(QComboBox::NoInsert);
   // The mode is the text as typed, case and all: no completion turns "xml" into "XML".
   mode_->setCompleter(nullptr);
-  for (const auto& choice : kImportModeChoices) {
-    mode_->addItem(
-        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
-  }
+  FillChoiceList(mode_, kImportModeChoices);
   mode_->setCurrentIndex(0);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "font/fontmodel.h"
+#include "view/choicelist.h"
 #include "view/dialogrunner.h"
 #include "view/messagebox.h"
 
@@ -134,14 +135,8 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   rangeLayout->addWidget(Edit(CaptureField::kRangeEnd), 1, 1);
   inputLayout->addWidget(range, 1, 2, 1, 2);
 
-  for (const auto& choice : kQualityChoices) {
-    quality_->addItem(
-        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
-  }
-  for (const auto& choice : kWeightChoices) {
-    weight_->addItem(
-        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
-  }
+  FillChoiceList(quality_, kQualityChoices);
+  FillChoiceList(weight_, kWeightChoices);
   inputLayout->addWidget(new QLabel(QStringLiteral("Quality:")), 2, 0);
   inputLayout->addWidget(quality_, 2, 1);
   inputLayout->addWidget(new QLabel(QStringLiteral("Weight:")), 3, 0);
