@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "editor/propcharedit.h"
 #include "view/dialogrunner.h"
@@ -19,6 +22,7 @@ namespace bitquill {
 CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), status_(std::move(status)) {
   viewport()->setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the selection
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(document_, &DocumentObject::changed, this, &CBitquillView::OnDocumentChanged);
   cachedCellWidth_ = document_->Doc().cellWidth;
@@ -134,6 +138,116 @@ void CBitquillView::SetSelectedChar(int code) {
   selectedChar = code;
   viewport()->update();
   emit selectionChanged();
+}
+
+void CBitquillView::ScrollToSelection() {
+  if (selectedChar < 0) {
+    return;
+  }
+  const SheetGeometry geometry = Geometry();
+  const QRect cell(geometry.CellLeft(selectedChar), geometry.CellTop(selectedChar),
+                   geometry.PitchX(), geometry.PitchY());
+  const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(),
+                      viewport()->width(), viewport()->height());
+  if (cell.left() < visible.left() || cell.width() > visible.width()) {
+    horizontalScrollBar()->setValue(cell.left());
+  } else if (cell.right() > visible.right()) {
+    horizontalScrollBar()->setValue(cell.right() - visible.width() + 1);
+  }
+  if (cell.top() < visible.top() || cell.height() > visible.height()) {
+    verticalScrollBar()->setValue(cell.top());
+  } else if (cell.bottom() > visible.bottom()) {
+    verticalScrollBar()->setValue(cell.bottom() - visible.height() + 1);
+  }
+}
+
+bool CBitquillView::MoveSelection(int key) {
+  const FontModel& font = document_->Doc();
+  const int rowsOnScreen = std::max(1, viewport()->height() / Geometry().PitchY());
+  int code = selectedChar;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (code < 0) {
+        code = font.firstChar;  // the first arrow selects the range's first character
+        break;
+      }
+      code += key == Qt::Key_Left     ? -1
+              : key == Qt::Key_Right  ? 1
+              : key == Qt::Key_Up     ? -kSheetColumnsOnScreen
+              : key == Qt::Key_Down   ? kSheetColumnsOnScreen
+              : key == Qt::Key_PageUp ? -kSheetColumnsOnScreen * rowsOnScreen
+                                      : kSheetColumnsOnScreen * rowsOnScreen;
+      if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        // By whole rows, kept on the sheet in the same column.
+        while (code < kMinCharCode) {
+          code += kSheetColumnsOnScreen;
+        }
+        while (code > kMaxCharCode) {
+          code -= kSheetColumnsOnScreen;
+        }
+      }
+      if (code < kMinCharCode || code > kMaxCharCode) {
+        return true;  // at the sheet's edge: the selection stays
+      }
+      break;
+    case Qt::Key_Home:
+      code = font.firstChar;
+      break;
+    case Qt::Key_End:
+      code = font.lastChar;
+      break;
+    default:
+      return false;
+  }
+  SetSelectedChar(code);
+  ScrollToSelection();
+  return true;
+}
+
+void CBitquillView::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+       event->key() == Qt::Key_F2) &&
+      selectedChar >= 0) {
+    EditCharacter(selectedChar);
+    return;
+  }
+  if (!MoveSelection(event->key())) {
+    QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+void CBitquillView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  const int steps = event->angleDelta().y() / 120;
+  const int newZoom = std::clamp(zoom + steps, kMinZoom, kMaxZoom);
+  if (steps == 0 || newZoom == zoom) {
+    event->accept();
+    return;
+  }
+  // The sheet point under the cursor stays under it.
+  const QPointF cursor = event->position();
+  const double sheetX = horizontalScrollBar()->value() + cursor.x();
+  const double sheetY = verticalScrollBar()->value() + cursor.y();
+  const SheetGeometry before = Geometry();
+  SetZoom(newZoom);
+  const SheetGeometry after = Geometry();
+  horizontalScrollBar()->setValue(
+      static_cast<int>(sheetX * after.Width() / before.Width() - cursor.x()));
+  verticalScrollBar()->setValue(
+      static_cast<int>(sheetY * after.Height() / before.Height() - cursor.y()));
+  event->accept();
 }
 
 void CBitquillView::mouseReleaseEvent(QMouseEvent* event) {

@@ -48,6 +48,8 @@ class CBitquillView : public QAbstractScrollArea {
 
   // Selection and the commands that act on the selected character.
   void SetSelectedChar(int code);
+  // Scrolls the sheet so the selected character's cell is in view.
+  void ScrollToSelection();
   void Copy();
   void Cut();
   void Paste();
@@ -74,10 +76,14 @@ class CBitquillView : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void SetZoom(int newZoom);
+  // Moves the selection by a key; false for keys that move nothing.
+  bool MoveSelection(int key);
   void UpdateScrollExtent();
   void OnDocumentChanged();
 

@@ -252,6 +252,21 @@ TEST_F(MainFrame, KeyTipsOfTheHomeTab) {
   }
 }
 
+TEST_F(MainFrame, ZoomKeys) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  frame.NewDocument();
+  QTest::keyClick(&frame, Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(frame.ActiveView()->Zoom(), 2);
+  QTest::keyClick(&frame, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(frame.ActiveView()->Zoom(), 3);
+  QTest::keyClick(&frame, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(frame.ActiveView()->Zoom(), 2);
+  QTest::keyClick(&frame, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(frame.ActiveView()->Zoom(), 1);
+  EXPECT_FALSE(frame.Action(command::kZoomOut)->isEnabled());
+}
+
 // The mnemonics of one menu are all different, so each reaches its entry.
 TEST_F(MainFrame, NoTwoEntriesOfAMenuShareAMnemonic) {
   CMainFrame frame(&settings);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "editor/propcharedit.h"
 #include "support/casename.h"
@@ -44,6 +45,52 @@ TEST_F(ViewCommands, ClickSelectsOnReleaseAndAGapClears) {
   EXPECT_EQ(view.SelectedChar(), -1);
   QTest::mouseClick(view.viewport(), Qt::RightButton, {}, CellPoint(66));
   EXPECT_EQ(view.SelectedChar(), -1);  // the right button leaves the selection
+}
+
+TEST_F(ViewCommands, KeysMoveTheSelectionAndOpenTheEditor) {
+  Font().firstChar = 32;
+  Font().lastChar = 126;
+  const struct {
+    Qt::Key key;
+    int selected;
+  } steps[] = {{Qt::Key_Right, 32},  // the first arrow selects the range's first character
+               {Qt::Key_Left, 31},  {Qt::Key_Right, 32},    {Qt::Key_Down, 64},
+               {Qt::Key_Up, 32},    {Qt::Key_Up, 0},        {Qt::Key_Up, 0},  // the sheet's edge
+               {Qt::Key_Left, 0},   {Qt::Key_End, 126},     {Qt::Key_Right, 127},
+               {Qt::Key_Home, 32},  {Qt::Key_PageDown, 224}};  // the last row, same column
+  view.resize(400, 2000);  // every row on screen: a page is the whole sheet, kept on it
+  for (const auto& [key, selected] : steps) {
+    QTest::keyClick(&view, key);
+    EXPECT_EQ(view.SelectedChar(), selected) << key;
+  }
+  int opened = -1;
+  scripted.On<CPropCharEdit>([&opened](CPropCharEdit& editor) {
+    opened = editor.currentCode;
+    return int{QDialog::Rejected};
+  });
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_EQ(opened, 224);
+  opened = -1;
+  QTest::keyClick(&view, Qt::Key_F2);
+  EXPECT_EQ(opened, 224);
+}
+
+TEST_F(ViewCommands, CtrlWheelZoomsWithinTheLimits) {
+  view.resize(600, 400);
+  const auto wheel = [this](int delta) {
+    QWheelEvent event(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  };
+  wheel(120);
+  EXPECT_EQ(view.Zoom(), 2);
+  for (int i = 0; i < 10; ++i) {
+    wheel(120);
+  }
+  EXPECT_EQ(view.Zoom(), 8);
+  wheel(-3 * 120);
+  EXPECT_EQ(view.Zoom(), 5);
 }
 
 TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
