@@ -1,6 +1,7 @@
 #include "formats/gfxfont.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,9 @@ namespace bitquill {
 namespace {
 
 constexpr std::size_t kMaxBitmapBytes = 65535;
+
+// One row of a cell (at most 128 pixels) as bits.
+__extension__ using RowBits = unsigned __int128;
 
 // The font's name as a C identifier.
 std::string Identifier(std::u16string_view name, int height) {
@@ -63,34 +67,44 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last) {
   bitmap.reserve(std::min(kMaxBitmapBytes + 1,
                           cellBytes * static_cast<std::size_t>(std::max(0, last - first + 1))));
   glyphs.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+  std::vector<RowBits> rows(static_cast<std::size_t>(font.cellHeight));
   for (int code = first; code <= last; ++code) {
     Glyph glyph;
     glyph.offset = bitmap.size();
     glyph.advance =
         font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth) : font.cellWidth;
-    // The ink box, from the glyph's own pixels.
+    // One pass over the pixels: each row as bits (pixel x at bit 127 - x),
+    // which give the ink box and then the box's bits without a second look
+    // at the pixels.
     const GlyphImage& image = font.glyphs[code];
     const Color* pixels = image.Bits();
     const int w = font.cellWidth;
     const Color inkKey = font.foreColor & kColorMask;
-    const auto isInk = [inkKey](Color pixel) { return (pixel & kColorMask) == inkKey; };
     int left = w;
     int right = -1;
     int top = font.cellHeight;
     int bottom = -1;
     for (int y = 0; y < font.cellHeight; ++y) {
       const Color* row = pixels + static_cast<std::size_t>(y) * w;
-      int inkLeft = 0;
-      while (inkLeft < w && !isInk(row[inkLeft])) {
-        ++inkLeft;
+      // Sixty-four pixels at a time into a word, first pixel highest.
+      std::uint64_t words[2] = {0, 0};
+      for (int half = 0; half < 2 && 64 * half < w; ++half) {
+        const int end = std::min(w, 64 * half + 64);
+        std::uint64_t word = 0;
+        for (int x = 64 * half; x < end; ++x) {
+          word = word << 1 | ((row[x] & kColorMask) == inkKey ? 1u : 0u);
+        }
+        words[half] = word << (64 - (end - 64 * half)) % 64;
       }
-      if (inkLeft == w) {
+      const RowBits bitsOfRow = static_cast<RowBits>(words[0]) << 64 | words[1];
+      rows[static_cast<std::size_t>(y)] = bitsOfRow;
+      if (bitsOfRow == 0) {
         continue;
       }
-      int inkRight = w - 1;
-      while (!isInk(row[inkRight])) {
-        --inkRight;
-      }
+      const auto high = static_cast<std::uint64_t>(bitsOfRow >> 64);
+      const auto low = static_cast<std::uint64_t>(bitsOfRow);
+      const int inkLeft = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+      const int inkRight = low != 0 ? 127 - std::countr_zero(low) : 63 - std::countr_zero(high);
       left = std::min(left, inkLeft);
       right = std::max(right, inkRight);
       top = std::min(top, y);
@@ -101,21 +115,26 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last) {
       glyph.height = bottom - top + 1;
       glyph.xOffset = left;
       glyph.yOffset = top - baseline;
-      unsigned byte = 0;
-      int bits = 0;
+      // The box's rows back to back, most significant bit first.
+      std::uint64_t pending = 0;
+      int count = 0;
       for (int y = top; y <= bottom; ++y) {
-        const Color* row = pixels + static_cast<std::size_t>(y) * w;
-        for (int x = left; x <= right; ++x) {
-          byte = byte << 1 | (isInk(row[x]) ? 1u : 0u);
-          if (++bits == 8) {
-            bitmap.push_back(static_cast<std::uint8_t>(byte));
-            byte = 0;
-            bits = 0;
+        const RowBits row = rows[static_cast<std::size_t>(y)];
+        for (int x = left; x <= right;) {
+          const int n = std::min(32, right - x + 1);
+          const auto chunk =
+              static_cast<std::uint64_t>(row >> (128 - x - n)) & ((std::uint64_t{1} << n) - 1);
+          pending = pending << n | chunk;
+          count += n;
+          x += n;
+          while (count >= 8) {
+            count -= 8;
+            bitmap.push_back(static_cast<std::uint8_t>(pending >> count));
           }
         }
       }
-      if (bits > 0) {
-        bitmap.push_back(static_cast<std::uint8_t>(byte << (8 - bits)));
+      if (count > 0) {
+        bitmap.push_back(static_cast<std::uint8_t>(pending << (8 - count)));
       }
     }
     if (bitmap.size() > kMaxBitmapBytes) {

@@ -8,6 +8,7 @@
 #include "font/fileio.h"
 #include "formats/bdffont.h"
 #include "formats/fontfiledoor.h"
+#include "formats/gfxfont.h"
 #include "formats/gzip.h"
 #include "formats/psffont.h"
 #include "support/glyphart.h"
@@ -252,6 +253,22 @@ TEST(BitmapFont, BaselineFromTheLetterH) {
   EXPECT_EQ(BaselineOf(font), 5);
   font.glyphs['H'].Fill(kWhite);
   EXPECT_EQ(BaselineOf(font), 12);
+}
+
+// A cell wider than 64 pixels: the ink box's bits run across both halves of a row.
+TEST(GfxHeader, PacksRowsWiderThanSixtyFourPixels) {
+  FontModel font;
+  font.InitBlankFont(70, 2);
+  font.fontName = u"Wide";
+  font.glyphs['A'].SetPixel(0, 0, font.foreColor);
+  font.glyphs['A'].SetPixel(69, 0, font.foreColor);
+  const auto header = WriteGfxHeader(font, 'A', 'A');
+  ASSERT_TRUE(header.ok());
+  EXPECT_NE(header->find("  0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04\n"),
+            std::string::npos)
+      << header.value();
+  EXPECT_NE(header->find("{     0,  70,   1,  70,    0,   -2 }  // 0x41 'A'"), std::string::npos)
+      << header.value();
 }
 
 TEST(PsfFont, RoundTripsWithAndWithoutAUnicodeTable) {
