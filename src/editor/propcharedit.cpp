@@ -1,5 +1,7 @@
 #include "editor/propcharedit.h"
 
+#include <QShortcut>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -41,6 +43,10 @@ QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
 }  // namespace
 
 CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, &CPropCharEdit::UndoEdit);
+  auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Y")), this);
+  connect(redo, &QShortcut::activated, this, &CPropCharEdit::RedoEdit);
   setWindowTitle(QStringLiteral("Character Editor"));
   auto* layout = new QVBoxLayout(this);
 
@@ -128,6 +134,7 @@ void CPropCharEdit::accept() {
 }
 
 void CPropCharEdit::LoadWorkImage() {
+  ForgetStates();  // each character has a history of its own
   const GlyphImage& glyph = (*glyphRefs)[currentCode];
   workWidth = glyph.Width();
   workHeight = glyph.Height();
@@ -151,12 +158,52 @@ void CPropCharEdit::Repaint() {
   canvas_->update();
 }
 
+void CPropCharEdit::RememberState() {
+  constexpr std::size_t kMaxStates = 200;
+  if (undoStates_.size() == kMaxStates) {
+    undoStates_.erase(undoStates_.begin());
+  }
+  undoStates_.push_back({workImage, (*widthRef)[currentCode]});
+  redoStates_.clear();
+}
+
+void CPropCharEdit::ForgetStates() {
+  undoStates_.clear();
+  redoStates_.clear();
+}
+
+void CPropCharEdit::UndoEdit() {
+  if (undoStates_.empty()) {
+    return;
+  }
+  redoStates_.push_back({workImage, (*widthRef)[currentCode]});
+  workImage = std::move(undoStates_.back().image);
+  (*widthRef)[currentCode] = undoStates_.back().width;
+  undoStates_.pop_back();
+  UpdateTexts();
+  Repaint();
+}
+
+void CPropCharEdit::RedoEdit() {
+  if (redoStates_.empty()) {
+    return;
+  }
+  undoStates_.push_back({workImage, (*widthRef)[currentCode]});
+  workImage = std::move(redoStates_.back().image);
+  (*widthRef)[currentCode] = redoStates_.back().width;
+  redoStates_.pop_back();
+  UpdateTexts();
+  Repaint();
+}
+
 void CPropCharEdit::ClearAll() {
+  RememberState();
   workImage.Fill(paperColor);
   Repaint();
 }
 
 void CPropCharEdit::SetAll() {
+  RememberState();
   workImage.Fill(inkColor);
   Repaint();
 }
@@ -183,6 +230,7 @@ void CPropCharEdit::Next() {
 
 void CPropCharEdit::DecWidth() {
   if ((*widthRef)[currentCode] > 0) {
+    RememberState();
     --(*widthRef)[currentCode];
   }
   UpdateTexts();
@@ -191,6 +239,7 @@ void CPropCharEdit::DecWidth() {
 
 void CPropCharEdit::IncWidth() {
   if ((*widthRef)[currentCode] < workWidth) {
+    RememberState();
     ++(*widthRef)[currentCode];
   }
   UpdateTexts();
@@ -198,26 +247,32 @@ void CPropCharEdit::IncWidth() {
 }
 
 void CPropCharEdit::ShiftLeftCommand() {
+  RememberState();
   ShiftLeft(workImage, paperColor);
   Repaint();
 }
 void CPropCharEdit::ShiftRightCommand() {
+  RememberState();
   ShiftRight(workImage, paperColor);
   Repaint();
 }
 void CPropCharEdit::ShiftUpCommand() {
+  RememberState();
   ShiftUp(workImage, paperColor);
   Repaint();
 }
 void CPropCharEdit::ShiftDownCommand() {
+  RememberState();
   ShiftDown(workImage, paperColor);
   Repaint();
 }
 void CPropCharEdit::RotateLeftCommand() {
+  RememberState();
   RotateLeft(workImage, paperColor);
   Repaint();
 }
 void CPropCharEdit::RotateRightCommand() {
+  RememberState();
   RotateRight(workImage, paperColor);
   Repaint();
 }
@@ -283,14 +338,19 @@ void CPropCharEdit::LeftRelease(QPoint point) {
     return;
   }
   if (hit.spot == GridSpot::kPixel) {
-    workImage.SetPixel(hit.column, hit.row, inkColor);
+    if (workImage.GetPixel(hit.column, hit.row) != inkColor) {
+      RememberState();
+      workImage.SetPixel(hit.column, hit.row, inkColor);
+    }
   } else if (rowColOpsEnabled && hit.spot == GridSpot::kBelow) {
+    RememberState();
     if (rowColMode == 0) {
       CloneColumn(workImage, hit.column);
     } else {
       CutColumn(workImage, hit.column, paperColor);
     }
   } else if (rowColOpsEnabled && hit.spot == GridSpot::kRight) {
+    RememberState();
     if (rowColMode == 0) {
       CloneRow(workImage, hit.row);
     } else {
@@ -305,7 +365,10 @@ void CPropCharEdit::RightRelease(QPoint point) {
   if (hit.spot != GridSpot::kPixel) {
     return;
   }
-  workImage.SetPixel(hit.column, hit.row, paperColor);
+  if (workImage.GetPixel(hit.column, hit.row) != paperColor) {
+    RememberState();
+    workImage.SetPixel(hit.column, hit.row, paperColor);
+  }
   Repaint();
 }
 

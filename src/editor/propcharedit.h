@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "font/fontmodel.h"
 
@@ -71,6 +72,12 @@ class CPropCharEdit : public QDialog {
   void ShiftDownCommand();
   void RotateLeftCommand();
   void RotateRightCommand();
+  // The editor's own history of the character being edited (pixels, shifts,
+  // rotations, row and column operations, Clear All, Set All, widths); it
+  // starts afresh when Prev or Next load another character. Ctrl+Z, Ctrl+Y.
+  void UndoEdit();
+  void RedoEdit();
+  bool CanUndoEdit() const { return !undoStates_.empty(); }
 
   // Mouse actions at a point in the dialog's grid coordinates (the grid's
   // first square at (gridLeft, gridTop)).
@@ -94,6 +101,16 @@ class CPropCharEdit : public QDialog {
   void UpdateTexts();
   void ReadRowColControls();
   void Repaint();
+  // Remembers the character as it is, before an operation changes it.
+  void RememberState();
+  void ForgetStates();
+
+  struct EditState {
+    GlyphImage image;
+    int width = 0;
+  };
+  std::vector<EditState> undoStates_;
+  std::vector<EditState> redoStates_;
 
   GlyphImage workImage;
   int workWidth = 0;

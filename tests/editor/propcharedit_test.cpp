@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTest>
@@ -49,6 +50,32 @@ TEST_F(CharEditor, ClickSetsOnReleaseAndRightClickClears) {
   QTest::mouseClick(canvas, Qt::RightButton, {}, Square(0, 0));
   EXPECT_EQ(editor.WorkImage().GetPixel(0, 0), kWhite);
   EXPECT_EQ(font.glyphs[65].GetPixel(1, 1), kWhite);  // only the work copy changed
+}
+
+// A stray Clear All costs nothing: the editor's own history steps back
+// through pixels, operations and widths; another character starts afresh.
+TEST_F(CharEditor, UndoAndRedoInsideTheEditor) {
+  editor.show();  // the keys reach an active window
+  QApplication::setActiveWindow(&editor);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  QTest::mouseClick(editor.Canvas(), Qt::LeftButton, {}, Square(1, 1));
+  editor.DecWidth();
+  editor.ClearAll();
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"....", "....", "...."}));
+  QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"#...", ".#..", "...#"}));
+  editor.UndoEdit();  // the width, set back as Inc. Width would
+  EXPECT_EQ(font.charWidth[65], 4);
+  EXPECT_EQ(editor.SizeText(), QStringLiteral("Width= 4 Height=3"));
+  editor.UndoEdit();  // the pixel
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"#...", "....", "...#"}));
+  EXPECT_FALSE(editor.CanUndoEdit());
+  QTest::keyClick(&editor, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"#...", ".#..", "...#"}));
+  editor.Next();
+  EXPECT_FALSE(editor.CanUndoEdit());
+  EXPECT_EQ(GlyphToArt(font.glyphs[65]),  // what Next stored stays stored
+            (std::vector<std::string>{"#...", ".#..", "...#"}));
 }
 
 TEST_F(CharEditor, DraggingPaintsAndShowsThePosition) {
