@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -139,6 +140,8 @@ void CPropCharEdit::LoadWorkImage() {
   workWidth = glyph.Width();
   workHeight = glyph.Height();
   workImage = glyph;
+  cursor_ = QPoint(std::clamp(cursor_.x(), 0, std::max(0, workWidth - 1)),
+                   std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
 }
 
@@ -194,6 +197,53 @@ void CPropCharEdit::RedoEdit() {
   redoStates_.pop_back();
   UpdateTexts();
   Repaint();
+}
+
+bool CPropCharEdit::KeyPaint(int key, Qt::KeyboardModifiers modifiers) {
+  const int width = workImage.Width();
+  const int height = workImage.Height();
+  if (width <= 0 || height <= 0) {
+    return false;
+  }
+  if (key == Qt::Key_Space) {
+    const Color pixel = workImage.GetPixel(cursor_.x(), cursor_.y());
+    RememberState();
+    workImage.SetPixel(cursor_.x(), cursor_.y(), pixel == inkColor ? paperColor : inkColor);
+    Repaint();
+    return true;
+  }
+  QPoint step;
+  switch (key) {
+    case Qt::Key_Left:
+      step = QPoint(-1, 0);
+      break;
+    case Qt::Key_Right:
+      step = QPoint(1, 0);
+      break;
+    case Qt::Key_Up:
+      step = QPoint(0, -1);
+      break;
+    case Qt::Key_Down:
+      step = QPoint(0, 1);
+      break;
+    default:
+      return false;
+  }
+  cursor_ = QPoint(std::clamp(cursor_.x() + step.x(), 0, width - 1),
+                   std::clamp(cursor_.y() + step.y(), 0, height - 1));
+  const bool paint = (modifiers & Qt::ShiftModifier) != 0;
+  const bool clear = (modifiers & Qt::ControlModifier) != 0;
+  if (paint || clear) {
+    const Color color = paint ? inkColor : paperColor;
+    if (workImage.GetPixel(cursor_.x(), cursor_.y()) != color) {
+      RememberState();
+      workImage.SetPixel(cursor_.x(), cursor_.y(), color);
+    }
+  }
+  coordText = QStringLiteral("(%1, %2)").arg(cursor_.x()).arg(cursor_.y());
+  coordLabel_->setText(coordText);
+  Repaint();
+  return true;
 }
 
 void CPropCharEdit::ClearAll() {
@@ -374,6 +424,7 @@ void CPropCharEdit::RightRelease(QPoint point) {
 
 GridCanvas::GridCanvas(CPropCharEdit* editor) : editor_(editor) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);  // keyboard painting
 }
 
 QPoint GridCanvas::ToCanvas(QPoint gridPoint) {
@@ -405,6 +456,16 @@ void GridCanvas::paintEvent(QPaintEvent*) {
       painter.fillRect(gap + x * pitch, gap + y * pitch, CPropCharEdit::squareSize,
                        CPropCharEdit::squareSize, ToQColor(image.GetPixel(x, y)));
     }
+  }
+  // The keyboard's cursor: a frame in the gap around its square.
+  const QPoint cursor = editor_->Cursor();
+  painter.setPen(QColor(Qt::red));
+  painter.drawRect(cursor.x() * pitch, cursor.y() * pitch, pitch, pitch);
+}
+
+void GridCanvas::keyPressEvent(QKeyEvent* event) {
+  if (!editor_->KeyPaint(event->key(), event->modifiers())) {
+    QWidget::keyPressEvent(event);
   }
 }
 

@@ -76,6 +76,11 @@ class CPropCharEdit : public QDialog {
   // rotations, row and column operations, Clear All, Set All, widths); it
   // starts afresh when Prev or Next load another character. Ctrl+Z, Ctrl+Y.
   void UndoEdit();
+  // Keyboard painting on the grid: the arrows move the cursor, Space
+  // toggles the pixel under it, Shift+arrows paint and Ctrl+arrows clear on
+  // the way. False for other keys.
+  bool KeyPaint(int key, Qt::KeyboardModifiers modifiers);
+  QPoint Cursor() const { return cursor_; }
   void RedoEdit();
   bool CanUndoEdit() const { return !undoStates_.empty(); }
 
@@ -111,6 +116,7 @@ class CPropCharEdit : public QDialog {
   };
   std::vector<EditState> undoStates_;
   std::vector<EditState> redoStates_;
+  QPoint cursor_{0, 0};
 
   GlyphImage workImage;
   int workWidth = 0;
@@ -147,6 +153,7 @@ class GridCanvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CPropCharEdit* editor_;

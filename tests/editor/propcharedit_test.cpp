@@ -78,6 +78,22 @@ TEST_F(CharEditor, UndoAndRedoInsideTheEditor) {
             (std::vector<std::string>{"#...", ".#..", "...#"}));
 }
 
+TEST_F(CharEditor, KeyboardPainting) {
+  QWidget* canvas = editor.Canvas();
+  QTest::keyClick(canvas, Qt::Key_Space);  // toggles (0, 0) off
+  QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(canvas, Qt::Key_Down);
+  QTest::keyClick(canvas, Qt::Key_Down);
+  QTest::keyClick(canvas, Qt::Key_Down);  // stays on the grid
+  QTest::keyClick(canvas, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(editor.Cursor(), QPoint(3, 2));
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{".##.", "....", "...."}));
+  EXPECT_EQ(editor.CoordText(), QStringLiteral("(3, 2)"));
+  editor.UndoEdit();  // each keyboard change is a step of the editor's history
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{".##.", "....", "...#"}));
+}
+
 TEST_F(CharEditor, DraggingPaintsAndShowsThePosition) {
   editor.MouseMove(GridCanvas::ToGrid(Square(0, 1)), Qt::LeftButton);
   editor.MouseMove(GridCanvas::ToGrid(Square(1, 1)), Qt::LeftButton);
