@@ -1,19 +1,41 @@
 #include "view/filedialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace bitquill {
 namespace {
 
+// The folder last used for a kind of file (named by its dialog's first
+// filter), kept in the user's settings so the next dialog starts there.
+QString FolderKey(const QString& filter) {
+  return QStringLiteral("FileDialogs/%1")
+      .arg(qHash(filter.section(QStringLiteral(";;"), 0, 0)), 0, 16);
+}
+
+QString LastFolder(const QString& filter) {
+  return QSettings().value(FolderKey(filter)).toString();
+}
+
+void RememberFolder(const QString& filter, const QString& path) {
+  if (!path.isEmpty()) {
+    QSettings().setValue(FolderKey(filter), QFileInfo(path).absolutePath());
+  }
+}
+
 class RealFileDialogs : public FileDialogs {
  public:
   QString OpenFileName(QWidget* parent, const QString& filter) override {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QString(), LastFolder(filter), filter);
+    RememberFolder(filter, path);
+    return path;
   }
   QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
                        bool confirmOverwrite) override {
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), LastFolder(filter), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     // A bare name takes the extension of the filter the user has chosen.
@@ -22,7 +44,10 @@ class RealFileDialogs : public FileDialogs {
     };
     follow(dialog.selectedNameFilter());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    RememberFolder(filter, path);
+    return path;
   }
 };
 
