@@ -181,6 +181,7 @@ void CMainFrame::CreateActions() {
     return [this, handler] {
       if (CBitquillView* view = ActiveView()) {
         FontCommands commands(view->Document(), view, view->LastCapture());
+        commands.SetSettings(settings_);
         (commands.*handler)();
         UpdateActions();
       }

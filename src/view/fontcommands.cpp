@@ -16,6 +16,7 @@
 #include "view/fontcolorsdialog.h"
 #include "view/fontexportdialog.h"
 #include "view/fonttextimport.h"
+#include "view/lastexport.h"
 #include "view/messagebox.h"
 #include "view/qtext.h"
 #include "view/savefile.h"
@@ -84,6 +85,9 @@ void FontCommands::ExportFont() {
   const CBitquillDoc& font = document_->Doc();
   CFontExportDialog dialog(parent_);
   dialog.Load(font);
+  if (settings_ != nullptr) {
+    dialog.SetLastUsed(LoadLastExport(*settings_));
+  }
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
@@ -92,6 +96,9 @@ void FontCommands::ExportFont() {
   if (!output) {
     ShowMessage(QString::fromStdString(output.message()));
     return;
+  }
+  if (settings_ != nullptr) {
+    StoreLastExport(*settings_, dialog.Settings());  // the last export that ran
   }
   if (output->kind == ExportOutput::Kind::kText) {
     ShowExportText(ToQString(output->text));

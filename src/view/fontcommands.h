@@ -4,6 +4,7 @@
 
 #include "capture/capturesettings.h"
 
+class QSettings;
 class QWidget;
 
 namespace bitquill {
@@ -18,6 +19,8 @@ class FontCommands {
   // `parent` owns the dialogs; `lastCapture` is the capture settings its
   // window remembers, read when the capture dialog opens and updated on OK.
   FontCommands(DocumentObject* document, QWidget* parent, CaptureSettings& lastCapture);
+  // The user's settings, where the last export's choices are kept; may be null.
+  void SetSettings(QSettings* settings) { settings_ = settings; }
 
   void CaptureSystemFont();
   void ExportFont();
@@ -32,6 +35,7 @@ class FontCommands {
   DocumentObject* document_;
   QWidget* parent_;
   CaptureSettings& lastCapture_;
+  QSettings* settings_ = nullptr;
 };
 
 }  // namespace bitquill

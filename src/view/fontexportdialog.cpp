@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -21,7 +22,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       customRadio_(new QRadioButton(QStringLiteral("Custom:"))),
       start_(new QLineEdit),
       end_(new QLineEdit),
-      codePage_(new QComboBox) {
+      codePage_(new QComboBox),
+      lastUsed_(new QPushButton(QStringLiteral("Last Used"))) {
   setWindowTitle(QStringLiteral("Font Export"));
   lists_[ExportList::kPreset] = MakeChoiceList(kPresetChoices);
   lists_[ExportList::kFormat] = MakeChoiceList(kFormatChoices);
@@ -102,6 +104,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   layout->addWidget(type);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->addButton(lastUsed_, QDialogButtonBox::ResetRole);
+  lastUsed_->setEnabled(false);
+  connect(lastUsed_, &QPushButton::clicked, this, &CFontExportDialog::FillLastUsed);
   connect(buttons, &QDialogButtonBox::accepted, this, &CFontExportDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -125,6 +130,37 @@ void CFontExportDialog::Load(const FontModel& font) {
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
   codePage_->setCurrentIndex(0);
+  fontFirst_ = font.firstChar;
+  fontLast_ = font.lastChar;
+}
+
+void CFontExportDialog::SetLastUsed(const std::optional<ExportSettings>& last) {
+  last_ = last;
+  lastUsed_->setEnabled(last.has_value());
+}
+
+void CFontExportDialog::FillLastUsed() {
+  if (!last_) {
+    return;
+  }
+  const ExportSettings& last = *last_;
+  const auto text = [](std::string_view item) {
+    return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+  };
+  (last.usePreset ? presetRadio_ : customRadio_)->setChecked(true);
+  List(ExportList::kPreset)->setCurrentText(text(TextOf(kPresetChoices, last.presetType)));
+  List(ExportList::kFormat)->setCurrentText(text(TextOf(kFormatChoices, last.exportFormat)));
+  List(ExportList::kScan)->setCurrentText(text(TextOf(kScanChoices, last.scanDirection)));
+  List(ExportList::kUnit)->setCurrentText(text(TextOf(kUnitChoices, last.byteAlignment)));
+  Option(ExportOption::kHeader)->setChecked(last.includeHeader);
+  Option(ExportOption::kOffsetTable)->setChecked(last.includeOffsetTable);
+  Option(ExportOption::kVariableSize)->setChecked(last.variableSize);
+  Option(ExportOption::kWidthPrefix)->setChecked(last.includeWidthPrefix);
+  Option(ExportOption::kWidthTable)->setChecked(last.includeWidthTable);
+  if (last.startChar >= fontFirst_ && last.endChar <= fontLast_ && last.startChar <= last.endChar) {
+    start_->setText(QString::number(last.startChar));
+    end_->setText(QString::number(last.endChar));
+  }
 }
 
 QString CFontExportDialog::Validate() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <map>
+#include <optional>
 
 #include "view/checkeddialog.h"
 
@@ -11,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace bitquill {
@@ -35,6 +37,12 @@ class CFontExportDialog : public CheckedDialog {
 
   // Start and End take the font's range; everything else its first item or clear.
   void Load(const FontModel& font);
+  // What the "Last Used" button fills in (the button is off without it): the
+  // choices of the last export, and its range only when it lies within the
+  // font's range.
+  void SetLastUsed(const std::optional<ExportSettings>& last);
+  void FillLastUsed();
+  QPushButton* LastUsedButton() const { return lastUsed_; }
   // Checks Start, then End; the first failure's message, or an empty text.
   QString Validate() override;
   ExportSettings Settings() const;
@@ -57,6 +65,10 @@ class CFontExportDialog : public CheckedDialog {
   QLineEdit* start_;
   QLineEdit* end_;
   QComboBox* codePage_;
+  QPushButton* lastUsed_;
+  std::optional<ExportSettings> last_;
+  int fontFirst_ = 0;
+  int fontLast_ = 255;
   ExportSettings checked_;
 };
 

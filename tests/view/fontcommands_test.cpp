@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -221,6 +223,48 @@ TEST_F(FontWorkflows, AFailedSheetImageSaveIsReported) {
   EXPECT_EQ(messages.shown,
             QStringList{QStringLiteral("Failed to save the image.\nNot a directory")});
   EXPECT_EQ(ReadAll(QStringLiteral("sheet.bmp")), QByteArray("old"));
+}
+
+// The dialog opens with its own defaults; "Last Used" fills in the last
+// export that ran, kept in the settings across a restart.
+TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
+  const QString file = Path(QStringLiteral("settings.ini"));
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    commands.SetSettings(&settings);
+    scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
+      EXPECT_FALSE(dialog.LastUsedButton()->isEnabled());  // nothing exported yet
+      dialog.CustomRadio()->setChecked(true);
+      dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Text"));
+      dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("2-Byte (word)"));
+      dialog.Option(ExportOption::kHeader)->setChecked(true);
+      dialog.StartEdit()->setText(QStringLiteral("65"));
+      dialog.EndEdit()->setText(QStringLiteral("66"));
+      EXPECT_EQ(dialog.Validate(), QString());
+      return int{QDialog::Accepted};
+    });
+    commands.ExportFont();
+  }
+  QSettings reread(file, QSettings::IniFormat);
+  commands.SetSettings(&reread);
+  std::vector<QString> seen;
+  scripted.On<CFontExportDialog>([&seen](CFontExportDialog& dialog) {
+    seen.push_back(dialog.List(ExportList::kFormat)->currentText());  // the defaults first
+    dialog.LastUsedButton()->click();
+    seen.push_back(QString::number(dialog.CustomRadio()->isChecked()) + "|" +
+                   dialog.List(ExportList::kFormat)->currentText() + "|" +
+                   dialog.List(ExportList::kUnit)->currentText() + "|" +
+                   QString::number(dialog.Option(ExportOption::kHeader)->isChecked()) + "|" +
+                   dialog.StartEdit()->text() + "-" + dialog.EndEdit()->text());
+    return int{QDialog::Rejected};
+  });
+  commands.ExportFont();
+  Font().lastChar = 65;  // the remembered range no longer lies within the font's
+  commands.ExportFont();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], QStringLiteral("Propeller Hex Text"));
+  EXPECT_EQ(seen[1], QStringLiteral("1|C Text|2-Byte (word)|1|65-66"));
+  EXPECT_EQ(seen[3], QStringLiteral("1|C Text|2-Byte (word)|1|0-65"));
 }
 
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {

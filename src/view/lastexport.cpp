@@ -1,0 +1,76 @@
+#include "view/lastexport.h"
+
+#include <QSettings>
+#include <string>
+
+namespace bitquill {
+namespace {
+
+template <class T, std::size_t N>
+std::string NameOf(const Choices<T, N>& choices, T value) {
+  for (const Choice<T>& choice : choices) {
+    if (choice.value == value) {
+      return std::string(choice.cliName);
+    }
+  }
+  return {};
+}
+
+template <class T, std::size_t N>
+bool Read(QSettings& settings, const char* key, const Choices<T, N>& choices, T& value) {
+  const std::optional<T> found =
+      ValueOfCliName(choices, settings.value(QString::fromLatin1(key)).toString().toStdString());
+  if (found) {
+    value = *found;
+  }
+  return found.has_value();
+}
+
+}  // namespace
+
+void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
+  settings.beginGroup(QStringLiteral("LastExport"));
+  settings.setValue(QStringLiteral("UsePreset"), export_.usePreset);
+  settings.setValue(QStringLiteral("Preset"),
+                    QString::fromStdString(NameOf(kPresetChoices, export_.presetType)));
+  settings.setValue(QStringLiteral("Format"),
+                    QString::fromStdString(NameOf(kFormatChoices, export_.exportFormat)));
+  settings.setValue(QStringLiteral("Scan"),
+                    QString::fromStdString(NameOf(kScanChoices, export_.scanDirection)));
+  settings.setValue(QStringLiteral("Unit"),
+                    QString::fromStdString(NameOf(kUnitChoices, export_.byteAlignment)));
+  settings.setValue(QStringLiteral("Start"), export_.startChar);
+  settings.setValue(QStringLiteral("End"), export_.endChar);
+  settings.setValue(QStringLiteral("Header"), export_.includeHeader);
+  settings.setValue(QStringLiteral("OffsetTable"), export_.includeOffsetTable);
+  settings.setValue(QStringLiteral("Variable"), export_.variableSize);
+  settings.setValue(QStringLiteral("WidthPrefix"), export_.includeWidthPrefix);
+  settings.setValue(QStringLiteral("WidthTable"), export_.includeWidthTable);
+  settings.endGroup();
+  settings.sync();
+}
+
+std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
+  ExportSettings last;
+  settings.beginGroup(QStringLiteral("LastExport"));
+  const bool complete = settings.contains(QStringLiteral("UsePreset")) &&
+                        Read(settings, "Preset", kPresetChoices, last.presetType) &&
+                        Read(settings, "Format", kFormatChoices, last.exportFormat) &&
+                        Read(settings, "Scan", kScanChoices, last.scanDirection) &&
+                        Read(settings, "Unit", kUnitChoices, last.byteAlignment);
+  last.usePreset = settings.value(QStringLiteral("UsePreset")).toBool();
+  last.startChar = settings.value(QStringLiteral("Start"), -1).toInt();
+  last.endChar = settings.value(QStringLiteral("End"), -1).toInt();
+  last.includeHeader = settings.value(QStringLiteral("Header")).toBool();
+  last.includeOffsetTable = settings.value(QStringLiteral("OffsetTable")).toBool();
+  last.variableSize = settings.value(QStringLiteral("Variable")).toBool();
+  last.includeWidthPrefix = settings.value(QStringLiteral("WidthPrefix")).toBool();
+  last.includeWidthTable = settings.value(QStringLiteral("WidthTable")).toBool();
+  settings.endGroup();
+  if (!complete) {
+    return std::nullopt;
+  }
+  return last;
+}
+
+}  // namespace bitquill
