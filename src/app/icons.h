@@ -5,8 +5,8 @@
 
 namespace bitquill {
 
-// An icon drawn for this program, by name ("paste", "zoomin"), rendered from
-// its SVG at the sizes the ribbon and the menus use.
+// An icon drawn for this program, by name ("paste", "zoomin"), from its SVG
+// (Qt's SVG icon engine renders it at each size asked for).
 QIcon ProgramIcon(const QString& name);
 // The application's own icon: windows, the task bar and the About box.
 QIcon ApplicationIcon();

@@ -84,10 +84,16 @@ void RecoveryKeeper::OnChanged(DocumentObject* document) {
 
 QString RecoveryKeeper::CopyPathOf(const DocumentObject* document) const {
   const auto it = watched_.find(document);
-  if (it == watched_.end()) {
-    return QString();
-  }
-  return folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(it->number);
+  return it == watched_.end() ? QString() : CopyPath(it->number);
+}
+
+// A copy's file and its index entry, named after this process and the document's number.
+QString RecoveryKeeper::CopyPath(int number) const {
+  return folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(number);
+}
+
+std::string RecoveryKeeper::InfoPathOf(const QString& copyPath) {
+  return (copyPath.chopped(4) + QStringLiteral(".info")).toStdString();
 }
 
 void RecoveryKeeper::CopyNow(DocumentObject* document) {
@@ -105,9 +111,9 @@ void RecoveryKeeper::CopyNow(DocumentObject* document) {
   }
   // The GUI thread's whole share: the model as it is now, into a reused buffer.
   document->Doc().Serialize(job.document);
-  const QString copy = CopyPathOf(document);
+  const QString copy = CopyPath(it->number);
   job.copyPath = copy.toStdString();
-  job.infoPath = (copy.chopped(4) + QStringLiteral(".info")).toStdString();
+  job.infoPath = InfoPathOf(copy);
   RecoveryEntry entry;
   entry.title = document->Title().toStdString();
   entry.originalPath = document->Path().toStdString();
@@ -123,11 +129,11 @@ void RecoveryKeeper::Discard(const QObject* document) {
     return;
   }
   it->timer->stop();
-  const QString copy = folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(it->number);
+  const QString copy = CopyPath(it->number);
   Job job;
   job.remove = true;
   job.copyPath = copy.toStdString();
-  job.infoPath = (copy.chopped(4) + QStringLiteral(".info")).toStdString();
+  job.infoPath = InfoPathOf(copy);
   Post(std::move(job));
 }
 

@@ -66,6 +66,8 @@ class RecoveryKeeper : public QObject {
     QTimer* timer = nullptr;
   };
 
+  QString CopyPath(int number) const;
+  static std::string InfoPathOf(const QString& copyPath);
   void OnChanged(DocumentObject* document);
   void Discard(const QObject* document);
   void Post(Job job);

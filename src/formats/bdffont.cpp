@@ -127,12 +127,6 @@ constexpr std::array<std::int8_t, 256> kHexValue = [] {
   return table;
 }();
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
-         });
-}
-
 }  // namespace
 
 Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
@@ -159,7 +153,7 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       } else if (keyword == "FAMILY_NAME") {
         font.familyName = PropertyString(rest);
       } else if (keyword == "CHARSET_REGISTRY") {
-        font.unicode = EqualsNoCase(PropertyString(rest), "ISO10646");
+        font.unicode = EqualsIgnoringCase(PropertyString(rest), "ISO10646");
       }
       continue;
     }

@@ -5,6 +5,13 @@
 
 namespace bitquill {
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&upper](char x, char y) { return upper(x) == upper(y); });
+}
+
 Status CheckBitmapCell(const BitmapFont& font) {
   if (font.cellWidth > kMaxCellSize || font.cellHeight > kMaxCellSize) {
     return Error{kFontTooLarge};

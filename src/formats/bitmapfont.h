@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "font/codepage.h"
@@ -37,6 +38,9 @@ inline constexpr char kFontTooLarge[] = "The font is larger than 128 x 128 pixel
 // Limits on what a reader accepts before it allocates.
 inline constexpr std::size_t kMaxBitmapGlyphs = 1 << 21;
 inline constexpr int kMaxGlyphSide = 4096;
+
+// ASCII text compared without case, as font properties name charsets ("ISO10646").
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);

@@ -245,10 +245,7 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
       return Error{kDamaged};
     }
     font.familyName = !read.familyName.empty() ? read.familyName : read.fontName;
-    std::string registry = read.registry;
-    std::transform(registry.begin(), registry.end(), registry.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    font.unicode = registry == "ISO10646";
+    font.unicode = EqualsIgnoringCase(read.registry, "ISO10646");
   }
 
   // Metrics.
