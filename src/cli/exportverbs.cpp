@@ -46,7 +46,8 @@ bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name
 int ExportVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(
       words, {"--format", "--preset", "--scan", "--unit", "--range", "--codepage", "-o"},
-      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable"});
+      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
+       "--line-units", "--pad-first"});
   if (!args || args->positional.size() != 1 ||
       args->Value("--format").has_value() == args->Value("--preset").has_value()) {
     return UsageError();
@@ -82,6 +83,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   settings.includeOffsetTable = args->Flag("--offset-table");
   settings.includeWidthPrefix = args->Flag("--width-prefix");
   settings.variableSize = args->Flag("--variable");
+  settings.lineUnits = args->Flag("--line-units");
+  settings.padFirst = args->Flag("--pad-first");
   // The range fills the dialog's Start and End boxes; without it they hold the font's range.
   ExportFields fields{
       settings,

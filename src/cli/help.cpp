@@ -27,6 +27,7 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
     {"export",
      "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--range A-B]\n"
      "    [--header] [--width-table] [--offset-table] [--width-prefix] [--variable]\n"
+     "    [--line-units] [--pad-first]\n"
      "    [--codepage latin1|default|parallax|N] [-o OUT]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
@@ -42,6 +43,10 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "  --offset-table   each character's width and data offset before the data\n"
      "  --width-prefix   each character's width at the start of its data\n"
      "  --variable       each character only as wide as its width\n"
+     "  --line-units     each scan line (a row for -h scans, a column for -v scans)\n"
+     "                   starts a new unit, the rest of its last unit zero\n"
+     "  --pad-first      those zero bits come before the line's pixels, so a 12-bit\n"
+     "                   column sits in the low 12 bits of its word\n"
      "  --codepage CP    bdf, psf: the characters' Unicode code points through a\n"
      "                   code page (default: the slot numbers, ISO8859-1)\n"
      "  -o OUT           the file to write (default: standard output)\n"
@@ -59,15 +64,31 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "        1  2  3  4          1  4  7 10          4  3  2  1         10  7  4  1\n"
      "\n"
      "Units: 1 is a byte, 2 a 16-bit word, 4 a 32-bit long; a character's bits\n"
-     "fill whole units, the last one padded with zero bits.\n"},
+     "fill whole units, the last one padded with zero bits.\n"
+     "Propeller binary text writes each unit as %digits, which Spin reads as binary.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd",
+     "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"
+     "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
+     "    [--line-units] [--pad-first] [--width-table] [--offset-table] [--width-prefix]\n"
+     "    [--variable] [--header] [--first CODE] [--count N] [--skip K]\n"
+     "    [--into FILE.bqd] -o OUT.bqd",
      "Reads a font from a text, an image or a bitmap font file.\n"
      "  hires, xml, rgb  the import window's three text readers\n"
      "  sheet            a BMP or PNG sheet of 32 x 8 cells\n"
      "  bdf, pcf, psf    a bitmap font file, optionally gzip-compressed\n"
-     "  --into FILE.bqd  the document the text readers start from (default: a new font)\n"
+     "  table            glyph data in a source file or a binary file, laid out as\n"
+     "                   export writes it; the layout options have export's names,\n"
+     "                   defaults and meanings (see bitquill-cli help export)\n"
+     "  --format F       table: how the file is read: propeller-hex, propeller-binary\n"
+     "                   (Spin), c (C), asm8088 (assembly), binary (raw bytes)\n"
+     "  --size WxH       table: the cell (default: the --into font's, or the header's)\n"
+     "  --header         table: read the 12-byte header for range, cell, unit and flags\n"
+     "  --first CODE     table: the code of the first glyph (default 0)\n"
+     "  --count N        table: glyphs to read (default: as many as the data fills)\n"
+     "  --skip K         table: numbers (bytes of a binary file) to skip first (default 0)\n"
+     "  --into FILE.bqd  the document the text readers and table start from (default:\n"
+     "                   a new font; a table's glyphs alone then make the range)\n"
      "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
      "                   latin1 (byte n = U+n), default (the locale's code page),\n"
      "                   parallax (the Propeller's characters) or a code page number\n"

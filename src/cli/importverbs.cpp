@@ -70,6 +70,9 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
 }  // namespace
 
 int ImportVerb(const std::vector<std::string>& words) {
+  if (!words.empty() && words[0] == "table") {
+    return ImportTableVerb(words);
+  }
   const auto args = ParseArguments(words, {"--into", "-o", "--codepage"}, {});
   if (!args || args->positional.size() != 2 || !args->Value("-o")) {
     return UsageError();

@@ -11,6 +11,8 @@ int InfoVerb(const std::vector<std::string>& words);
 int ConvertVerb(const std::vector<std::string>& words);
 int ExportVerb(const std::vector<std::string>& words);
 int ImportVerb(const std::vector<std::string>& words);
+// "import table": the words after "import".
+int ImportTableVerb(const std::vector<std::string>& words);
 int SheetVerb(const std::vector<std::string>& words);
 int CaptureVerb(const std::vector<std::string>& words);
 

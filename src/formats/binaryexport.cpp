@@ -18,7 +18,8 @@ std::uint8_t Byte(int value) {
 }  // namespace
 
 std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportSettings& settings) {
-  const int nBytesOut = NBytesOut(settings.byteAlignment);
+  const UnitLayout layout = UnitLayoutOf(settings);
+  const int nBytesOut = layout.nBytesOut;
   const int first = settings.startChar;
   const int last = settings.endChar;
   std::vector<std::uint8_t> out;
@@ -27,7 +28,7 @@ std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportS
   for (int code = first; code <= last; ++code) {
     size += kOffsetEntryBytes +
             static_cast<std::size_t>(nBytesOut) *
-                (1 + UnitCount(ExportWidth(font, settings, code), font.cellHeight, nBytesOut));
+                (1 + UnitCount(ExportWidth(font, settings, code), font.cellHeight, layout));
   }
   out.reserve(size);
 
@@ -56,8 +57,8 @@ std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportS
       AppendUnit(out, static_cast<std::uint32_t>(font.charWidth[code]), nBytesOut);
     }
     units.clear();
-    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight,
-              settings.scanDirection, nBytesOut, font.foreColor, units);
+    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout,
+              font.foreColor, units);
     for (const std::uint32_t unit : units) {
       AppendUnit(out, unit, nBytesOut);
     }

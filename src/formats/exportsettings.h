@@ -89,6 +89,9 @@ struct ExportSettings {
   bool includeWidthPrefix = false;
   bool binaryText = false;  // carried, read by no exporter
   bool includeWidthTable = false;
+  // Every scan line starts a new unit; a run's fill bits go before its pixels.
+  bool lineUnits = false;
+  bool padFirst = false;
   // BDF and PSF: the code page of the characters written (none: slot numbers).
   std::optional<FontCodePage> codePage;
 };

@@ -50,7 +50,8 @@ void AppendUnit(TextBuilder& out, const TextSyntax& syntax, std::uint32_t value,
 
 std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings) {
-  const int nBytesOut = NBytesOut(settings.byteAlignment);
+  const UnitLayout layout = UnitLayoutOf(settings);
+  const int nBytesOut = layout.nBytesOut;
   const TextSyntax syntax = SyntaxOf(settings.exportFormat, nBytesOut);
   const bool binaryDigits = settings.exportFormat == ExportFormat::kPropellerBinary;
   const int first = settings.startChar;
@@ -59,12 +60,11 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
   TextBuilder out;
   {
     // Size the text once: each unit takes at most a binary line or a hex value with ", ".
-    const std::size_t perUnit = binaryDigits ? 8 * nBytesOut + 10 : 2 * nBytesOut + 6;
+    const std::size_t perUnit = binaryDigits ? 8 * nBytesOut + 11 : 2 * nBytesOut + 6;
     std::size_t estimate = 512 + title.size() + font.fontName.size() + 256 * 40;
     for (int code = first; code <= last; ++code) {
-      estimate +=
-          48 + perUnit * static_cast<std::size_t>(UnitCount(ExportWidth(font, settings, code),
-                                                            font.cellHeight, nBytesOut));
+      estimate += 48 + perUnit * static_cast<std::size_t>(UnitCount(
+                                     ExportWidth(font, settings, code), font.cellHeight, layout));
     }
     out.Reserve(estimate);
   }
@@ -153,11 +153,12 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
       out.Ascii(syntax.comment).Ascii("Width").CrLf();
     }
     units.clear();
-    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight,
-              settings.scanDirection, nBytesOut, font.foreColor, units);
+    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout,
+              font.foreColor, units);
     if (binaryDigits) {
       for (const std::uint32_t unit : units) {
-        out.Ascii(syntax.start).BinaryDigits(unit, 8 * nBytesOut).CrLf();
+        // Spin reads bare digits as decimal: the % makes them binary.
+        out.Ascii(syntax.start).Ascii("%").BinaryDigits(unit, 8 * nBytesOut).CrLf();
       }
     } else if (!units.empty()) {
       out.Ascii(syntax.start)

@@ -46,10 +46,17 @@ class UnitPacker {
       filled_ = 0;
     }
   }
+  void AddZeros(int count) {
+    for (int i = 0; i < count; ++i) {
+      Add(false);
+    }
+  }
   // Emits a begun unit, its low bits padded with 0.
   void Finish() {
     if (filled_ > 0) {
       units_.push_back(static_cast<std::uint32_t>(accumulator_ << (bits_ - filled_)));
+      accumulator_ = 0;
+      filled_ = 0;
     }
   }
 
@@ -60,65 +67,128 @@ class UnitPacker {
   std::vector<std::uint32_t>& units_;
 };
 
+// Fill bits that round `bits` up to whole units of `unitBits`.
+int FillBits(int bits, int unitBits) {
+  return (unitBits - bits % unitBits) % unitBits;
+}
+
 }  // namespace
+
+UnitLayout UnitLayoutOf(const ExportSettings& settings) {
+  return {settings.scanDirection, NBytesOut(settings.byteAlignment), settings.lineUnits,
+          settings.padFirst};
+}
 
 int ExportWidth(const FontModel& font, const ExportSettings& settings, int code) {
   const int width = settings.variableSize ? font.charWidth[code] : font.cellWidth;
   return width < 0 ? 0 : width;
 }
 
-int UnitCount(int width, int height, int nBytesOut) {
-  const int bits = 8 * nBytesOut;
-  return (width * height + bits - 1) / bits;
+int ScanLines(ScanDirection direction, int width, int height) {
+  return WalkOf(direction).horizontal ? height : width;
 }
 
-void PackGlyph(const GlyphImage& glyph, int width, int height, ScanDirection direction,
-               int nBytesOut, Color ink, std::vector<std::uint32_t>& units) {
+int ScanLineLength(ScanDirection direction, int width, int height) {
+  return WalkOf(direction).horizontal ? width : height;
+}
+
+ScanPoint ScanPointOf(ScanDirection direction, int width, int height, int line, int step) {
+  const Walk walk = WalkOf(direction);
+  const int along = walk.horizontal ? step : line;
+  const int across = walk.horizontal ? line : step;
+  return {walk.fromRight ? width - 1 - along : along,
+          walk.fromBottom ? height - 1 - across : across};
+}
+
+int UnitCount(int width, int height, const UnitLayout& layout) {
+  if (width <= 0 || height <= 0) {
+    return 0;
+  }
+  const int bits = 8 * layout.nBytesOut;
+  if (!layout.lineUnits) {
+    return (width * height + bits - 1) / bits;
+  }
+  const int length = ScanLineLength(layout.scan, width, height);
+  return ScanLines(layout.scan, width, height) * ((length + bits - 1) / bits);
+}
+
+void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout, Color ink,
+               std::vector<std::uint32_t>& units) {
   if (width <= 0 || height <= 0) {
     return;
   }
-  const Walk walk = WalkOf(direction);
+  const Walk walk = WalkOf(layout.scan);
   const Color inkColor = ink & kColorMask;
   const int imageWidth = glyph.Width();
   const int imageHeight = glyph.Height();
-  units.reserve(units.size() + static_cast<std::size_t>(UnitCount(width, height, nBytesOut)));
-  UnitPacker packer(8 * nBytesOut, units);
+  const int unitBits = 8 * layout.nBytesOut;
+  const int lines = walk.horizontal ? height : width;
+  const int length = walk.horizontal ? width : height;
+  const int runFill = FillBits(layout.lineUnits ? length : width * height, unitBits);
+  units.reserve(units.size() + static_cast<std::size_t>(UnitCount(width, height, layout)));
+  UnitPacker packer(unitBits, units);
 
-  if (width > imageWidth || height > imageHeight) {
-    // A used width beyond the image: the columns outside count as clear.
-    const int lines = walk.horizontal ? height : width;
-    const int length = walk.horizontal ? width : height;
-    for (int line = 0; line < lines; ++line) {
-      for (int step = 0; step < length; ++step) {
-        const int along = walk.horizontal ? step : line;
-        const int across = walk.horizontal ? line : step;
-        const int x = walk.fromRight ? width - 1 - along : along;
-        const int y = walk.fromBottom ? height - 1 - across : across;
-        packer.Add(x < imageWidth && y < imageHeight && glyph.GetPixel(x, y) == inkColor);
-      }
-    }
-    packer.Finish();
-    return;
-  }
-
-  // Each line (row or column) is a run of pixels at a fixed stride in the image.
+  const bool clipped = width > imageWidth || height > imageHeight;
   const Color* pixels = glyph.Bits();
   const std::ptrdiff_t rowStride = imageWidth;
   const std::ptrdiff_t pixelStep =
       walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -rowStride : rowStride);
-  const int lines = walk.horizontal ? height : width;
-  const int length = walk.horizontal ? width : height;
   for (int line = 0; line < lines; ++line) {
-    const int x = walk.horizontal ? (walk.fromRight ? width - 1 : 0)
-                                  : (walk.fromRight ? width - 1 - line : line);
-    const int y = walk.horizontal ? (walk.fromBottom ? height - 1 - line : line)
-                                  : (walk.fromBottom ? height - 1 : 0);
-    const Color* p = pixels + y * rowStride + x;
-    for (int step = 0; step < length; ++step, p += pixelStep) {
-      packer.Add(*p == inkColor);
+    if (layout.padFirst && (layout.lineUnits || line == 0)) {
+      packer.AddZeros(runFill);
+    }
+    if (clipped) {
+      // A used width beyond the image: the columns outside count as clear.
+      for (int step = 0; step < length; ++step) {
+        const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
+        packer.Add(point.x < imageWidth && point.y < imageHeight &&
+                   glyph.GetPixel(point.x, point.y) == inkColor);
+      }
+    } else {
+      // Each line is a run of pixels at a fixed stride in the image.
+      const ScanPoint first = ScanPointOf(layout.scan, width, height, line, 0);
+      const Color* p = pixels + first.y * rowStride + first.x;
+      for (int step = 0; step < length; ++step, p += pixelStep) {
+        packer.Add(*p == inkColor);
+      }
+    }
+    if (layout.lineUnits) {
+      packer.Finish();
     }
   }
   packer.Finish();
+}
+
+void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
+                 std::uint8_t* ink) {
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const int unitBits = 8 * layout.nBytesOut;
+  const int lines = ScanLines(layout.scan, width, height);
+  const int length = ScanLineLength(layout.scan, width, height);
+  const int runFill = FillBits(layout.lineUnits ? length : width * height, unitBits);
+  std::size_t unit = 0;
+  int used = 0;  // bits of units[unit] read
+  const auto skip = [&](int bits) {
+    used += bits;
+    unit += static_cast<std::size_t>(used / unitBits);
+    used %= unitBits;
+  };
+  for (int line = 0; line < lines; ++line) {
+    if (layout.padFirst && (layout.lineUnits || line == 0)) {
+      skip(runFill);
+    }
+    for (int step = 0; step < length; ++step) {
+      const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
+      ink[point.y * width + point.x] =
+          static_cast<std::uint8_t>((units[unit] >> (unitBits - 1 - used)) & 1u);
+      skip(1);
+    }
+    if (layout.lineUnits && used > 0) {
+      skip(unitBits - used);
+    }
+  }
 }
 
 std::vector<std::uint32_t> DataOffsets(const FontModel& font, const ExportSettings& settings,
@@ -128,15 +198,16 @@ std::vector<std::uint32_t> DataOffsets(const FontModel& font, const ExportSettin
     return offsets;
   }
   const int count = settings.endChar - settings.startChar + 1;
-  const int nBytesOut = NBytesOut(settings.byteAlignment);
+  const UnitLayout layout = UnitLayoutOf(settings);
   std::uint32_t offset = static_cast<std::uint32_t>(
       (settings.includeHeader ? kExportHeaderBytes : 0) +
       (settings.includeWidthTable ? kWidthTableBytes : 0) + kOffsetEntryBytes * count);
   for (int code = settings.startChar; code <= settings.endChar; ++code) {
     offsets.push_back(offset);
     const int width = ExportWidth(font, settings, code);
-    offset += static_cast<std::uint32_t>(UnitCount(width, font.cellHeight, nBytesOut) * nBytesOut +
-                                         (settings.includeWidthPrefix ? widthPrefixBytes : 0));
+    offset +=
+        static_cast<std::uint32_t>(UnitCount(width, font.cellHeight, layout) * layout.nBytesOut +
+                                   (settings.includeWidthPrefix ? widthPrefixBytes : 0));
   }
   return offsets;
 }

@@ -37,7 +37,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       {ExportOption::kVariableSize, "Export with Variable Size character data"},
       {ExportOption::kWidthPrefix, "Include character width at start of character data"},
       {ExportOption::kWidthTable, "Include 256 byte table of character widths"},
-      {ExportOption::kBinaryText, "Binary Text"}};
+      {ExportOption::kBinaryText, "Binary Text"},
+      {ExportOption::kLineUnits, "Start each scan line in a new unit"},
+      {ExportOption::kPadFirst, "Put a scan line's padding bits first"}};
   for (const auto& [option, text] : options) {
     options_[option] = new QCheckBox(QString::fromUtf8(text));
   }
@@ -82,6 +84,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   }
   customLayout->addWidget(variable, row++, 0, 1, 5);
   customLayout->addWidget(Option(ExportOption::kBinaryText), row++, 0);
+  // Tables that pad each row or column to whole units.
+  customLayout->addWidget(Option(ExportOption::kLineUnits), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kPadFirst), row++, 0, 1, 5);
   // The bitmap font formats' code page, after the options above.
   codePage_->setEditable(true);
   codePage_->setInsertPolicy(QComboBox::NoInsert);
@@ -157,6 +162,8 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kVariableSize)->setChecked(last.variableSize);
   Option(ExportOption::kWidthPrefix)->setChecked(last.includeWidthPrefix);
   Option(ExportOption::kWidthTable)->setChecked(last.includeWidthTable);
+  Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
+  Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
   if (last.startChar >= fontFirst_ && last.endChar <= fontLast_ && last.startChar <= last.endChar) {
     start_->setText(QString::number(last.startChar));
     end_->setText(QString::number(last.endChar));
@@ -178,6 +185,8 @@ QString CFontExportDialog::Validate() {
   choices.includeWidthPrefix = Option(ExportOption::kWidthPrefix)->isChecked();
   choices.binaryText = Option(ExportOption::kBinaryText)->isChecked();
   choices.includeWidthTable = Option(ExportOption::kWidthTable)->isChecked();
+  choices.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
+  choices.padFirst = Option(ExportOption::kPadFirst)->isChecked();
   const QString codePage = codePage_->currentText().trimmed();
   if (codePage != QStringLiteral("None")) {
     choices.codePage = ParseFontCodePage(codePage.toStdString());

@@ -26,6 +26,8 @@ enum class ExportOption {
   kWidthPrefix,
   kWidthTable,
   kBinaryText,
+  kLineUnits,
+  kPadFirst,
 };
 
 // "Font Export": a preset, or a custom format with its scan, unit, range and tables.

@@ -46,6 +46,8 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.setValue(QStringLiteral("Variable"), export_.variableSize);
   settings.setValue(QStringLiteral("WidthPrefix"), export_.includeWidthPrefix);
   settings.setValue(QStringLiteral("WidthTable"), export_.includeWidthTable);
+  settings.setValue(QStringLiteral("LineUnits"), export_.lineUnits);
+  settings.setValue(QStringLiteral("PadFirst"), export_.padFirst);
   settings.endGroup();
   settings.sync();
 }
@@ -66,6 +68,8 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
   last.variableSize = settings.value(QStringLiteral("Variable")).toBool();
   last.includeWidthPrefix = settings.value(QStringLiteral("WidthPrefix")).toBool();
   last.includeWidthTable = settings.value(QStringLiteral("WidthTable")).toBool();
+  last.lineUnits = settings.value(QStringLiteral("LineUnits")).toBool();
+  last.padFirst = settings.value(QStringLiteral("PadFirst")).toBool();
   settings.endGroup();
   if (!complete) {
     return std::nullopt;

@@ -84,7 +84,7 @@ TEST_F(CliExport, EveryScanUnitAndOptionReachesTheExporter) {
 TEST_F(CliExport, FormatsNameTheirSyntaxAndTheSourceIsTheFileName) {
   const std::pair<const char*, const char*> cases[] = {
       {"propeller-hex", "byte    $18, $24"},
-      {"propeller-binary", "byte    00011000\r\nbyte    00100100\r\n"},
+      {"propeller-binary", "byte    %00011000\r\nbyte    %00100100\r\n"},
       {"c", "char    0x18, 0x24"},
       {"asm8088", "DB    018H, 024H"},
   };

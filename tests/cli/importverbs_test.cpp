@@ -136,5 +136,102 @@ TEST_F(CliImport, WrongUsage) {
   }
 }
 
+class CliImportTable : public CliImport {
+ protected:
+  // A 6 x 5 font with a few glyphs of their own widths.
+  void SetUp() override {
+    CliImport::SetUp();
+    FontModel font;
+    font.InitBlankFont(6, 5);
+    DrawGlyph(font, 65, {".##...", "#..#..", "####..", "#..#..", "#..#.."});
+    DrawGlyph(font, 66, {"###...", "#..#..", "###...", "#..#..", "###..."});
+    DrawGlyph(font, 67, {".###..", "#.....", "#.....", "#.....", ".###.."});
+    font.charWidth[65] = 4;
+    font.charWidth[66] = 4;
+    font.charWidth[67] = 5;
+    Save(font, "font.bqd");
+  }
+};
+
+TEST_F(CliImportTable, ReadsBackWhatExportWrote) {
+  struct Case {
+    const char* format;
+    std::vector<std::string> options;
+  };
+  const Case cases[] = {
+      {"c", {"--scan", "bl-v", "--unit", "2", "--line-units", "--pad-first"}},
+      {"binary", {"--unit", "4", "--width-table", "--variable"}},
+      {"propeller-binary", {"--width-prefix", "--variable", "--scan", "tr-h"}},
+      {"asm8088", {"--offset-table", "--variable"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> exportArgs = {"export",     Path("font.bqd"), "--format", c.format,
+                                           "--range",    "65-67",          "--header", "-o",
+                                           Path("table")};
+    exportArgs.insert(exportArgs.end(), c.options.begin(), c.options.end());
+    ASSERT_EQ(RunCli(exportArgs).exitCode, 0) << c.format;
+
+    // The header gives range, cell, unit and flags; the rest comes from the options.
+    std::vector<std::string> importArgs = {"import", "table",    Path("table"), "--format",
+                                           c.format, "--header", "-o",          Path("back.bqd")};
+    for (const std::string& option : c.options) {
+      if (option != "--unit" && option != "2" && option != "4") {
+        importArgs.push_back(option);
+      }
+    }
+    const CliRun run = RunCli(importArgs);
+    ASSERT_EQ(run.exitCode, 0) << c.format << ": " << run.err;
+    const FontModel back = Load("back.bqd");
+    const FontModel font = Load("font.bqd");
+    EXPECT_EQ(back.firstChar, 65) << c.format;
+    EXPECT_EQ(back.lastChar, 67) << c.format;
+    for (int code = 65; code <= 67; ++code) {
+      // Fixed-size data carries no widths: the new font's are the cell's.
+      const int width = std::string(c.format) == "c" ? 6 : font.charWidth[code];
+      EXPECT_EQ(back.charWidth[code], width) << c.format;
+      EXPECT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << c.format;
+    }
+  }
+}
+
+TEST_F(CliImportTable, OptionsAndTheHeaderMustAgree) {
+  Write("rows.c", "const unsigned char f[] = { 0xF8, 0x88, 0xF8, 0x88, 0x88, 1, 2 };\n");
+  CliRun run = RunCli({"import", "table", Path("rows.c"), "--format", "c", "--size", "5x5",
+                       "--line-units", "--first", "48", "-o", Path("rows.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "2 numbers after the last whole glyph were ignored.\n");
+  const FontModel rows = Load("rows.bqd");
+  EXPECT_EQ(rows.cellWidth, 5);
+  EXPECT_EQ(rows.firstChar, 48);
+  EXPECT_EQ(rows.lastChar, 48);
+  EXPECT_EQ(GlyphToArt(rows.glyphs[48])[1], "#...#");
+
+  // Into a font of another cell.
+  run = RunCli({"import", "table", Path("rows.c"), "--format", "c", "--size", "5x5", "--into",
+                Path("font.bqd"), "-o", Path("x.bqd")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "The table's cell 5x5 differs from the font's 6x5.\n");
+
+  ASSERT_EQ(RunCli({"export", Path("font.bqd"), "--format", "binary", "--range", "65-66",
+                    "--header", "-o", Path("t.dat")})
+                .exitCode,
+            0);
+  run = RunCli({"import", "table", Path("t.dat"), "--format", "binary", "--header", "--size",
+                "8x16", "-o", Path("x.bqd")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "The table's header gives the cell 6x5; the command line gives 8x16.\n");
+
+  // Wrong usage: no size and no header, a format that is no table, a bad count.
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"import", "table", Path("rows.c"), "--format", "c", "-o", Path("x.bqd")},
+           {"import", "table", Path("rows.c"), "--format", "bdf", "--size", "5x5", "-o",
+            Path("x.bqd")},
+           {"import", "table", Path("rows.c"), "--format", "c", "--size", "5x5", "--count", "0",
+            "-o", Path("x.bqd")}}) {
+    EXPECT_EQ(RunCli(args).exitCode, 2) << args[3] << " " << args[4];
+  }
+  EXPECT_FALSE(fs::exists(Path("x.bqd")));
+}
+
 }  // namespace
 }  // namespace bitquill::test

@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n 'Character #1\nlong    $00000005'Width\nlong    $8abe0000"},
         FormatCase{"PropellerBinaryByte", ExportFormat::kPropellerBinary, ByteAlignment::kByte,
                    "'Bitquill generated font text\n'Source: t.bqd\n'Font Name: F\n"
-                   "\n 'Character #1\nbyte    $05'Width\nbyte    10001010\nbyte    10111110\n"},
+                   "\n 'Character #1\nbyte    $05'Width\nbyte    %10001010\nbyte    %10111110\n"},
         FormatCase{"PropellerBinaryWord", ExportFormat::kPropellerBinary, ByteAlignment::kWord,
                    "'Bitquill generated font text\n'Source: t.bqd\n'Font Name: F\n"
-                   "\n 'Character #1\nword    $0005'Width\nword    1000101010111110\n"},
+                   "\n 'Character #1\nword    $0005'Width\nword    %1000101010111110\n"},
         FormatCase{"CWord", ExportFormat::kCText, ByteAlignment::kWord,
                    "//Bitquill generated font text\n//Source: t.bqd\n//Font Name: F\n"
                    "\n //Character #1\nshort    0x0005//Width\nshort    0x8abe"},

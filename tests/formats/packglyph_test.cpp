@@ -14,7 +14,18 @@ namespace {
 std::vector<std::uint32_t> Pack(const GlyphImage& glyph, int width, int height,
                                 ScanDirection direction, int nBytesOut, Color ink = kBlack) {
   std::vector<std::uint32_t> units;
-  PackGlyph(glyph, width, height, direction, nBytesOut, ink, units);
+  PackGlyph(glyph, width, height, UnitLayout{direction, nBytesOut}, ink, units);
+  return units;
+}
+
+std::vector<std::uint32_t> PackLines(const GlyphImage& glyph, ScanDirection direction,
+                                     int nBytesOut, bool lineUnits, bool padFirst) {
+  std::vector<std::uint32_t> units;
+  PackGlyph(glyph, glyph.Width(), glyph.Height(),
+            UnitLayout{direction, nBytesOut, lineUnits, padFirst}, kBlack, units);
+  EXPECT_EQ(units.size(), static_cast<std::size_t>(
+                              UnitCount(glyph.Width(), glyph.Height(),
+                                        UnitLayout{direction, nBytesOut, lineUnits, padFirst})));
   return units;
 }
 
@@ -147,13 +158,50 @@ TEST(PackGlyph, WidthsOutsideTheImage) {
             std::vector<std::uint32_t>{0xFF00});
 }
 
+TEST(PackGlyph, LineUnitsStartEveryScanLineInANewUnit) {
+  const GlyphImage glyph = GlyphFromArt({"#...#", ".#.#.", "#####"});
+  // Rows of five in one byte each, the fill after or before the pixels.
+  EXPECT_EQ(PackLines(glyph, ScanDirection::kTopLeftHorizontal, 1, true, false),
+            (std::vector<std::uint32_t>{0b10001000, 0b01010000, 0b11111000}));
+  EXPECT_EQ(PackLines(glyph, ScanDirection::kTopLeftHorizontal, 1, true, true),
+            (std::vector<std::uint32_t>{0b10001, 0b01010, 0b11111}));
+  // Columns of three, bottom first, in the low bits of a word each.
+  EXPECT_EQ(PackLines(glyph, ScanDirection::kBottomLeftVertical, 2, true, true),
+            (std::vector<std::uint32_t>{0b101, 0b110, 0b100, 0b110, 0b101}));
+  // Without line units the fill of the whole run goes first.
+  EXPECT_EQ(PackLines(glyph, ScanDirection::kTopLeftHorizontal, 1, false, true),
+            (std::vector<std::uint32_t>{0b1000101, 0b01011111}));
+  // A line longer than a unit spans units; its fill still goes once.
+  const GlyphImage wide = GlyphFromArt({"##########", "#........#"});
+  EXPECT_EQ(PackLines(wide, ScanDirection::kTopLeftHorizontal, 1, true, true),
+            (std::vector<std::uint32_t>{0b11, 0xFF, 0b10, 0b00000001}));
+}
+
 TEST(UnitCount, RoundsUpToWholeUnits) {
-  EXPECT_EQ(UnitCount(5, 3, 1), 2);
-  EXPECT_EQ(UnitCount(8, 16, 1), 16);
-  EXPECT_EQ(UnitCount(16, 16, 2), 16);
-  EXPECT_EQ(UnitCount(5, 3, 4), 1);
-  EXPECT_EQ(UnitCount(0, 16, 4), 0);
-  EXPECT_EQ(UnitCount(128, 128, 4), 512);
+  struct Case {
+    int width, height, nBytesOut;
+    bool lineUnits;
+    ScanDirection scan;
+    int expected;
+  };
+  const Case cases[] = {
+      {5, 3, 1, false, ScanDirection::kTopLeftHorizontal, 2},
+      {8, 16, 1, false, ScanDirection::kTopLeftHorizontal, 16},
+      {16, 16, 2, false, ScanDirection::kTopLeftHorizontal, 16},
+      {5, 3, 4, false, ScanDirection::kTopLeftHorizontal, 1},
+      {0, 16, 4, false, ScanDirection::kTopLeftHorizontal, 0},
+      {128, 128, 4, false, ScanDirection::kTopLeftHorizontal, 512},
+      {5, 7, 1, true, ScanDirection::kTopLeftHorizontal, 7},
+      {5, 8, 1, true, ScanDirection::kBottomLeftVertical, 5},
+      {10, 12, 2, true, ScanDirection::kTopLeftVertical, 10},
+      {10, 12, 1, true, ScanDirection::kTopLeftVertical, 20},
+      {0, 12, 1, true, ScanDirection::kTopLeftVertical, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnitCount(c.width, c.height, UnitLayout{c.scan, c.nBytesOut, c.lineUnits}),
+              c.expected)
+        << c.width << "x" << c.height << " unit " << c.nBytesOut << " lines " << c.lineUnits;
+  }
 }
 
 TEST(DataOffsets, CountTablesAndEachCharactersData) {

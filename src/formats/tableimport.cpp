@@ -1,0 +1,376 @@
+#include "formats/tableimport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "formats/tablesyntax.h"
+
+namespace bitquill {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kHeaderBytes = {'B', 'Q', 'D', '1'};
+constexpr int kHeaderFields = 8;
+
+std::string UnitName(int bits) {
+  return bits == 8 ? "a byte" : bits == 16 ? "a word" : "a long";
+}
+
+// The numbers of a source text, one value per number.
+class TextSource {
+ public:
+  explicit TextSource(TableNumbers numbers) : numbers_(std::move(numbers)) {}
+
+  std::size_t Remaining(int /*bits*/) const { return numbers_.numbers.size() - next_; }
+  bool Skip(std::size_t count) {
+    if (count > Remaining(8)) {
+      return false;
+    }
+    next_ += count;
+    return true;
+  }
+  bool TakeHeaderMark() const {
+    return std::find(numbers_.headerMarks.begin(), numbers_.headerMarks.end(), next_) !=
+           numbers_.headerMarks.end();
+  }
+
+  // The next number as a value of `bits` bits: a negative one in two's
+  // complement; one that does not fit is refused with its line.
+  Result<std::uint32_t> Take(int bits) {
+    const TableNumber& number = numbers_.numbers[next_++];
+    const std::int64_t top = (std::int64_t{1} << bits) - 1;
+    const std::int64_t bottom = -(std::int64_t{1} << (bits - 1));
+    if (number.value > top || number.value < bottom) {
+      return Error{"Line " + std::to_string(number.line) + ": the value " +
+                   std::to_string(number.value) + " does not fit in " + UnitName(bits) + "."};
+    }
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number.value) &
+                                      static_cast<std::uint64_t>(top));
+  }
+  static constexpr const char* kLeftoverNoun = "number";
+
+ private:
+  TableNumbers numbers_;
+  std::size_t next_ = 0;
+};
+
+// The bytes of a binary file; a value of `bits` bits is bits / 8 bytes, the
+// most significant first.
+class ByteSource {
+ public:
+  explicit ByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  std::size_t Remaining(int bits) const { return (bytes_.size() - next_) / (bits / 8); }
+  bool Skip(std::size_t count) {
+    if (count > bytes_.size() - next_) {
+      return false;
+    }
+    next_ += count;
+    return true;
+  }
+  bool TakeHeaderMark() {
+    if (Remaining(8) < kHeaderBytes.size() ||
+        !std::equal(kHeaderBytes.begin(), kHeaderBytes.end(), bytes_.begin() + next_)) {
+      return false;
+    }
+    next_ += kHeaderBytes.size();
+    return true;
+  }
+  Result<std::uint32_t> Take(int bits) {
+    std::uint32_t value = 0;
+    for (int byte = 0; byte < bits / 8; ++byte) {
+      value = (value << 8) | bytes_[next_++];
+    }
+    return value;
+  }
+  static constexpr const char* kLeftoverNoun = "byte";
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t next_ = 0;
+};
+
+std::string Number(int value) {
+  return std::to_string(value);
+}
+
+Status CheckWidthSource(const TableLayout& layout) {
+  if (layout.variable && !layout.widthTable && !layout.widthPrefix && !layout.offsetTable) {
+    return Error{
+        "Variable-size data needs the widths: the width table, the width prefix or the offset "
+        "table."};
+  }
+  return Status::Ok();
+}
+
+Status CheckLayout(const TableLayout& layout) {
+  if (!IsTableFormat(layout.format)) {
+    return Error{"Tables are read in the Propeller, C, assembly and binary formats."};
+  }
+  if (!IsValidCellSize(layout.cellWidth) || !IsValidCellSize(layout.cellHeight)) {
+    return Error{"The table's cell must be 1 to 128 pixels each way."};
+  }
+  if (!IsValidCharCode(layout.first)) {
+    return Error{"The first code must lie within 0..255."};
+  }
+  if (layout.count && (*layout.count < 1 || layout.first + *layout.count > kCharCount)) {
+    return Error{"The count must be 1 to " + Number(kCharCount - layout.first) +
+                 " from the first code " + Number(layout.first) + "."};
+  }
+  if (layout.offsetTable && !layout.count && !layout.header) {
+    return Error{"The offset table needs the glyph count: give the count or read the header."};
+  }
+  return CheckWidthSource(layout);
+}
+
+// The header's eight numbers in place of the layout's range, cell, unit and flags.
+template <class Source>
+Status ReadHeader(Source& source, TableLayout& layout) {
+  if (!source.TakeHeaderMark()) {
+    return Error{"The table has no 'B','Q','D','1' header where it should start."};
+  }
+  if (source.Remaining(8) < kHeaderFields) {
+    return Error{"The table's header is cut short."};
+  }
+  std::array<int, kHeaderFields> field{};
+  for (int& value : field) {
+    const Result<std::uint32_t> taken = source.Take(8);
+    if (!taken) {
+      return Error{taken.message()};
+    }
+    value = static_cast<int>(taken.value());
+  }
+  const auto [first, last, height, width, unit, variable, bpp, table] = field;
+  if (last < first) {
+    return Error{"The table's header gives the empty range " + Number(first) + ".." + Number(last) +
+                 "."};
+  }
+  if (!IsValidCellSize(width) || !IsValidCellSize(height)) {
+    return Error{"The table's header gives the cell " + Number(width) + "x" + Number(height) +
+                 ", not 1 to 128 pixels each way."};
+  }
+  if (unit != 1 && unit != 2 && unit != 4) {
+    return Error{"The table's header gives the unit size " + Number(unit) + ", not 1, 2 or 4."};
+  }
+  if (variable > 1 || table > 1) {
+    return Error{"The table's header flags must be 0 or 1."};
+  }
+  if (bpp != 1) {
+    return Error{"The table's header gives " + Number(bpp) + " bits per pixel; only 1 is read."};
+  }
+  layout.first = first;
+  layout.count = last - first + 1;
+  layout.cellWidth = width;
+  layout.cellHeight = height;
+  layout.unit = unit == 1   ? ByteAlignment::kByte
+                : unit == 2 ? ByteAlignment::kWord
+                            : ByteAlignment::kLong;
+  layout.variable = variable == 1;
+  layout.offsetTable = table == 1;
+  return Status::Ok();
+}
+
+template <class Source>
+Status ReadBytes(Source& source, std::size_t count, std::vector<int>& values, const char* what) {
+  if (source.Remaining(8) < count) {
+    return Error{std::string("The table's ") + what + " is cut short."};
+  }
+  values.resize(count);
+  for (int& value : values) {
+    const Result<std::uint32_t> taken = source.Take(8);
+    if (!taken) {
+      return Error{taken.message()};
+    }
+    value = static_cast<int>(taken.value());
+  }
+  return Status::Ok();
+}
+
+template <class Source>
+Result<TableGlyphs> Read(TableLayout layout, Source& source) {
+  if (const Status checked = CheckLayout(layout); !checked) {
+    return Error{checked.message()};
+  }
+  if (!source.Skip(layout.skip)) {
+    return Error{kNoCompleteGlyph};
+  }
+  if (layout.header) {
+    if (const Status header = ReadHeader(source, layout); !header) {
+      return Error{header.message()};
+    }
+    if (const Status widths = CheckWidthSource(layout); !widths) {
+      return Error{widths.message()};
+    }
+  }
+  std::vector<int> widthTable;
+  if (layout.widthTable) {
+    if (const Status read = ReadBytes(source, kCharCount, widthTable, "width table"); !read) {
+      return Error{read.message()};
+    }
+  }
+  std::vector<int> offsetEntries;
+  if (layout.offsetTable) {
+    const Status read = ReadBytes(source, static_cast<std::size_t>(*layout.count) * 4,
+                                  offsetEntries, "offset table");
+    if (!read) {
+      return Error{read.message()};
+    }
+  }
+
+  const UnitLayout units{layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst};
+  const int unitBits = 8 * units.nBytesOut;
+  const int wanted = layout.count.value_or(kCharCount - layout.first);
+  TableGlyphs glyphs;
+  std::vector<std::uint32_t> data;
+  for (int index = 0; index < wanted; ++index) {
+    const int code = layout.first + index;
+    std::optional<int> carried;
+    if (layout.widthPrefix) {
+      if (source.Remaining(unitBits) < 1) {
+        break;
+      }
+      const Result<std::uint32_t> prefix = source.Take(unitBits);
+      if (!prefix) {
+        return Error{prefix.message()};
+      }
+      carried = static_cast<int>(std::min<std::uint32_t>(prefix.value(), 0x7FFFFFFF));
+    } else if (layout.widthTable) {
+      carried = widthTable[static_cast<std::size_t>(code)];
+    } else if (layout.offsetTable && layout.variable) {
+      carried = offsetEntries[static_cast<std::size_t>(index) * 4];
+    }
+    if (carried && *carried > layout.cellWidth) {
+      return Error{"Character " + Number(code) + " has the width " + Number(*carried) +
+                   ", more than the cell's " + Number(layout.cellWidth) + "."};
+    }
+    int dataWidth = layout.cellWidth;
+    if (layout.variable) {
+      dataWidth =
+          layout.offsetTable ? offsetEntries[static_cast<std::size_t>(index) * 4] : *carried;
+      if (dataWidth > layout.cellWidth) {
+        return Error{"Character " + Number(code) + " has the width " + Number(dataWidth) +
+                     ", more than the cell's " + Number(layout.cellWidth) + "."};
+      }
+    }
+    const int unitCount = UnitCount(dataWidth, layout.cellHeight, units);
+    if (source.Remaining(unitBits) < static_cast<std::size_t>(unitCount)) {
+      break;
+    }
+    data.resize(static_cast<std::size_t>(unitCount));
+    for (std::uint32_t& unit : data) {
+      const Result<std::uint32_t> taken = source.Take(unitBits);
+      if (!taken) {
+        return Error{taken.message()};
+      }
+      unit = taken.value();
+    }
+    std::vector<std::uint8_t> ink(
+        static_cast<std::size_t>(layout.cellWidth) * static_cast<std::size_t>(layout.cellHeight),
+        0);
+    if (dataWidth > 0) {
+      std::vector<std::uint8_t> narrow(static_cast<std::size_t>(dataWidth) *
+                                       static_cast<std::size_t>(layout.cellHeight));
+      UnpackGlyph(data.data(), dataWidth, layout.cellHeight, units, narrow.data());
+      for (int y = 0; y < layout.cellHeight; ++y) {
+        std::copy_n(narrow.begin() + y * dataWidth, dataWidth, ink.begin() + y * layout.cellWidth);
+      }
+    }
+    glyphs.ink.push_back(std::move(ink));
+    glyphs.widths.push_back(carried);
+    ++glyphs.count;
+  }
+  if (glyphs.count == 0) {
+    return Error{kNoCompleteGlyph};
+  }
+  if (layout.count && glyphs.count < *layout.count) {
+    return Error{"The table holds " + Number(glyphs.count) + " complete glyphs; " +
+                 Number(*layout.count) + " were asked for."};
+  }
+  layout.count = glyphs.count;
+  glyphs.layout = layout;
+  glyphs.leftover = source.Remaining(8);
+  glyphs.leftoverNoun = Source::kLeftoverNoun;
+  return glyphs;
+}
+
+TableSyntax SyntaxOf(const TableLayout& layout) {
+  switch (layout.format) {
+    case ExportFormat::kCText:
+      return TableSyntax::kC;
+    case ExportFormat::kAssembly8088:
+      return TableSyntax::kAssembly;
+    case ExportFormat::kPropellerBinary:
+      return TableSyntax::kSpinBinary;
+    default:
+      return TableSyntax::kSpin;
+  }
+}
+
+}  // namespace
+
+bool IsTableFormat(ExportFormat format) {
+  return !IsFontFileFormat(format);
+}
+
+Result<TableGlyphs> ReadTable(const TableLayout& layout, std::u16string_view text) {
+  if (layout.format == ExportFormat::kBinaryFile) {
+    return Error{"A binary table is read from the file's bytes, not from text."};
+  }
+  Result<TableNumbers> numbers = ReadTableNumbers(text, SyntaxOf(layout), NBytesOut(layout.unit));
+  if (!numbers) {
+    return Error{numbers.message()};
+  }
+  TextSource source(std::move(numbers.value()));
+  return Read(layout, source);
+}
+
+Result<TableGlyphs> ReadTable(const TableLayout& layout, std::span<const std::uint8_t> bytes) {
+  if (layout.format != ExportFormat::kBinaryFile) {
+    return Error{"Only a binary table is read from bytes."};
+  }
+  ByteSource source(bytes);
+  return Read(layout, source);
+}
+
+std::string LeftoverMessage(const TableGlyphs& glyphs) {
+  const bool one = glyphs.leftover == 1;
+  return std::to_string(glyphs.leftover) + " " + glyphs.leftoverNoun + (one ? "" : "s") +
+         " after the last whole glyph " + (one ? "was" : "were") + " ignored.";
+}
+
+Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
+  const TableLayout& layout = glyphs.layout;
+  if (into && (font.cellWidth != layout.cellWidth || font.cellHeight != layout.cellHeight)) {
+    return Error{"The table's cell " + Number(layout.cellWidth) + "x" + Number(layout.cellHeight) +
+                 " differs from the font's " + Number(font.cellWidth) + "x" +
+                 Number(font.cellHeight) + "."};
+  }
+  const int last = layout.first + glyphs.count - 1;
+  if (into) {
+    font.firstChar = std::min(font.firstChar, layout.first);
+    font.lastChar = std::max(font.lastChar, last);
+  } else {
+    font = NewFont();
+    font.InitBlankFont(layout.cellWidth, layout.cellHeight);
+    font.firstChar = layout.first;
+    font.lastChar = last;
+  }
+  for (int index = 0; index < glyphs.count; ++index) {
+    const int code = layout.first + index;
+    font.ClearGlyph(code);
+    GlyphImage& glyph = font.glyphs[static_cast<std::size_t>(code)];
+    const std::vector<std::uint8_t>& ink = glyphs.ink[static_cast<std::size_t>(index)];
+    Color* pixels = glyph.Bits();
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+      pixels[i] = (ink[i] != 0 ? font.foreColor : font.backColor) & kColorMask;
+    }
+    if (const std::optional<int>& width = glyphs.widths[static_cast<std::size_t>(index)]) {
+      font.charWidth[static_cast<std::size_t>(code)] = *width;
+    }
+  }
+  if (layout.variable) {
+    font.variablePitch = true;
+  }
+  return Status::Ok();
+}
+
+}  // namespace bitquill

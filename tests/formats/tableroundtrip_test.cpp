@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "formats/binaryexport.h"
+#include "formats/exporttext.h"
+#include "formats/importtext.h"
+#include "formats/tableimport.h"
+#include "formats/textfile.h"
+
+namespace bitquill {
+namespace {
+
+// A small font of random ink and random widths (some zero) whose pixels
+// beyond each width are set too, so a reader that ignores widths shows.
+FontModel RandomFont(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  FontModel font = NewFont();
+  font.InitBlankFont(width, height);
+  for (int code = 0; code < kCharCount; ++code) {
+    font.charWidth[code] = static_cast<int>(random() % static_cast<unsigned>(width + 1));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        font.glyphs[code].SetPixel(x, y, random() % 2 ? font.foreColor : font.backColor);
+      }
+    }
+  }
+  return font;
+}
+
+enum Option {
+  kHeader = 1,
+  kWidthTable = 2,
+  kOffsetTable = 4,
+  kWidthPrefix = 8,
+  kVariable = 16,
+  kLineUnits = 32,
+  kPadFirst = 64,
+  kAllOptions = 128,
+};
+
+// The export's bytes as a file holds them: the text saved as the Export text
+// window saves it, then loaded as the import window loads a file.
+Result<TableGlyphs> ExportAndRead(const FontModel& font, const ExportSettings& settings,
+                                  const TableLayout& layout) {
+  if (settings.exportFormat == ExportFormat::kBinaryFile) {
+    const std::vector<std::uint8_t> bytes = BuildBinaryExport(font, settings);
+    return ReadTable(layout, std::span<const std::uint8_t>(bytes));
+  }
+  const Result<std::vector<std::uint8_t>> file =
+      EncodeTextFile(BuildExportText(font, u"t.bqd", settings));
+  EXPECT_TRUE(file.ok());
+  return ReadTable(layout, LoadImportText(file.value()));
+}
+
+TEST(TableImport, ReadsBackEveryExportLayout) {
+  const FontModel fonts[] = {RandomFont(5, 7, 1), RandomFont(12, 3, 2), RandomFont(1, 1, 3)};
+  constexpr ExportFormat kFormats[] = {ExportFormat::kPropellerHex, ExportFormat::kPropellerBinary,
+                                       ExportFormat::kCText, ExportFormat::kAssembly8088,
+                                       ExportFormat::kBinaryFile};
+  for (const FontModel& font : fonts) {
+    for (const ExportFormat format : kFormats) {
+      for (const auto& scan : kScanChoices) {
+        for (const auto& unit : kUnitChoices) {
+          for (int options = 0; options < kAllOptions; ++options) {
+            ExportSettings settings;
+            settings.usePreset = false;
+            settings.exportFormat = format;
+            settings.scanDirection = scan.value;
+            settings.byteAlignment = unit.value;
+            settings.startChar = 60;
+            settings.endChar = 63;
+            settings.includeHeader = (options & kHeader) != 0;
+            settings.includeWidthTable = (options & kWidthTable) != 0;
+            settings.includeOffsetTable = (options & kOffsetTable) != 0;
+            settings.includeWidthPrefix = (options & kWidthPrefix) != 0;
+            settings.variableSize = (options & kVariable) != 0;
+            settings.lineUnits = (options & kLineUnits) != 0;
+            settings.padFirst = (options & kPadFirst) != 0;
+
+            TableLayout layout;
+            layout.format = format;
+            layout.scan = scan.value;
+            layout.lineUnits = settings.lineUnits;
+            layout.padFirst = settings.padFirst;
+            layout.widthTable = settings.includeWidthTable;
+            layout.widthPrefix = settings.includeWidthPrefix;
+            layout.header = settings.includeHeader;
+            if (!layout.header) {
+              // Without the header the command line says what it would have.
+              layout.cellWidth = font.cellWidth;
+              layout.cellHeight = font.cellHeight;
+              layout.unit = unit.value;
+              layout.first = 60;
+              layout.count = 4;
+              layout.variable = settings.variableSize;
+              layout.offsetTable = settings.includeOffsetTable;
+            }
+            const std::string where =
+                std::string(kFormatChoices[static_cast<int>(format)].cliName) + " " +
+                std::string(scan.cliName) + " unit " + std::string(unit.cliName) + " options " +
+                std::to_string(options) + " cell " + std::to_string(font.cellWidth);
+            const Result<TableGlyphs> read = ExportAndRead(font, settings, layout);
+            const bool knowsWidths = settings.includeWidthTable || settings.includeWidthPrefix ||
+                                     settings.includeOffsetTable;
+            if (settings.variableSize && !knowsWidths) {
+              ASSERT_FALSE(read.ok()) << where;
+              EXPECT_NE(read.message().find("needs the widths"), std::string::npos) << where;
+              continue;
+            }
+            ASSERT_TRUE(read.ok()) << where << ": " << read.message();
+            ASSERT_EQ(read->count, 4) << where;
+            EXPECT_EQ(read->leftover, 0u) << where;
+            EXPECT_EQ(read->layout.first, 60) << where;
+            EXPECT_EQ(read->layout.variable, settings.variableSize) << where;
+            for (int index = 0; index < 4; ++index) {
+              const int code = 60 + index;
+              const int dataWidth = settings.variableSize ? font.charWidth[code] : font.cellWidth;
+              const std::vector<std::uint8_t>& ink = read->ink[static_cast<std::size_t>(index)];
+              for (int y = 0; y < font.cellHeight; ++y) {
+                for (int x = 0; x < font.cellWidth; ++x) {
+                  const bool expected = x < dataWidth && font.IsSet(code, x, y);
+                  ASSERT_EQ(ink[static_cast<std::size_t>(y * font.cellWidth + x)] != 0, expected)
+                      << where << " code " << code << " at " << x << "," << y;
+                }
+              }
+              const std::optional<int>& width = read->widths[static_cast<std::size_t>(index)];
+              const bool carried = settings.includeWidthTable || settings.includeWidthPrefix ||
+                                   (settings.includeOffsetTable && settings.variableSize);
+              ASSERT_EQ(width.has_value(), carried) << where;
+              if (carried) {
+                EXPECT_EQ(*width, font.charWidth[code]) << where;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bitquill
