@@ -5,7 +5,6 @@
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
 #include "font/fileio.h"
-#include "formats/importtext.h"
 #include "formats/tableimport.h"
 
 namespace bitquill::cli {
@@ -132,10 +131,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   if (!input) {
     return Fail(input.message());
   }
-  const Result<TableGlyphs> glyphs =
-      layout.format == ExportFormat::kBinaryFile
-          ? ReadTable(layout, std::span<const std::uint8_t>(input.value()))
-          : ReadTable(layout, LoadImportText(input.value()));
+  const Result<TableGlyphs> glyphs = ReadTableFile(layout, input.value());
   if (!glyphs) {
     return Fail(glyphs.message());
   }

@@ -3,13 +3,7 @@
 namespace bitquill {
 namespace {
 
-// A scan direction as nested loops: lines (rows or columns) in the refresh
-// direction, pixels along each line in the scan direction.
-struct Walk {
-  bool horizontal;  // lines are rows
-  bool fromRight;   // x runs from the right edge leftwards
-  bool fromBottom;  // y runs from the bottom edge upwards
-};
+using Walk = ScanWalk;
 
 Walk WalkOf(ScanDirection direction) {
   switch (direction) {
@@ -73,6 +67,10 @@ int FillBits(int bits, int unitBits) {
 }
 
 }  // namespace
+
+ScanWalk ScanWalkOf(ScanDirection direction) {
+  return WalkOf(direction);
+}
 
 UnitLayout UnitLayoutOf(const ExportSettings& settings) {
   return {settings.scanDirection, NBytesOut(settings.byteAlignment), settings.lineUnits,
@@ -157,38 +155,6 @@ void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout&
     }
   }
   packer.Finish();
-}
-
-void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
-                 std::uint8_t* ink) {
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const int unitBits = 8 * layout.nBytesOut;
-  const int lines = ScanLines(layout.scan, width, height);
-  const int length = ScanLineLength(layout.scan, width, height);
-  const int runFill = FillBits(layout.lineUnits ? length : width * height, unitBits);
-  std::size_t unit = 0;
-  int used = 0;  // bits of units[unit] read
-  const auto skip = [&](int bits) {
-    used += bits;
-    unit += static_cast<std::size_t>(used / unitBits);
-    used %= unitBits;
-  };
-  for (int line = 0; line < lines; ++line) {
-    if (layout.padFirst && (layout.lineUnits || line == 0)) {
-      skip(runFill);
-    }
-    for (int step = 0; step < length; ++step) {
-      const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
-      ink[point.y * width + point.x] =
-          static_cast<std::uint8_t>((units[unit] >> (unitBits - 1 - used)) & 1u);
-      skip(1);
-    }
-    if (layout.lineUnits && used > 0) {
-      skip(unitBits - used);
-    }
-  }
 }
 
 std::vector<std::uint32_t> DataOffsets(const FontModel& font, const ExportSettings& settings,

@@ -36,11 +36,6 @@ int UnitCount(int width, int height, const UnitLayout& layout);
 void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout, Color ink,
                std::vector<std::uint32_t>& units);
 
-// The inverse of PackGlyph: reads UnitCount(width, height, layout) units
-// and sets ink[y * width + x] to 1 for each set bit, 0 for each clear one.
-void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
-                 std::uint8_t* ink);
-
 // The pixel a scan visits at `step` of scan line `line`, for a width x height cell.
 struct ScanPoint {
   int x;
@@ -51,6 +46,78 @@ ScanPoint ScanPointOf(ScanDirection direction, int width, int height, int line, 
 // Scan lines and pixels per line of a width x height cell.
 int ScanLines(ScanDirection direction, int width, int height);
 int ScanLineLength(ScanDirection direction, int width, int height);
+
+// A scan order as nested loops: lines (rows or columns), pixels along each.
+struct ScanWalk {
+  bool horizontal;  // lines are rows
+  bool fromRight;   // x runs from the right edge leftwards
+  bool fromBottom;  // y runs from the bottom edge upwards
+};
+ScanWalk ScanWalkOf(ScanDirection direction);
+
+// The inverse of PackGlyph: reads UnitCount(width, height, layout) units and
+// writes `set` or `clear` to each pixel of a width x height area of `out`,
+// whose rows lie `stride` elements apart.
+template <class Pixel>
+void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
+                 Pixel* out, std::ptrdiff_t stride, Pixel set, Pixel clear) {
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const ScanWalk walk = ScanWalkOf(layout.scan);
+  const int unitBits = 8 * layout.nBytesOut;
+  const int lines = walk.horizontal ? height : width;
+  const int length = walk.horizontal ? width : height;
+  const int runBits = layout.lineUnits ? length : width * height;
+  const int runFill = (unitBits - runBits % unitBits) % unitBits;
+  const std::ptrdiff_t step =
+      walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -stride : stride);
+  const Pixel flip = static_cast<Pixel>(set ^ clear);
+  const std::uint32_t* next = units;
+  std::uint32_t current = 0;
+  int left = 0;  // bits of `current` not read yet; at 0 the next unit is loaded
+  for (int line = 0; line < lines; ++line) {
+    if (layout.padFirst && (layout.lineUnits || line == 0)) {
+      for (int fill = runFill; fill > 0;) {
+        if (left == 0) {
+          current = *next++;
+          left = unitBits;
+        }
+        const int skipped = fill < left ? fill : left;
+        left -= skipped;
+        fill -= skipped;
+      }
+    }
+    const ScanPoint start = ScanPointOf(layout.scan, width, height, line, 0);
+    Pixel* p = out + start.y * stride + start.x;
+    for (int remaining = length; remaining > 0;) {
+      if (left == 0) {
+        current = *next++;
+        left = unitBits;
+      }
+      const int run = remaining < left ? remaining : left;
+      if (step == 1) {
+        // Rows left to right: a plain loop the compiler can vectorise.
+        for (int i = 0; i < run; ++i) {
+          const Pixel mask = static_cast<Pixel>(0u - ((current >> (left - 1 - i)) & 1u));
+          p[i] = static_cast<Pixel>(clear ^ (flip & mask));
+        }
+        p += run;
+        left -= run;
+      } else {
+        for (int i = 0; i < run; ++i) {
+          --left;
+          *p = ((current >> left) & 1u) != 0 ? set : clear;
+          p += step;
+        }
+      }
+      remaining -= run;
+    }
+    if (layout.lineUnits) {
+      left = 0;
+    }
+  }
+}
 
 // Byte positions of each exported character's data in the export layout,
 // index 0 for startChar; empty unless the offset table is included or the

@@ -33,18 +33,23 @@ class TextSource {
            numbers_.headerMarks.end();
   }
 
-  // The next number as a value of `bits` bits: a negative one in two's
-  // complement; one that does not fit is refused with its line.
-  Result<std::uint32_t> Take(int bits) {
-    const TableNumber& number = numbers_.numbers[next_++];
-    const std::int64_t top = (std::int64_t{1} << bits) - 1;
-    const std::int64_t bottom = -(std::int64_t{1} << (bits - 1));
-    if (number.value > top || number.value < bottom) {
-      return Error{"Line " + std::to_string(number.line) + ": the value " +
-                   std::to_string(number.value) + " does not fit in " + UnitName(bits) + "."};
+  // The next `count` numbers as values of `bits` bits: a negative one in
+  // two's complement; one that does not fit is refused with its line.
+  bool Take(int bits, std::uint32_t* values, std::size_t count, std::string& error) {
+    const std::uint32_t top = static_cast<std::uint32_t>((std::uint64_t{1} << bits) - 1);
+    const std::uint32_t lowest = std::uint32_t{1} << (bits - 1);  // magnitude of the most negative
+    const TableNumber* number = numbers_.numbers.data() + next_;
+    for (std::size_t i = 0; i < count; ++i, ++number) {
+      const bool fits = number->negative ? number->magnitude <= lowest : number->magnitude <= top;
+      if (!fits) {
+        error = "Line " + std::to_string(number->line) + ": the value " +
+                std::to_string(number->Value()) + " does not fit in " + UnitName(bits) + ".";
+        return false;
+      }
+      values[i] = number->negative ? (0u - number->magnitude) & top : number->magnitude;
     }
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(number.value) &
-                                      static_cast<std::uint64_t>(top));
+    next_ += count;
+    return true;
   }
   static constexpr const char* kLeftoverNoun = "number";
 
@@ -75,12 +80,16 @@ class ByteSource {
     next_ += kHeaderBytes.size();
     return true;
   }
-  Result<std::uint32_t> Take(int bits) {
-    std::uint32_t value = 0;
-    for (int byte = 0; byte < bits / 8; ++byte) {
-      value = (value << 8) | bytes_[next_++];
+  bool Take(int bits, std::uint32_t* values, std::size_t count, std::string& /*error*/) {
+    const int bytes = bits / 8;
+    for (std::size_t i = 0; i < count; ++i) {
+      std::uint32_t value = 0;
+      for (int byte = 0; byte < bytes; ++byte) {
+        value = (value << 8) | bytes_[next_++];
+      }
+      values[i] = value;
     }
-    return value;
+    return true;
   }
   static constexpr const char* kLeftoverNoun = "byte";
 
@@ -88,6 +97,10 @@ class ByteSource {
   std::span<const std::uint8_t> bytes_;
   std::size_t next_ = 0;
 };
+
+UnitLayout UnitLayoutOf(const TableLayout& layout) {
+  return {layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst};
+}
 
 std::string Number(int value) {
   return std::to_string(value);
@@ -131,14 +144,13 @@ Status ReadHeader(Source& source, TableLayout& layout) {
   if (source.Remaining(8) < kHeaderFields) {
     return Error{"The table's header is cut short."};
   }
-  std::array<int, kHeaderFields> field{};
-  for (int& value : field) {
-    const Result<std::uint32_t> taken = source.Take(8);
-    if (!taken) {
-      return Error{taken.message()};
-    }
-    value = static_cast<int>(taken.value());
+  std::array<std::uint32_t, kHeaderFields> raw{};
+  std::string error;
+  if (!source.Take(8, raw.data(), raw.size(), error)) {
+    return Error{error};
   }
+  std::array<int, kHeaderFields> field{};
+  std::copy(raw.begin(), raw.end(), field.begin());
   const auto [first, last, height, width, unit, variable, bpp, table] = field;
   if (last < first) {
     return Error{"The table's header gives the empty range " + Number(first) + ".." + Number(last) +
@@ -174,14 +186,12 @@ Status ReadBytes(Source& source, std::size_t count, std::vector<int>& values, co
   if (source.Remaining(8) < count) {
     return Error{std::string("The table's ") + what + " is cut short."};
   }
-  values.resize(count);
-  for (int& value : values) {
-    const Result<std::uint32_t> taken = source.Take(8);
-    if (!taken) {
-      return Error{taken.message()};
-    }
-    value = static_cast<int>(taken.value());
+  std::vector<std::uint32_t> raw(count);
+  std::string error;
+  if (!source.Take(8, raw.data(), count, error)) {
+    return Error{error};
   }
+  values.assign(raw.begin(), raw.end());
   return Status::Ok();
 }
 
@@ -216,65 +226,55 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
     }
   }
 
-  const UnitLayout units{layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst};
+  const UnitLayout units = UnitLayoutOf(layout);
   const int unitBits = 8 * units.nBytesOut;
   const int wanted = layout.count.value_or(kCharCount - layout.first);
   TableGlyphs glyphs;
-  std::vector<std::uint32_t> data;
+  glyphs.units.reserve(std::min<std::size_t>(
+      source.Remaining(unitBits),
+      static_cast<std::size_t>(wanted) *
+          static_cast<std::size_t>(UnitCount(layout.cellWidth, layout.cellHeight, units) + 1)));
+  std::string error;
   for (int index = 0; index < wanted; ++index) {
     const int code = layout.first + index;
     std::optional<int> carried;
     if (layout.widthPrefix) {
+      std::uint32_t prefix = 0;
       if (source.Remaining(unitBits) < 1) {
         break;
       }
-      const Result<std::uint32_t> prefix = source.Take(unitBits);
-      if (!prefix) {
-        return Error{prefix.message()};
+      if (!source.Take(unitBits, &prefix, 1, error)) {
+        return Error{error};
       }
-      carried = static_cast<int>(std::min<std::uint32_t>(prefix.value(), 0x7FFFFFFF));
+      carried = static_cast<int>(std::min<std::uint32_t>(prefix, 0x7FFFFFFF));
     } else if (layout.widthTable) {
       carried = widthTable[static_cast<std::size_t>(code)];
     } else if (layout.offsetTable && layout.variable) {
       carried = offsetEntries[static_cast<std::size_t>(index) * 4];
     }
-    if (carried && *carried > layout.cellWidth) {
-      return Error{"Character " + Number(code) + " has the width " + Number(*carried) +
-                   ", more than the cell's " + Number(layout.cellWidth) + "."};
-    }
     int dataWidth = layout.cellWidth;
     if (layout.variable) {
       dataWidth =
           layout.offsetTable ? offsetEntries[static_cast<std::size_t>(index) * 4] : *carried;
-      if (dataWidth > layout.cellWidth) {
-        return Error{"Character " + Number(code) + " has the width " + Number(dataWidth) +
+    }
+    for (const int width : {carried.value_or(0), dataWidth}) {
+      if (width > layout.cellWidth) {
+        return Error{"Character " + Number(code) + " has the width " + Number(width) +
                      ", more than the cell's " + Number(layout.cellWidth) + "."};
       }
     }
-    const int unitCount = UnitCount(dataWidth, layout.cellHeight, units);
-    if (source.Remaining(unitBits) < static_cast<std::size_t>(unitCount)) {
+    const std::size_t unitCount =
+        static_cast<std::size_t>(UnitCount(dataWidth, layout.cellHeight, units));
+    if (source.Remaining(unitBits) < unitCount) {
       break;
     }
-    data.resize(static_cast<std::size_t>(unitCount));
-    for (std::uint32_t& unit : data) {
-      const Result<std::uint32_t> taken = source.Take(unitBits);
-      if (!taken) {
-        return Error{taken.message()};
-      }
-      unit = taken.value();
+    const std::size_t start = glyphs.units.size();
+    glyphs.units.resize(start + unitCount);
+    if (!source.Take(unitBits, glyphs.units.data() + start, unitCount, error)) {
+      return Error{error};
     }
-    std::vector<std::uint8_t> ink(
-        static_cast<std::size_t>(layout.cellWidth) * static_cast<std::size_t>(layout.cellHeight),
-        0);
-    if (dataWidth > 0) {
-      std::vector<std::uint8_t> narrow(static_cast<std::size_t>(dataWidth) *
-                                       static_cast<std::size_t>(layout.cellHeight));
-      UnpackGlyph(data.data(), dataWidth, layout.cellHeight, units, narrow.data());
-      for (int y = 0; y < layout.cellHeight; ++y) {
-        std::copy_n(narrow.begin() + y * dataWidth, dataWidth, ink.begin() + y * layout.cellWidth);
-      }
-    }
-    glyphs.ink.push_back(std::move(ink));
+    glyphs.unitStart.push_back(start);
+    glyphs.dataWidths.push_back(dataWidth);
     glyphs.widths.push_back(carried);
     ++glyphs.count;
   }
@@ -323,6 +323,30 @@ Result<TableGlyphs> ReadTable(const TableLayout& layout, std::u16string_view tex
   return Read(layout, source);
 }
 
+Result<TableGlyphs> ReadTableFile(const TableLayout& layout, std::span<const std::uint8_t> bytes) {
+  if (layout.format == ExportFormat::kBinaryFile) {
+    return ReadTable(layout, bytes);
+  }
+  Result<TableNumbers> numbers =
+      ReadTableNumbersFromFile(bytes, SyntaxOf(layout), NBytesOut(layout.unit));
+  if (!numbers) {
+    return Error{numbers.message()};
+  }
+  TextSource source(std::move(numbers.value()));
+  return Read(layout, source);
+}
+
+std::vector<std::uint8_t> TableInk(const TableGlyphs& glyphs, int index) {
+  const TableLayout& layout = glyphs.layout;
+  std::vector<std::uint8_t> ink(
+      static_cast<std::size_t>(layout.cellWidth) * static_cast<std::size_t>(layout.cellHeight), 0);
+  const std::size_t at = static_cast<std::size_t>(index);
+  UnpackGlyph<std::uint8_t>(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
+                            layout.cellHeight, UnitLayoutOf(layout), ink.data(), layout.cellWidth,
+                            1, 0);
+  return ink;
+}
+
 Result<TableGlyphs> ReadTable(const TableLayout& layout, std::span<const std::uint8_t> bytes) {
   if (layout.format != ExportFormat::kBinaryFile) {
     return Error{"Only a binary table is read from bytes."};
@@ -354,15 +378,20 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
     font.firstChar = layout.first;
     font.lastChar = last;
   }
+  const UnitLayout units = UnitLayoutOf(layout);
+  const Color ink = font.foreColor & kColorMask;
+  const Color paper = font.backColor & kColorMask;
   for (int index = 0; index < glyphs.count; ++index) {
     const int code = layout.first + index;
-    font.ClearGlyph(code);
+    const std::size_t at = static_cast<std::size_t>(index);
     GlyphImage& glyph = font.glyphs[static_cast<std::size_t>(code)];
-    const std::vector<std::uint8_t>& ink = glyphs.ink[static_cast<std::size_t>(index)];
-    Color* pixels = glyph.Bits();
-    for (std::size_t i = 0; i < ink.size(); ++i) {
-      pixels[i] = (ink[i] != 0 ? font.foreColor : font.backColor) & kColorMask;
+    if (glyph.Width() != layout.cellWidth || glyph.Height() != layout.cellHeight) {
+      font.ClearGlyph(code);
+    } else if (glyphs.dataWidths[at] < layout.cellWidth) {
+      glyph.Fill(paper);  // the columns the data leaves out
     }
+    UnpackGlyph(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
+                layout.cellHeight, units, glyph.Bits(), layout.cellWidth, ink, paper);
     if (const std::optional<int>& width = glyphs.widths[static_cast<std::size_t>(index)]) {
       font.charWidth[static_cast<std::size_t>(code)] = *width;
     }

@@ -36,11 +36,13 @@ struct TableLayout {
 // The formats a table is read from: the custom export's data formats.
 bool IsTableFormat(ExportFormat format);
 
-// The glyphs a table holds, as ink masks (1 for ink) of cellWidth x cellHeight.
+// The glyphs a table holds, as their units.
 struct TableGlyphs {
   TableLayout layout;  // as used: the header's numbers in place
   int count = 0;
-  std::vector<std::vector<std::uint8_t>> ink;
+  std::vector<std::uint32_t> units;        // every glyph's units, one glyph after another
+  std::vector<std::size_t> unitStart;      // where each glyph's units start
+  std::vector<int> dataWidths;             // the columns each glyph's data covers
   std::vector<std::optional<int>> widths;  // the width the data carries, if any
   std::size_t leftover = 0;                // numbers after the last whole glyph
   const char* leftoverNoun = "number";     // what `leftover` counts: "number" or "byte"
@@ -51,6 +53,13 @@ struct TableGlyphs {
 // input is refused with the user's message.
 Result<TableGlyphs> ReadTable(const TableLayout& layout, std::u16string_view text);
 Result<TableGlyphs> ReadTable(const TableLayout& layout, std::span<const std::uint8_t> bytes);
+
+// A table file's bytes: a binary table as it is, a text loaded as the import
+// window loads a text file.
+Result<TableGlyphs> ReadTableFile(const TableLayout& layout, std::span<const std::uint8_t> bytes);
+
+// Glyph `index` as an ink mask of cellWidth x cellHeight, row by row, 1 for ink.
+std::vector<std::uint8_t> TableInk(const TableGlyphs& glyphs, int index);
 
 // The line that reports what was left over, e.g. "3 numbers after the last
 // whole glyph were ignored."

@@ -1,67 +1,135 @@
 #include "formats/tablesyntax.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
+
+#include "formats/importtext.h"
 
 namespace bitquill {
 namespace {
 
-constexpr std::u16string_view kHeaderMark = u"'B','Q','D','1'";
+constexpr std::string_view kHeaderMark = "'B','Q','D','1'";
 constexpr std::uint64_t kLargest = 0xFFFFFFFFu;
 
 enum class TokenKind { kWord, kPunct, kLiteral, kMark };
 
+// A token of a line; commas are not kept as tokens but mark the token after them.
+template <class CharT>
 struct Token {
   TokenKind kind;
-  std::u16string_view text;
+  bool afterComma;
+  std::basic_string_view<CharT> text;
 };
 
-bool IsWordChar(char16_t c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-         c == u'_' || c == u'$' || c == u'%' || c == u'.' || c == u'@' || c == u'?';
+// What each 8-bit character is to the scanner; wider characters are punctuation.
+enum CharClass : std::uint8_t { kOther, kSpaceChar, kWordChar, kLineEnd };
+
+constexpr std::array<CharClass, 256> MakeClasses() {
+  std::array<CharClass, 256> classes{};
+  for (int c = '0'; c <= '9'; ++c) {
+    classes[c] = kWordChar;
+  }
+  for (int c = 'a'; c <= 'z'; ++c) {
+    classes[c] = kWordChar;
+    classes[c - 'a' + 'A'] = kWordChar;
+  }
+  for (const char c : {'_', '$', '%', '.', '@', '?'}) {
+    classes[static_cast<unsigned char>(c)] = kWordChar;
+  }
+  for (const char c : {' ', '\t', '\r', '\f', '\v'}) {
+    classes[static_cast<unsigned char>(c)] = kSpaceChar;
+  }
+  classes['\n'] = kLineEnd;
+  return classes;
+}
+constexpr std::array<CharClass, 256> kClasses = MakeClasses();
+
+template <class CharT>
+CharClass ClassOf(CharT c) {
+  if constexpr (sizeof(CharT) == 1) {
+    return kClasses[static_cast<unsigned char>(c)];
+  } else {
+    if (c < 256) {
+      return kClasses[c];
+    }
+    return c == 0xFEFF ? kSpaceChar : kOther;  // a byte-order mark is white space
+  }
 }
 
-bool IsSpace(char16_t c) {
-  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\f' || c == u'\v' || c == 0xFEFF;
+template <class CharT>
+bool IsWordChar(CharT c) {
+  return ClassOf(c) == kWordChar;
+}
+template <class CharT>
+bool IsSpace(CharT c) {
+  return ClassOf(c) == kSpaceChar;
 }
 
-char16_t Lower(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-bool EqualsLower(std::u16string_view word, std::u16string_view lower) {
-  if (word.size() != lower.size()) {
+// Whether `text` starts with the ASCII `prefix`.
+template <class CharT>
+bool HasPrefix(std::basic_string_view<CharT> text, std::string_view prefix) {
+  if (text.size() < prefix.size()) {
     return false;
   }
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (Lower(word[i]) != lower[i]) {
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (text[i] != static_cast<CharT>(static_cast<unsigned char>(prefix[i]))) {
       return false;
     }
   }
   return true;
 }
 
-int DigitValue(char16_t c) {
-  if (c >= u'0' && c <= u'9') {
-    return c - u'0';
+template <class CharT>
+CharT Lower(CharT c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<CharT>(c - 'A' + 'a') : c;
+}
+
+template <class CharT>
+bool EqualsLower(std::basic_string_view<CharT> word, std::string_view lower) {
+  if (word.size() != lower.size()) {
+    return false;
   }
-  if (c >= u'a' && c <= u'z') {
-    return c - u'a' + 10;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (Lower(word[i]) != static_cast<CharT>(lower[i])) {
+      return false;
+    }
   }
-  if (c >= u'A' && c <= u'Z') {
-    return c - u'A' + 10;
+  return true;
+}
+
+constexpr std::array<std::uint8_t, 256> MakeDigitValues() {
+  std::array<std::uint8_t, 256> values{};
+  values.fill(99);
+  for (int c = '0'; c <= '9'; ++c) {
+    values[c] = static_cast<std::uint8_t>(c - '0');
   }
-  return 99;
+  for (int c = 'a'; c <= 'z'; ++c) {
+    values[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    values[c - 'a' + 'A'] = static_cast<std::uint8_t>(c - 'a' + 10);
+  }
+  return values;
+}
+constexpr std::array<std::uint8_t, 256> kDigitValues = MakeDigitValues();
+
+// A digit's value in any base up to 36; 99 for other characters.
+template <class CharT>
+int DigitValue(CharT c) {
+  const auto code = static_cast<std::make_unsigned_t<CharT>>(c);
+  return code < 256 ? kDigitValues[code] : 99;
 }
 
 enum class Digits { kOk, kNotANumber, kTooLarge };
 
 // The digits of `text` in `base`, `_` separators allowed where `underscores`.
-Digits ParseDigits(std::u16string_view text, int base, bool underscores, std::uint64_t& value) {
+template <class CharT>
+Digits ParseDigits(std::basic_string_view<CharT> text, int base, bool underscores,
+                   std::uint64_t& value) {
   value = 0;
   bool any = false;
-  for (const char16_t c : text) {
-    if (c == u'_' && underscores && any) {
+  for (const CharT c : text) {
+    if (c == '_' && underscores && any) {
       continue;
     }
     const int digit = DigitValue(c);
@@ -77,23 +145,26 @@ Digits ParseDigits(std::u16string_view text, int base, bool underscores, std::ui
   return any ? Digits::kOk : Digits::kNotANumber;
 }
 
-bool AllBinary(std::u16string_view text) {
-  for (const char16_t c : text) {
-    if (c != u'0' && c != u'1') {
+template <class CharT>
+bool AllBinary(std::basic_string_view<CharT> text) {
+  for (const CharT c : text) {
+    if (c != '0' && c != '1') {
       return false;
     }
   }
   return !text.empty();
 }
 
-Digits ParseSpin(std::u16string_view word, bool bareBinary, int unitBytes, std::uint64_t& value) {
-  if (word.starts_with(u"%%")) {
+template <class CharT>
+Digits ParseSpin(std::basic_string_view<CharT> word, bool bareBinary, int unitBytes,
+                 std::uint64_t& value) {
+  if (HasPrefix(word, "%%")) {
     return ParseDigits(word.substr(2), 4, true, value);
   }
-  if (word.starts_with(u"%")) {
+  if (HasPrefix(word, "%")) {
     return ParseDigits(word.substr(1), 2, true, value);
   }
-  if (word.starts_with(u"$")) {
+  if (HasPrefix(word, "$")) {
     return ParseDigits(word.substr(1), 16, true, value);
   }
   if (bareBinary && AllBinary(word) && word.size() == static_cast<std::size_t>(8 * unitBytes)) {
@@ -102,62 +173,69 @@ Digits ParseSpin(std::u16string_view word, bool bareBinary, int unitBytes, std::
   return ParseDigits(word, 10, true, value);
 }
 
-Digits ParseC(std::u16string_view word, std::uint64_t& value) {
-  while (!word.empty() && (Lower(word.back()) == u'u' || Lower(word.back()) == u'l')) {
+template <class CharT>
+Digits ParseC(std::basic_string_view<CharT> word, std::uint64_t& value) {
+  while (!word.empty() && (Lower(word.back()) == 'u' || Lower(word.back()) == 'l')) {
     word.remove_suffix(1);
   }
-  if (word.size() > 2 && word[0] == u'0' && Lower(word[1]) == u'x') {
+  if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'x') {
     return ParseDigits(word.substr(2), 16, false, value);
   }
-  if (word.size() > 2 && word[0] == u'0' && Lower(word[1]) == u'b') {
+  if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'b') {
     return ParseDigits(word.substr(2), 2, false, value);
   }
-  if (word.size() > 1 && word[0] == u'0') {
+  if (word.size() > 1 && word[0] == '0') {
     return ParseDigits(word.substr(1), 8, false, value);
   }
   return ParseDigits(word, 10, false, value);
 }
 
-Digits ParseAssembly(std::u16string_view word, std::uint64_t& value) {
-  if (word.size() > 2 && word[0] == u'0' && Lower(word[1]) == u'x') {
+template <class CharT>
+Digits ParseAssembly(std::basic_string_view<CharT> word, std::uint64_t& value) {
+  if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'x') {
     return ParseDigits(word.substr(2), 16, false, value);
   }
-  if (word.size() > 1 && word[0] == u'$') {
+  if (word.size() > 1 && word[0] == '$') {
     return ParseDigits(word.substr(1), 16, false, value);
   }
-  if (word.size() > 1 && Lower(word.back()) == u'h' && DigitValue(word[0]) < 10) {
+  if (word.size() > 1 && Lower(word.back()) == 'h' && DigitValue(word[0]) < 10) {
     return ParseDigits(word.substr(0, word.size() - 1), 16, false, value);
   }
-  if (word.size() > 1 && Lower(word.back()) == u'b' && AllBinary(word.substr(0, word.size() - 1))) {
+  if (word.size() > 1 && Lower(word.back()) == 'b' && AllBinary(word.substr(0, word.size() - 1))) {
     return ParseDigits(word.substr(0, word.size() - 1), 2, false, value);
   }
-  if (word.size() > 2 && word[0] == u'0' && Lower(word[1]) == u'b') {
+  if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'b') {
     return ParseDigits(word.substr(2), 2, false, value);
   }
   return ParseDigits(word, 10, false, value);
 }
 
-std::string Shown(std::u16string_view text) {
+template <class CharT>
+std::string Shown(std::basic_string_view<CharT> text) {
   std::string out;
-  for (const char16_t c : text.substr(0, 40)) {
-    out += c < 0x80 ? static_cast<char>(c) : '?';
+  for (const CharT c : text.substr(0, 40)) {
+    out += static_cast<unsigned>(c) < 0x80 ? static_cast<char>(c) : '?';
   }
   return text.size() > 40 ? out + "..." : out;
 }
 
-bool IsDirective(TableSyntax syntax, std::u16string_view word) {
-  static constexpr std::u16string_view kSpin[] = {u"byte", u"word", u"long"};
-  static constexpr std::u16string_view kAssembly[] = {u"db",    u"dw",     u"dd",    u".byte",
-                                                      u".word", u".short", u".long", u".int"};
+template <class CharT>
+bool IsDirective(TableSyntax syntax, std::basic_string_view<CharT> word) {
+  static constexpr std::string_view kSpin[] = {"byte", "word", "long"};
+  static constexpr std::string_view kAssembly[] = {"db",    "dw",     "dd",    ".byte",
+                                                   ".word", ".short", ".long", ".int"};
+  if (word.size() < 2 || word.size() > 6) {
+    return false;
+  }
   if (syntax == TableSyntax::kAssembly) {
-    for (const std::u16string_view directive : kAssembly) {
+    for (const std::string_view directive : kAssembly) {
       if (EqualsLower(word, directive)) {
         return true;
       }
     }
     return false;
   }
-  for (const std::u16string_view directive : kSpin) {
+  for (const std::string_view directive : kSpin) {
     if (EqualsLower(word, directive)) {
       return true;
     }
@@ -166,19 +244,24 @@ bool IsDirective(TableSyntax syntax, std::u16string_view word) {
 }
 
 // Reads one text in one syntax; state carries across lines.
+template <class CharT>
 class TableReader {
  public:
-  TableReader(std::u16string_view text, TableSyntax syntax, int unitBytes)
-      : text_(text), syntax_(syntax), unitBytes_(unitBytes) {}
+  using View = std::basic_string_view<CharT>;
+
+  TableReader(View text, TableSyntax syntax, int unitBytes)
+      : text_(text),
+        syntax_(syntax),
+        unitBytes_(unitBytes),
+        c_(syntax == TableSyntax::kC),
+        spin_(syntax == TableSyntax::kSpin || syntax == TableSyntax::kSpinBinary) {}
 
   Result<TableNumbers> Read() {
-    out_.numbers.reserve(text_.size() / 4);
+    out_.numbers.reserve(text_.size() / 6);  // a data line spends about six characters a value
     while (pos_ < text_.size()) {
       tokens_.clear();
-      if (!ScanLine()) {
-        return Error{error_};
-      }
-      if (!(syntax_ == TableSyntax::kC ? TakeCLine() : TakeDirectiveLine())) {
+      ScanLine();
+      if (!(c_ ? TakeCLine() : TakeDirectiveLine())) {
         return Error{error_};
       }
       ++line_;
@@ -187,71 +270,87 @@ class TableReader {
   }
 
  private:
+  using Tok = Token<CharT>;
+
+  CharT At(std::size_t i) const { return i < text_.size() ? text_[i] : CharT{0}; }
+
   // Cuts the line at pos_ into tokens, dropping comments and white space;
   // leaves pos_ after the line's LF.
-  bool ScanLine() {
-    const bool c = syntax_ == TableSyntax::kC;
-    const bool spin = syntax_ == TableSyntax::kSpin || syntax_ == TableSyntax::kSpinBinary;
+  void Push(TokenKind kind, View text) {
+    tokens_.push_back({kind, afterComma_, text});
+    afterComma_ = false;
+  }
+
+  void ScanLine() {
+    afterComma_ = false;
     // A C preprocessor line is no data.
-    if (c && blockDepth_ == 0) {
+    if (c_ && blockDepth_ == 0) {
       std::size_t first = pos_;
       while (first < text_.size() && IsSpace(text_[first])) {
         ++first;
       }
-      if (first < text_.size() && text_[first] == u'#') {
+      if (At(first) == '#') {
         SkipToLineEnd();
-        return true;
+        return;
       }
     }
-    while (pos_ < text_.size()) {
-      const char16_t ch = text_[pos_];
-      if (ch == u'\n') {
-        ++pos_;
-        return true;
-      }
+    const std::size_t size = text_.size();
+    while (pos_ < size) {
       if (blockDepth_ > 0) {
-        SkipInBlock(spin);
+        SkipInBlock();
+        if (pos_ < size && text_[pos_] == '\n') {
+          ++pos_;
+          return;
+        }
         continue;
       }
-      if (IsSpace(ch)) {
+      const CharT ch = text_[pos_];
+      switch (ClassOf(ch)) {
+        case kLineEnd:
+          ++pos_;
+          return;
+        case kSpaceChar:
+          ++pos_;
+          continue;
+        case kWordChar: {
+          const std::size_t begin = pos_;
+          while (pos_ < size && IsWordChar(text_[pos_])) {
+            ++pos_;
+          }
+          Push(TokenKind::kWord, text_.substr(begin, pos_ - begin));
+          continue;
+        }
+        case kOther:
+          break;
+      }
+      if (ch == ',') {
+        afterComma_ = true;
         ++pos_;
-      } else if (ch == u'\'' && text_.substr(pos_, kHeaderMark.size()) == kHeaderMark) {
-        tokens_.push_back({TokenKind::kMark, text_.substr(pos_, kHeaderMark.size())});
+      } else if (ch == '\'' && HasPrefix(text_.substr(pos_), kHeaderMark)) {
+        Push(TokenKind::kMark, text_.substr(pos_, kHeaderMark.size()));
         pos_ += kHeaderMark.size();
-      } else if (spin && ch == u'\'') {
+      } else if ((spin_ && ch == '\'') || (c_ && ch == '/' && At(pos_ + 1) == '/') ||
+                 (syntax_ == TableSyntax::kAssembly && ch == ';')) {
         SkipToLineEnd();
-        return true;
-      } else if (spin && ch == u'{') {
-        docBlock_ = pos_ + 1 < text_.size() && text_[pos_ + 1] == u'{';
+        return;
+      } else if (spin_ && ch == '{') {
+        docBlock_ = At(pos_ + 1) == '{';
         pos_ += docBlock_ ? 2 : 1;
         blockDepth_ = 1;
-      } else if (c && text_.substr(pos_, 2) == u"//") {
-        SkipToLineEnd();
-        return true;
-      } else if (c && text_.substr(pos_, 2) == u"/*") {
+      } else if (c_ && ch == '/' && At(pos_ + 1) == '*') {
         pos_ += 2;
         blockDepth_ = 1;
-      } else if (syntax_ == TableSyntax::kAssembly && ch == u';') {
-        SkipToLineEnd();
-        return true;
-      } else if (ch == u'"' || (!spin && ch == u'\'')) {
-        ScanLiteral(ch, c);
-      } else if (IsWordChar(ch)) {
-        const std::size_t begin = pos_;
-        while (pos_ < text_.size() && IsWordChar(text_[pos_])) {
-          ++pos_;
-        }
-        tokens_.push_back({TokenKind::kWord, text_.substr(begin, pos_ - begin)});
+      } else if (ch == '"' || (!spin_ && ch == '\'')) {
+        ScanLiteral(ch);
       } else {
-        tokens_.push_back({TokenKind::kPunct, text_.substr(pos_, 1)});
+        Push(TokenKind::kPunct, text_.substr(pos_, 1));
         ++pos_;
       }
     }
-    return true;
   }
 
   void SkipToLineEnd() {
-    while (pos_ < text_.size() && text_[pos_] != u'\n') {
+    while (pos_ < text_.size() && text_[pos_] != '\n') {
       ++pos_;
     }
     if (pos_ < text_.size()) {
@@ -260,23 +359,24 @@ class TableReader {
   }
 
   // Inside a block comment: up to its end or the line's end.
-  void SkipInBlock(bool spin) {
-    while (pos_ < text_.size() && text_[pos_] != u'\n') {
-      if (!spin) {
-        if (text_.substr(pos_, 2) == u"*/") {
+  void SkipInBlock() {
+    while (pos_ < text_.size() && text_[pos_] != '\n') {
+      const CharT ch = text_[pos_];
+      if (!spin_) {
+        if (ch == '*' && At(pos_ + 1) == '/') {
           pos_ += 2;
           blockDepth_ = 0;
           return;
         }
       } else if (docBlock_) {
-        if (text_.substr(pos_, 2) == u"}}") {
+        if (ch == '}' && At(pos_ + 1) == '}') {
           pos_ += 2;
           blockDepth_ = 0;
           return;
         }
-      } else if (text_[pos_] == u'{') {
+      } else if (ch == '{') {
         ++blockDepth_;
-      } else if (text_[pos_] == u'}' && --blockDepth_ == 0) {
+      } else if (ch == '}' && --blockDepth_ == 0) {
         ++pos_;
         return;
       }
@@ -285,10 +385,10 @@ class TableReader {
   }
 
   // A string or character literal, up to its closing quote or the line's end.
-  void ScanLiteral(char16_t quote, bool escapes) {
+  void ScanLiteral(CharT quote) {
     const std::size_t begin = pos_++;
-    while (pos_ < text_.size() && text_[pos_] != u'\n') {
-      if (escapes && text_[pos_] == u'\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] != u'\n') {
+    while (pos_ < text_.size() && text_[pos_] != '\n') {
+      if (c_ && text_[pos_] == '\\' && At(pos_ + 1) != '\n' && pos_ + 1 < text_.size()) {
         pos_ += 2;
         continue;
       }
@@ -296,48 +396,57 @@ class TableReader {
         break;
       }
     }
-    tokens_.push_back({TokenKind::kLiteral, text_.substr(begin, pos_ - begin)});
+    Push(TokenKind::kLiteral, text_.substr(begin, pos_ - begin));
   }
 
-  static bool IsPunct(const Token& token, char16_t c) {
-    return token.kind == TokenKind::kPunct && token.text[0] == c;
+  static bool IsPunct(const Tok& token, char c) {
+    return token.kind == TokenKind::kPunct && token.text[0] == static_cast<CharT>(c);
+  }
+
+  bool DirectiveAt(std::size_t i) const {
+    return i < tokens_.size() && tokens_[i].kind == TokenKind::kWord &&
+           IsDirective(syntax_, tokens_[i].text);
   }
 
   // Spin and assembly: [label[:]] directive items.
   bool TakeDirectiveLine() {
     std::size_t start = 0;
-    const auto directiveAt = [this](std::size_t i) {
-      return i < tokens_.size() && tokens_[i].kind == TokenKind::kWord &&
-             IsDirective(syntax_, tokens_[i].text);
-    };
-    if (directiveAt(0)) {
+    if (DirectiveAt(0)) {
       start = 1;
-    } else if (tokens_.size() > 1 && tokens_[0].kind == TokenKind::kWord && directiveAt(1)) {
+    } else if (tokens_.size() > 1 && tokens_[0].kind == TokenKind::kWord && DirectiveAt(1)) {
       start = 2;
     } else if (tokens_.size() > 2 &&
-               ((tokens_[0].kind == TokenKind::kWord && IsPunct(tokens_[1], u':')) ||
-                (IsPunct(tokens_[0], u':') && tokens_[1].kind == TokenKind::kWord)) &&
-               directiveAt(2)) {
+               ((tokens_[0].kind == TokenKind::kWord && IsPunct(tokens_[1], ':')) ||
+                (IsPunct(tokens_[0], ':') && tokens_[1].kind == TokenKind::kWord)) &&
+               DirectiveAt(2)) {
       start = 3;
     } else {
       return true;
     }
     // "byte[address]" and the like are code, not data.
-    if (start < tokens_.size() &&
-        (IsPunct(tokens_[start], u'[') || IsPunct(tokens_[start], u'(') ||
-         IsPunct(tokens_[start], u':') || IsPunct(tokens_[start], u'='))) {
+    if (start < tokens_.size() && (IsPunct(tokens_[start], '[') || IsPunct(tokens_[start], '(') ||
+                                   IsPunct(tokens_[start], ':') || IsPunct(tokens_[start], '='))) {
       return true;
     }
     return TakeItems(start, tokens_.size());
   }
 
+  static bool IsCType(View word) {
+    for (const std::string_view type : {"char", "short", "int"}) {
+      if (word.size() == type.size() && HasPrefix(word, type)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   // C: the items of array initialisers, and lines "char|short|int values".
   bool TakeCLine() {
     if (initDepth_ == 0 && tokens_.size() > 1 && tokens_[0].kind == TokenKind::kWord &&
-        (tokens_[0].text == u"char" || tokens_[0].text == u"short" || tokens_[0].text == u"int")) {
-      const Token& next = tokens_[1];
+        IsCType(tokens_[0].text)) {
+      const Tok& next = tokens_[1];
       const bool value = next.kind == TokenKind::kLiteral || next.kind == TokenKind::kMark ||
-                         IsPunct(next, u'-') ||
+                         IsPunct(next, '-') ||
                          (next.kind == TokenKind::kWord && DigitValue(next.text[0]) < 10);
       if (value) {
         return TakeItems(1, tokens_.size());
@@ -345,23 +454,29 @@ class TableReader {
     }
     std::size_t itemStart = 0;
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
-      const Token& token = tokens_[i];
+      const Tok& token = tokens_[i];
       if (initDepth_ == 0) {
-        if (IsPunct(token, u'{') && afterEquals_) {
+        if (IsPunct(token, '{') && afterEquals_) {
           initDepth_ = 1;
           itemStart = i + 1;
         }
-        afterEquals_ = IsPunct(token, u'=');
+        afterEquals_ = IsPunct(token, '=');
         continue;
       }
-      if (IsPunct(token, u'{') || IsPunct(token, u'}') || IsPunct(token, u',')) {
+      if (token.afterComma && i > itemStart) {
+        if (!TakeItem(itemStart, i)) {
+          return false;
+        }
+        itemStart = i;
+      }
+      if (IsPunct(token, '{') || IsPunct(token, '}')) {
         if (!TakeItem(itemStart, i)) {
           return false;
         }
         itemStart = i + 1;
-        if (IsPunct(token, u'{')) {
+        if (IsPunct(token, '{')) {
           ++initDepth_;
-        } else if (IsPunct(token, u'}') && --initDepth_ == 0) {
+        } else if (--initDepth_ == 0) {
           afterEquals_ = false;
         }
       }
@@ -372,15 +487,20 @@ class TableReader {
   // Comma-separated items of tokens [begin, end).
   bool TakeItems(std::size_t begin, std::size_t end) {
     std::size_t itemStart = begin;
-    for (std::size_t i = begin; i < end; ++i) {
-      if (IsPunct(tokens_[i], u',')) {
+    for (std::size_t i = begin + 1; i < end; ++i) {
+      if (tokens_[i].afterComma) {
         if (!TakeItem(itemStart, i)) {
           return false;
         }
-        itemStart = i + 1;
+        itemStart = i;
       }
     }
     return TakeItem(itemStart, end);
+  }
+
+  bool Refuse(std::string message) {
+    error_ = "Line " + std::to_string(line_) + ": " + std::move(message);
+    return false;
   }
 
   // One item: nothing, a literal (skipped), the header mark, or a number
@@ -389,7 +509,10 @@ class TableReader {
     if (begin == end) {
       return true;
     }
-    const Token& first = tokens_[begin];
+    const Tok& first = tokens_[begin];
+    if (end - begin == 1 && first.kind == TokenKind::kWord) {
+      return TakeNumber(first.text, false);
+    }
     if (end - begin == 1 && first.kind == TokenKind::kLiteral) {
       return true;
     }
@@ -397,57 +520,51 @@ class TableReader {
       out_.headerMarks.push_back(out_.numbers.size());
       return true;
     }
-    const bool negative = IsPunct(first, u'-');
+    const bool negative = IsPunct(first, '-');
     const std::size_t wordAt = negative ? begin + 1 : begin;
     if (end - wordAt != 1 || tokens_[wordAt].kind != TokenKind::kWord) {
-      std::u16string_view shown = first.text;
-      if (end - begin > 1) {
-        const Token& last = tokens_[end - 1];
-        shown = std::u16string_view(
-            first.text.data(),
-            static_cast<std::size_t>(last.text.data() - first.text.data()) + last.text.size());
-      }
-      error_ = "Line " + std::to_string(line_) + ": \"" + Shown(shown) + "\" is not a number.";
-      return false;
+      const Tok& last = tokens_[end - 1];
+      const View shown(
+          first.text.data(),
+          static_cast<std::size_t>(last.text.data() - first.text.data()) + last.text.size());
+      return Refuse("\"" + Shown(shown) + "\" is not a number.");
     }
-    const std::u16string_view word = tokens_[wordAt].text;
+    return TakeNumber(tokens_[wordAt].text, negative);
+  }
+
+  bool TakeNumber(View word, bool negative) {
     std::uint64_t value = 0;
     Digits digits = Digits::kNotANumber;
-    switch (syntax_) {
-      case TableSyntax::kSpin:
-      case TableSyntax::kSpinBinary:
-        digits = ParseSpin(word, syntax_ == TableSyntax::kSpinBinary, unitBytes_, value);
-        break;
-      case TableSyntax::kC:
-        digits = ParseC(word, value);
-        break;
-      case TableSyntax::kAssembly:
-        digits = ParseAssembly(word, value);
-        break;
+    if (spin_) {
+      digits = ParseSpin(word, syntax_ == TableSyntax::kSpinBinary, unitBytes_, value);
+    } else if (c_) {
+      digits = ParseC(word, value);
+    } else {
+      digits = ParseAssembly(word, value);
     }
     if (digits == Digits::kNotANumber) {
-      error_ = "Line " + std::to_string(line_) + ": \"" + Shown(word) + "\" is not a number.";
-      return false;
+      return Refuse("\"" + Shown(word) + "\" is not a number.");
     }
     if (digits == Digits::kTooLarge) {
-      error_ = "Line " + std::to_string(line_) + ": the value " + Shown(word) + " is too large.";
-      return false;
+      return Refuse("the value " + Shown(word) + " is too large.");
     }
-    const std::int64_t signedValue = static_cast<std::int64_t>(value);
-    out_.numbers.push_back({negative ? -signedValue : signedValue, line_});
+    out_.numbers.push_back({static_cast<std::uint32_t>(value), negative && value != 0, line_});
     return true;
   }
 
-  std::u16string_view text_;
+  View text_;
   TableSyntax syntax_;
   int unitBytes_;
+  bool c_;
+  bool spin_;
   std::size_t pos_ = 0;
   std::int32_t line_ = 1;
   int blockDepth_ = 0;     // inside a block comment
   bool docBlock_ = false;  // the block is Spin's {{ }}
   int initDepth_ = 0;      // C: inside an initialiser's braces
   bool afterEquals_ = false;
-  std::vector<Token> tokens_;
+  bool afterComma_ = false;  // a comma came after the last token
+  std::vector<Tok> tokens_;
   TableNumbers out_;
   std::string error_;
 };
@@ -455,7 +572,18 @@ class TableReader {
 }  // namespace
 
 Result<TableNumbers> ReadTableNumbers(std::u16string_view text, TableSyntax syntax, int unitBytes) {
-  return TableReader(text, syntax, unitBytes).Read();
+  return TableReader<char16_t>(text, syntax, unitBytes).Read();
+}
+
+Result<TableNumbers> ReadTableNumbersFromFile(std::span<const std::uint8_t> bytes,
+                                              TableSyntax syntax, int unitBytes) {
+  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+    return ReadTableNumbers(LoadImportText(bytes), syntax, unitBytes);
+  }
+  // 8-bit text: each byte its ISO-8859-1 character. The import text loading
+  // would only drop the CR of each CR LF, which the reader skips as space.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return TableReader<char>(text, syntax, unitBytes).Read();
 }
 
 }  // namespace bitquill

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,13 @@ enum class TableSyntax {
 // One number of a table, as written (a leading minus kept as the sign), and
 // the line it stands on (1 for the first).
 struct TableNumber {
-  std::int64_t value;
+  std::uint32_t magnitude;
+  bool negative;
   std::int32_t line;
+
+  std::int64_t Value() const {
+    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  }
 };
 
 // Every number of a table's data lines, in order, and the places where a
@@ -36,5 +42,10 @@ struct TableNumbers {
 // refused with a message naming its line. `unitBytes` says how many digits a
 // bare binary string has under kSpinBinary.
 Result<TableNumbers> ReadTableNumbers(std::u16string_view text, TableSyntax syntax, int unitBytes);
+
+// The same for a text file's bytes, read as the import window loads a file:
+// UTF-16 after the mark FF FE, otherwise 8-bit ISO-8859-1 text.
+Result<TableNumbers> ReadTableNumbersFromFile(std::span<const std::uint8_t> bytes,
+                                              TableSyntax syntax, int unitBytes);
 
 }  // namespace bitquill

@@ -14,7 +14,7 @@ std::vector<std::int64_t> Values(std::u16string_view text, TableSyntax syntax, i
   std::vector<std::int64_t> values;
   if (read.ok()) {
     for (const TableNumber& number : read->numbers) {
-      values.push_back(number.value);
+      values.push_back(number.Value());
     }
   }
   return values;
@@ -135,13 +135,12 @@ TableLayout Layout(ExportFormat format, int width, int height, ScanDirection sca
 
 std::vector<std::string> Art(const TableGlyphs& glyphs, int index) {
   const int width = glyphs.layout.cellWidth;
+  const std::vector<std::uint8_t> ink = TableInk(glyphs, index);
   std::vector<std::string> rows;
   for (int y = 0; y < glyphs.layout.cellHeight; ++y) {
     std::string row;
     for (int x = 0; x < width; ++x) {
-      row += glyphs.ink[static_cast<std::size_t>(index)][static_cast<std::size_t>(y * width + x)]
-                 ? '#'
-                 : '.';
+      row += ink[static_cast<std::size_t>(y * width + x)] ? '#' : '.';
     }
     rows.push_back(row);
   }

@@ -116,7 +116,7 @@ TEST(TableImport, ReadsBackEveryExportLayout) {
             for (int index = 0; index < 4; ++index) {
               const int code = 60 + index;
               const int dataWidth = settings.variableSize ? font.charWidth[code] : font.cellWidth;
-              const std::vector<std::uint8_t>& ink = read->ink[static_cast<std::size_t>(index)];
+              const std::vector<std::uint8_t> ink = TableInk(read.value(), index);
               for (int y = 0; y < font.cellHeight; ++y) {
                 for (int x = 0; x < font.cellWidth; ++x) {
                   const bool expected = x < dataWidth && font.IsSet(code, x, y);
