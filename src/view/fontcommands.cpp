@@ -21,6 +21,7 @@
 #include "view/qtext.h"
 #include "view/savefile.h"
 #include "view/systemfontcapture.h"
+#include "view/tableimportpanel.h"
 
 namespace bitquill {
 namespace {
@@ -113,12 +114,17 @@ void FontCommands::ExportFont() {
 
 void FontCommands::ImportFont() {
   CFontTextImport dialog(parent_);
+  dialog.TablePanel()->Reset(document_->Doc().cellWidth, document_->Doc().cellHeight);
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
   const std::u16string mode = dialog.ModeText().toStdU16String();
   if (mode.empty()) {
     ShowMessage(QString::fromUtf8(kImportStringEmpty));
+    return;
+  }
+  if (dialog.IsTableMode()) {
+    ImportTable(*dialog.TablePanel());
     return;
   }
   const std::optional<ImportMode> readerMode =
@@ -138,6 +144,26 @@ void FontCommands::ImportFont() {
   if (outcome->reportsComplete) {
     ShowMessage(QString::fromUtf8(kImportComplete));
   }
+}
+
+void FontCommands::ImportTable(const CTableImportPanel& panel) {
+  const Result<TableGlyphs> glyphs = panel.Read();
+  if (!glyphs) {
+    ShowMessage(QString::fromStdString(glyphs.message()));
+    return;
+  }
+  // The glyphs go into this document: its cell must be the table's.
+  const Status applied = ApplyTable(glyphs.value(), true, document_->Doc());
+  if (!applied) {
+    ShowMessage(QString::fromStdString(applied.message()));
+    return;
+  }
+  document_->CommitChange();
+  QString done = QString::fromUtf8(kImportComplete);
+  if (glyphs->leftover > 0) {
+    done += QLatin1Char('\n') + QString::fromStdString(LeftoverMessage(glyphs.value()));
+  }
+  ShowMessage(done);
 }
 
 void FontCommands::SaveBitmap() {

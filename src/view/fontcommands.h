@@ -9,6 +9,7 @@ class QWidget;
 
 namespace bitquill {
 
+class CTableImportPanel;
 class DocumentObject;
 
 // The font workflows of the ribbon's "Font" panel, run on one document with
@@ -32,6 +33,8 @@ class FontCommands {
   void ShowExportText(const QString& text);
 
  private:
+  void ImportTable(const CTableImportPanel& panel);
+
   DocumentObject* document_;
   QWidget* parent_;
   CaptureSettings& lastCapture_;

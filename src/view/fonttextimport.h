@@ -4,8 +4,11 @@
 
 class QComboBox;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace bitquill {
+
+class CTableImportPanel;
 
 // "Import Text Font": a text pasted or loaded from a file, and the import mode.
 class CFontTextImport : public QDialog {
@@ -20,9 +23,20 @@ class CFontTextImport : public QDialog {
   QPlainTextEdit* TextBox() const { return text_; }
   void LoadTextFromFile();
 
+  // The "Data Table" mode: its layout panel, shown only in that mode, and
+  // the button that loads a binary table as bytes.
+  bool IsTableMode() const;
+  CTableImportPanel* TablePanel() const { return table_; }
+  QPushButton* LoadDataButton() const { return loadData_; }
+  void LoadDataFile();
+
  private:
+  void FollowMode();
+
   QComboBox* mode_;
   QPlainTextEdit* text_;
+  CTableImportPanel* table_;
+  QPushButton* loadData_;
   QString loaded_;  // the loaded text exactly, line ends included
 };
 

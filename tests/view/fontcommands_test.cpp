@@ -238,9 +238,11 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
       dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Text"));
       dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("2-Byte (word)"));
       dialog.Option(ExportOption::kHeader)->setChecked(true);
+      dialog.Option(ExportOption::kPadFirst)->setChecked(true);
       dialog.StartEdit()->setText(QStringLiteral("65"));
       dialog.EndEdit()->setText(QStringLiteral("66"));
       EXPECT_EQ(dialog.Validate(), QString());
+      EXPECT_TRUE(dialog.Settings().padFirst);
       return int{QDialog::Accepted};
     });
     commands.ExportFont();
@@ -255,6 +257,8 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
                    dialog.List(ExportList::kFormat)->currentText() + "|" +
                    dialog.List(ExportList::kUnit)->currentText() + "|" +
                    QString::number(dialog.Option(ExportOption::kHeader)->isChecked()) + "|" +
+                   QString::number(dialog.Option(ExportOption::kLineUnits)->isChecked()) +
+                   QString::number(dialog.Option(ExportOption::kPadFirst)->isChecked()) + "|" +
                    dialog.StartEdit()->text() + "-" + dialog.EndEdit()->text());
     return int{QDialog::Rejected};
   });
@@ -263,8 +267,8 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
   commands.ExportFont();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0], QStringLiteral("Propeller Hex Text"));
-  EXPECT_EQ(seen[1], QStringLiteral("1|C Text|2-Byte (word)|1|65-66"));
-  EXPECT_EQ(seen[3], QStringLiteral("1|C Text|2-Byte (word)|1|0-65"));
+  EXPECT_EQ(seen[1], QStringLiteral("1|C Text|2-Byte (word)|1|01|65-66"));
+  EXPECT_EQ(seen[3], QStringLiteral("1|C Text|2-Byte (word)|1|01|0-65"));
 }
 
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
