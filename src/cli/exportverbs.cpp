@@ -45,7 +45,7 @@ bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name
 
 int ExportVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(
-      words, {"--format", "--preset", "--scan", "--unit", "--range", "--codepage", "-o"},
+      words, {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage", "-o"},
       {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
        "--line-units", "--pad-first"});
   if (!args || args->positional.size() != 1 ||
@@ -57,7 +57,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   if (!Lookup(kFormatChoices, args->Value("--format"), settings.exportFormat) ||
       !Lookup(kPresetChoices, args->Value("--preset"), settings.presetType) ||
       !Lookup(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
-      !Lookup(kUnitChoices, args->Value("--unit"), settings.byteAlignment)) {
+      !Lookup(kUnitChoices, args->Value("--unit"), settings.byteAlignment) ||
+      !Lookup(kBitsPerPixelChoices, args->Value("--bpp"), settings.bitsPerPixel)) {
     return UsageError();
   }
   if (const auto codePage = args->Value("--codepage")) {

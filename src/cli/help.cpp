@@ -25,9 +25,9 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "Reads a document of any version and writes it as version 3.\n"
      "  -o OUT.bqd   the document to write (default: standard output)\n"},
     {"export",
-     "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--range A-B]\n"
-     "    [--header] [--width-table] [--offset-table] [--width-prefix] [--variable]\n"
-     "    [--line-units] [--pad-first]\n"
+     "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--bpp 1|2|4|8]\n"
+     "    [--range A-B] [--header] [--width-table] [--offset-table] [--width-prefix]\n"
+     "    [--variable] [--line-units] [--pad-first]\n"
      "    [--codepage latin1|default|parallax|N] [-o OUT]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
@@ -37,6 +37,10 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "                   rom (Propeller ROM font data file)\n"
      "  --scan S         the order the pixels are packed in (default tl-h)\n"
      "  --unit 1|2|4     bytes in one data unit (default 1)\n"
+     "  --bpp 1|2|4|8    bits per pixel (default 1): each pixel's grey level between\n"
+     "                   the background (0) and the foreground (2^bpp - 1); at 1 the\n"
+     "                   foreground colour exactly is 1, anything else 0. The data\n"
+     "                   formats only: the presets and font files stay 1 bit\n"
      "  --range A-B      the characters exported (default: the font's range)\n"
      "  --header         the 12-byte description header first\n"
      "  --width-table    a table of the 256 character widths\n"
@@ -70,8 +74,8 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
      "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
-     "    [--line-units] [--pad-first] [--width-table] [--offset-table] [--width-prefix]\n"
-     "    [--variable] [--header] [--first CODE] [--count N] [--skip K]\n"
+     "    [--bpp 1|2|4|8] [--line-units] [--pad-first] [--width-table] [--offset-table]\n"
+     "    [--width-prefix] [--variable] [--header] [--first CODE] [--count N] [--skip K]\n"
      "    [--into FILE.bqd] -o OUT.bqd",
      "Reads a font from a text, an image or a bitmap font file.\n"
      "  hires, xml, rgb  the import window's three text readers\n"

@@ -52,6 +52,9 @@ std::optional<std::string> HeaderConflict(const Arguments& args, const TableLayo
   if (args.Value("--unit") && asked.unit != read.unit) {
     return differs("unit size", std::to_string(NBytesOut(read.unit)), *args.Value("--unit"));
   }
+  if (args.Value("--bpp") && asked.bitsPerPixel != read.bitsPerPixel) {
+    return differs("bits per pixel", std::to_string(read.bitsPerPixel), *args.Value("--bpp"));
+  }
   if (args.Value("--first") && asked.first != read.first) {
     return differs("first code", std::to_string(read.first), *args.Value("--first"));
   }
@@ -70,18 +73,19 @@ std::optional<std::string> HeaderConflict(const Arguments& args, const TableLayo
 }  // namespace
 
 int ImportTableVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(
-      words,
-      {"--format", "--size", "--scan", "--unit", "--first", "--count", "--skip", "--into", "-o"},
-      {"--line-units", "--pad-first", "--width-table", "--offset-table", "--width-prefix",
-       "--variable", "--header"});
+  const auto args = ParseArguments(words,
+                                   {"--format", "--size", "--scan", "--unit", "--bpp", "--first",
+                                    "--count", "--skip", "--into", "-o"},
+                                   {"--line-units", "--pad-first", "--width-table",
+                                    "--offset-table", "--width-prefix", "--variable", "--header"});
   if (!args || args->positional.size() != 2 || !args->Value("-o") || !args->Value("--format")) {
     return UsageError();
   }
   TableLayout layout;
   if (!Lookup(kFormatChoices, args->Value("--format"), layout.format) ||
       !IsTableFormat(layout.format) || !Lookup(kScanChoices, args->Value("--scan"), layout.scan) ||
-      !Lookup(kUnitChoices, args->Value("--unit"), layout.unit)) {
+      !Lookup(kUnitChoices, args->Value("--unit"), layout.unit) ||
+      !Lookup(kBitsPerPixelChoices, args->Value("--bpp"), layout.bitsPerPixel)) {
     return UsageError();
   }
   long long first = 0;

@@ -19,6 +19,7 @@ std::uint8_t Byte(int value) {
 
 std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportSettings& settings) {
   const UnitLayout layout = UnitLayoutOf(settings);
+  const PixelLevels levels(font.backColor, font.foreColor, settings.bitsPerPixel);
   const int nBytesOut = layout.nBytesOut;
   const int first = settings.startChar;
   const int last = settings.endChar;
@@ -35,8 +36,8 @@ std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportS
   if (settings.includeHeader) {
     out.insert(out.end(), {'B', 'Q', 'D', '1'});
     out.insert(out.end(), {Byte(first), Byte(last), Byte(font.cellHeight), Byte(font.cellWidth),
-                           Byte(nBytesOut), Byte(settings.variableSize ? 1 : 0), 1,
-                           Byte(settings.includeOffsetTable ? 1 : 0)});
+                           Byte(nBytesOut), Byte(settings.variableSize ? 1 : 0),
+                           Byte(settings.bitsPerPixel), Byte(settings.includeOffsetTable ? 1 : 0)});
   }
   if (settings.includeWidthTable) {
     for (int code = 0; code < kCharCount; ++code) {
@@ -57,8 +58,8 @@ std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportS
       AppendUnit(out, static_cast<std::uint32_t>(font.charWidth[code]), nBytesOut);
     }
     units.clear();
-    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout,
-              font.foreColor, units);
+    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout, levels,
+              units);
     for (const std::uint32_t unit : units) {
       AppendUnit(out, unit, nBytesOut);
     }

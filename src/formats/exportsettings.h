@@ -69,8 +69,11 @@ inline constexpr Choices<ByteAlignment, 3> kUnitChoices = {{
     {ByteAlignment::kWord, "2-Byte (word)", "2"},
     {ByteAlignment::kLong, "4-Byte (long)", "4"},
 }};
-inline constexpr Choices<int, 1> kBitsPerPixelChoices = {{
+inline constexpr Choices<int, 4> kBitsPerPixelChoices = {{
     {1, "1 (monochrome)", "1"},
+    {2, "2 (4 levels)", "2"},
+    {4, "4 (16 levels)", "4"},
+    {8, "8 (256 levels)", "8"},
 }};
 
 // The options of one export run.
@@ -80,7 +83,7 @@ struct ExportSettings {
   ExportFormat exportFormat = ExportFormat::kPropellerHex;
   ScanDirection scanDirection = ScanDirection::kTopLeftHorizontal;
   ByteAlignment byteAlignment = ByteAlignment::kByte;
-  int bitsPerPixel = 1;  // carried, read by no exporter
+  int bitsPerPixel = 1;  // the data formats' depth: 1, 2, 4 or 8
   int startChar = 0;
   int endChar = 255;
   bool includeHeader = false;

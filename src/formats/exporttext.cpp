@@ -51,6 +51,7 @@ void AppendUnit(TextBuilder& out, const TextSyntax& syntax, std::uint32_t value,
 std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings) {
   const UnitLayout layout = UnitLayoutOf(settings);
+  const PixelLevels levels(font.backColor, font.foreColor, settings.bitsPerPixel);
   const int nBytesOut = layout.nBytesOut;
   const TextSyntax syntax = SyntaxOf(settings.exportFormat, nBytesOut);
   const bool binaryDigits = settings.exportFormat == ExportFormat::kPropellerBinary;
@@ -92,7 +93,9 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
         .Decimal(nBytesOut)
         .Ascii(",")
         .Decimal(settings.variableSize ? 1 : 0)
-        .Ascii(",1,")
+        .Ascii(",")
+        .Decimal(settings.bitsPerPixel)
+        .Ascii(",")
         .Decimal(settings.includeOffsetTable ? 1 : 0)
         .Ascii("  ")
         .Ascii(syntax.comment)
@@ -153,8 +156,8 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
       out.Ascii(syntax.comment).Ascii("Width").CrLf();
     }
     units.clear();
-    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout,
-              font.foreColor, units);
+    PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout, levels,
+              units);
     if (binaryDigits) {
       for (const std::uint32_t unit : units) {
         // Spin reads bare digits as decimal: the % makes them binary.

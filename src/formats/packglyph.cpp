@@ -27,14 +27,16 @@ Walk WalkOf(ScanDirection direction) {
   return {true, false, false};
 }
 
-// Collects bits most significant first into units of `bits` bits.
+// Collects fields most significant first into units of `bits` bits. A
+// field never straddles two units: the unit sizes are multiples of every depth.
 class UnitPacker {
  public:
   UnitPacker(int bits, std::vector<std::uint32_t>& units) : bits_(bits), units_(units) {}
 
-  void Add(bool set) {
-    accumulator_ = (accumulator_ << 1) | (set ? 1u : 0u);
-    if (++filled_ == bits_) {
+  void Add(std::uint32_t value, int width) {
+    accumulator_ = (accumulator_ << width) | value;
+    filled_ += width;
+    if (filled_ == bits_) {
       units_.push_back(static_cast<std::uint32_t>(accumulator_));
       accumulator_ = 0;
       filled_ = 0;
@@ -42,7 +44,7 @@ class UnitPacker {
   }
   void AddZeros(int count) {
     for (int i = 0; i < count; ++i) {
-      Add(false);
+      Add(0, 1);
     }
   }
   // Emits a begun unit, its low bits padded with 0.
@@ -74,7 +76,7 @@ ScanWalk ScanWalkOf(ScanDirection direction) {
 
 UnitLayout UnitLayoutOf(const ExportSettings& settings) {
   return {settings.scanDirection, NBytesOut(settings.byteAlignment), settings.lineUnits,
-          settings.padFirst};
+          settings.padFirst, settings.bitsPerPixel};
 }
 
 int ExportWidth(const FontModel& font, const ExportSettings& settings, int code) {
@@ -104,25 +106,25 @@ int UnitCount(int width, int height, const UnitLayout& layout) {
   }
   const int bits = 8 * layout.nBytesOut;
   if (!layout.lineUnits) {
-    return (width * height + bits - 1) / bits;
+    return (width * height * layout.bitsPerPixel + bits - 1) / bits;
   }
-  const int length = ScanLineLength(layout.scan, width, height);
-  return ScanLines(layout.scan, width, height) * ((length + bits - 1) / bits);
+  const int lineBits = ScanLineLength(layout.scan, width, height) * layout.bitsPerPixel;
+  return ScanLines(layout.scan, width, height) * ((lineBits + bits - 1) / bits);
 }
 
-void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout, Color ink,
-               std::vector<std::uint32_t>& units) {
+void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout,
+               const PixelLevels& levels, std::vector<std::uint32_t>& units) {
   if (width <= 0 || height <= 0) {
     return;
   }
   const Walk walk = WalkOf(layout.scan);
-  const Color inkColor = ink & kColorMask;
+  const int depth = layout.bitsPerPixel;
   const int imageWidth = glyph.Width();
   const int imageHeight = glyph.Height();
   const int unitBits = 8 * layout.nBytesOut;
   const int lines = walk.horizontal ? height : width;
   const int length = walk.horizontal ? width : height;
-  const int runFill = FillBits(layout.lineUnits ? length : width * height, unitBits);
+  const int runFill = FillBits((layout.lineUnits ? length : width * height) * depth, unitBits);
   units.reserve(units.size() + static_cast<std::size_t>(UnitCount(width, height, layout)));
   UnitPacker packer(unitBits, units);
 
@@ -131,6 +133,17 @@ void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout&
   const std::ptrdiff_t rowStride = imageWidth;
   const std::ptrdiff_t pixelStep =
       walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -rowStride : rowStride);
+  // One colour run after another is the common case: its level is kept.
+  Color lastColor = levels.ColorOf(0);
+  std::uint32_t lastLevel = 0;
+  const auto levelOf = [&](Color color) {
+    if (color != lastColor) {
+      lastColor = color;
+      lastLevel = static_cast<std::uint32_t>(levels.LevelOf(color));
+    }
+    return lastLevel;
+  };
+  lastLevel = static_cast<std::uint32_t>(levels.LevelOf(lastColor));
   for (int line = 0; line < lines; ++line) {
     if (layout.padFirst && (layout.lineUnits || line == 0)) {
       packer.AddZeros(runFill);
@@ -139,15 +152,15 @@ void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout&
       // A used width beyond the image: the columns outside count as clear.
       for (int step = 0; step < length; ++step) {
         const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
-        packer.Add(point.x < imageWidth && point.y < imageHeight &&
-                   glyph.GetPixel(point.x, point.y) == inkColor);
+        const bool inside = point.x < imageWidth && point.y < imageHeight;
+        packer.Add(inside ? levelOf(glyph.GetPixel(point.x, point.y)) : 0, depth);
       }
     } else {
       // Each line is a run of pixels at a fixed stride in the image.
       const ScanPoint first = ScanPointOf(layout.scan, width, height, line, 0);
       const Color* p = pixels + first.y * rowStride + first.x;
       for (int step = 0; step < length; ++step, p += pixelStep) {
-        packer.Add(*p == inkColor);
+        packer.Add(levelOf(*p), depth);
       }
     }
     if (layout.lineUnits) {

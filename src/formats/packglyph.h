@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "font/fontmodel.h"
+#include "font/pixellevels.h"
 #include "formats/exportsettings.h"
 
 namespace bitquill {
@@ -22,6 +23,7 @@ struct UnitLayout {
   int nBytesOut = 1;
   bool lineUnits = false;
   bool padFirst = false;
+  int bitsPerPixel = 1;  // each pixel's level takes this many bits
 };
 
 UnitLayout UnitLayoutOf(const ExportSettings& settings);
@@ -29,12 +31,13 @@ UnitLayout UnitLayoutOf(const ExportSettings& settings);
 // Units that a width x height character packs into.
 int UnitCount(int width, int height, const UnitLayout& layout);
 
-// Walks width x height pixels of `glyph` in the scan order and packs one bit
-// per pixel (1 for `ink`), most significant bit first, into units of
-// 8 * nBytesOut bits, runs padded with 0 bits as the layout says. Columns
-// beyond the image count as clear. Appends the units to `units`.
-void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout, Color ink,
-               std::vector<std::uint32_t>& units);
+// Walks width x height pixels of `glyph` in the scan order and packs each
+// pixel's level (at one bit per pixel: 1 for the ink) in bitsPerPixel bits,
+// the first pixel in the most significant bits, into units of 8 * nBytesOut
+// bits, runs padded with 0 bits as the layout says. Columns beyond the image
+// count as level 0. Appends the units to `units`.
+void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout,
+               const PixelLevels& levels, std::vector<std::uint32_t>& units);
 
 // The pixel a scan visits at `step` of scan line `line`, for a width x height cell.
 struct ScanPoint {
@@ -56,23 +59,24 @@ struct ScanWalk {
 ScanWalk ScanWalkOf(ScanDirection direction);
 
 // The inverse of PackGlyph: reads UnitCount(width, height, layout) units and
-// writes `set` or `clear` to each pixel of a width x height area of `out`,
-// whose rows lie `stride` elements apart.
+// writes palette[level] to each pixel of a width x height area of `out`,
+// whose rows lie `stride` elements apart. The palette has 2^bitsPerPixel entries.
 template <class Pixel>
 void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
-                 Pixel* out, std::ptrdiff_t stride, Pixel set, Pixel clear) {
+                 Pixel* out, std::ptrdiff_t stride, const Pixel* palette) {
   if (width <= 0 || height <= 0) {
     return;
   }
   const ScanWalk walk = ScanWalkOf(layout.scan);
+  const int depth = layout.bitsPerPixel;
+  const std::uint32_t mask = (1u << depth) - 1;
   const int unitBits = 8 * layout.nBytesOut;
   const int lines = walk.horizontal ? height : width;
   const int length = walk.horizontal ? width : height;
-  const int runBits = layout.lineUnits ? length : width * height;
+  const int runBits = (layout.lineUnits ? length : width * height) * depth;
   const int runFill = (unitBits - runBits % unitBits) % unitBits;
   const std::ptrdiff_t step =
       walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -stride : stride);
-  const Pixel flip = static_cast<Pixel>(set ^ clear);
   const std::uint32_t* next = units;
   std::uint32_t current = 0;
   int left = 0;  // bits of `current` not read yet; at 0 the next unit is loaded
@@ -95,22 +99,21 @@ void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLa
         current = *next++;
         left = unitBits;
       }
-      const int run = remaining < left ? remaining : left;
+      const int fit = left / depth;
+      const int run = remaining < fit ? remaining : fit;
       if (step == 1) {
         // Rows left to right: a plain loop the compiler can vectorise.
         for (int i = 0; i < run; ++i) {
-          const Pixel mask = static_cast<Pixel>(0u - ((current >> (left - 1 - i)) & 1u));
-          p[i] = static_cast<Pixel>(clear ^ (flip & mask));
+          p[i] = palette[(current >> (left - depth * (i + 1))) & mask];
         }
         p += run;
-        left -= run;
       } else {
         for (int i = 0; i < run; ++i) {
-          --left;
-          *p = ((current >> left) & 1u) != 0 ? set : clear;
+          *p = palette[(current >> (left - depth * (i + 1))) & mask];
           p += step;
         }
       }
+      left -= run * depth;
       remaining -= run;
     }
     if (layout.lineUnits) {

@@ -99,7 +99,8 @@ class ByteSource {
 };
 
 UnitLayout UnitLayoutOf(const TableLayout& layout) {
-  return {layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst};
+  return {layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst,
+          layout.bitsPerPixel};
 }
 
 std::string Number(int value) {
@@ -121,6 +122,9 @@ Status CheckLayout(const TableLayout& layout) {
   }
   if (!IsValidCellSize(layout.cellWidth) || !IsValidCellSize(layout.cellHeight)) {
     return Error{"The table's cell must be 1 to 128 pixels each way."};
+  }
+  if (!PixelLevels::IsDepth(layout.bitsPerPixel)) {
+    return Error{"The bits per pixel must be 1, 2, 4 or 8."};
   }
   if (!IsValidCharCode(layout.first)) {
     return Error{"The first code must lie within 0..255."};
@@ -166,9 +170,10 @@ Status ReadHeader(Source& source, TableLayout& layout) {
   if (variable > 1 || table > 1) {
     return Error{"The table's header flags must be 0 or 1."};
   }
-  if (bpp != 1) {
-    return Error{"The table's header gives " + Number(bpp) + " bits per pixel; only 1 is read."};
+  if (!PixelLevels::IsDepth(bpp)) {
+    return Error{"The table's header gives " + Number(bpp) + " bits per pixel, not 1, 2, 4 or 8."};
   }
+  layout.bitsPerPixel = bpp;
   layout.first = first;
   layout.count = last - first + 1;
   layout.cellWidth = width;
@@ -340,10 +345,14 @@ std::vector<std::uint8_t> TableInk(const TableGlyphs& glyphs, int index) {
   const TableLayout& layout = glyphs.layout;
   std::vector<std::uint8_t> ink(
       static_cast<std::size_t>(layout.cellWidth) * static_cast<std::size_t>(layout.cellHeight), 0);
+  std::array<std::uint8_t, 256> identity{};
+  for (std::size_t level = 0; level < identity.size(); ++level) {
+    identity[level] = static_cast<std::uint8_t>(level);
+  }
   const std::size_t at = static_cast<std::size_t>(index);
   UnpackGlyph<std::uint8_t>(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
                             layout.cellHeight, UnitLayoutOf(layout), ink.data(), layout.cellWidth,
-                            1, 0);
+                            identity.data());
   return ink;
 }
 
@@ -379,8 +388,12 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
     font.lastChar = last;
   }
   const UnitLayout units = UnitLayoutOf(layout);
-  const Color ink = font.foreColor & kColorMask;
-  const Color paper = font.backColor & kColorMask;
+  const PixelLevels levels(font.backColor, font.foreColor, layout.bitsPerPixel);
+  std::array<Color, 256> palette{};
+  for (int level = 0; level <= levels.TopLevel(); ++level) {
+    palette[static_cast<std::size_t>(level)] = levels.ColorOf(level);
+  }
+  const Color paper = palette[0];
   for (int index = 0; index < glyphs.count; ++index) {
     const int code = layout.first + index;
     const std::size_t at = static_cast<std::size_t>(index);
@@ -391,7 +404,7 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
       glyph.Fill(paper);  // the columns the data leaves out
     }
     UnpackGlyph(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
-                layout.cellHeight, units, glyph.Bits(), layout.cellWidth, ink, paper);
+                layout.cellHeight, units, glyph.Bits(), layout.cellWidth, palette.data());
     if (const std::optional<int>& width = glyphs.widths[static_cast<std::size_t>(index)]) {
       font.charWidth[static_cast<std::size_t>(code)] = *width;
     }

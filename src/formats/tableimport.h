@@ -21,6 +21,7 @@ struct TableLayout {
   int cellHeight = 16;
   ScanDirection scan = ScanDirection::kTopLeftHorizontal;
   ByteAlignment unit = ByteAlignment::kByte;
+  int bitsPerPixel = 1;  // 1, 2, 4 or 8
   bool lineUnits = false;
   bool padFirst = false;
   bool widthTable = false;
@@ -58,7 +59,8 @@ Result<TableGlyphs> ReadTable(const TableLayout& layout, std::span<const std::ui
 // window loads a text file.
 Result<TableGlyphs> ReadTableFile(const TableLayout& layout, std::span<const std::uint8_t> bytes);
 
-// Glyph `index` as an ink mask of cellWidth x cellHeight, row by row, 1 for ink.
+// Glyph `index` as levels of cellWidth x cellHeight, row by row: 0 for the
+// background up to 2^bitsPerPixel - 1 for the foreground (1 for ink at one bit).
 std::vector<std::uint8_t> TableInk(const TableGlyphs& glyphs, int index);
 
 // The line that reports what was left over, e.g. "3 numbers after the last
@@ -67,8 +69,9 @@ std::string LeftoverMessage(const TableGlyphs& glyphs);
 
 // Puts the glyphs into `font`: with `into`, only those glyphs (the cell must
 // match, and the range widens to take them in); otherwise a new font of the
-// table's cell whose range is exactly them. Ink is foreColor, the rest
-// backColor; carried widths become charWidth; the variable flag sets
+// table's cell whose range is exactly them. Each level becomes its colour
+// between backColor and foreColor (at one bit: ink foreColor, the rest
+// backColor); carried widths become charWidth; the variable flag sets
 // variable pitch. Nothing changes when it is refused.
 Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font);
 

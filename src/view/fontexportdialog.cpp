@@ -157,6 +157,8 @@ void CFontExportDialog::FillLastUsed() {
   List(ExportList::kFormat)->setCurrentText(text(TextOf(kFormatChoices, last.exportFormat)));
   List(ExportList::kScan)->setCurrentText(text(TextOf(kScanChoices, last.scanDirection)));
   List(ExportList::kUnit)->setCurrentText(text(TextOf(kUnitChoices, last.byteAlignment)));
+  List(ExportList::kBitsPerPixel)
+      ->setCurrentText(text(TextOf(kBitsPerPixelChoices, last.bitsPerPixel)));
   Option(ExportOption::kHeader)->setChecked(last.includeHeader);
   Option(ExportOption::kOffsetTable)->setChecked(last.includeOffsetTable);
   Option(ExportOption::kVariableSize)->setChecked(last.variableSize);

@@ -39,6 +39,8 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
                     QString::fromStdString(NameOf(kScanChoices, export_.scanDirection)));
   settings.setValue(QStringLiteral("Unit"),
                     QString::fromStdString(NameOf(kUnitChoices, export_.byteAlignment)));
+  settings.setValue(QStringLiteral("BitsPerPixel"),
+                    QString::fromStdString(NameOf(kBitsPerPixelChoices, export_.bitsPerPixel)));
   settings.setValue(QStringLiteral("Start"), export_.startChar);
   settings.setValue(QStringLiteral("End"), export_.endChar);
   settings.setValue(QStringLiteral("Header"), export_.includeHeader);
@@ -60,6 +62,8 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
                         Read(settings, "Format", kFormatChoices, last.exportFormat) &&
                         Read(settings, "Scan", kScanChoices, last.scanDirection) &&
                         Read(settings, "Unit", kUnitChoices, last.byteAlignment);
+  // Settings kept before the depth was a choice have none: one bit.
+  Read(settings, "BitsPerPixel", kBitsPerPixelChoices, last.bitsPerPixel);
   last.usePreset = settings.value(QStringLiteral("UsePreset")).toBool();
   last.startChar = settings.value(QStringLiteral("Start"), -1).toInt();
   last.endChar = settings.value(QStringLiteral("End"), -1).toInt();

@@ -33,12 +33,15 @@ QImage PreviewImage(const TableGlyphs& glyphs) {
   const int cellHeight = glyphs.layout.cellHeight;
   QImage image(shown * (cellWidth + 1) + 1, cellHeight + 2, QImage::Format_RGB32);
   image.fill(QColor(0xC0, 0xC0, 0xC0));
+  const int top = (1 << glyphs.layout.bitsPerPixel) - 1;
   for (int index = 0; index < shown; ++index) {
-    const std::vector<std::uint8_t> ink = TableInk(glyphs, index);
+    const std::vector<std::uint8_t> levels = TableInk(glyphs, index);
     for (int y = 0; y < cellHeight; ++y) {
       for (int x = 0; x < cellWidth; ++x) {
-        const bool set = ink[static_cast<std::size_t>(y * cellWidth + x)] != 0;
-        image.setPixel(1 + index * (cellWidth + 1) + x, 1 + y, set ? 0xFF000000u : 0xFFFFFFFFu);
+        // Black ink on white, the levels between as greys.
+        const int level = levels[static_cast<std::size_t>(y * cellWidth + x)];
+        const int grey = 255 - (255 * level + top / 2) / top;
+        image.setPixel(1 + index * (cellWidth + 1) + x, 1 + y, qRgb(grey, grey, grey));
       }
     }
   }
@@ -54,6 +57,7 @@ CTableImportPanel::CTableImportPanel(QWidget* parent)
       format_(new QComboBox),
       scan_(MakeChoiceList(kScanChoices)),
       unit_(MakeChoiceList(kUnitChoices)),
+      bpp_(MakeChoiceList(kBitsPerPixelChoices)),
       width_(MakeSpinBox(kMinCellSize, kMaxCellSize)),
       height_(MakeSpinBox(kMinCellSize, kMaxCellSize)),
       first_(MakeSpinBox(kMinCharCode, kMaxCharCode)),
@@ -98,7 +102,9 @@ CTableImportPanel::CTableImportPanel(QWidget* parent)
   ++row;
   addRow("First:", first_, 0);
   addRow("Count:", count_, 2);
-  addRow("Skip:", skip_, 4);
+  addRow("Bits Per Pixel:", bpp_, 4, 3);
+  ++row;
+  addRow("Skip:", skip_, 0);
   ++row;
   int column = 0;
   for (const auto& [option, text] : options) {
@@ -119,7 +125,7 @@ CTableImportPanel::CTableImportPanel(QWidget* parent)
   update_->setSingleShot(true);
   update_->setInterval(150);
   connect(update_, &QTimer::timeout, this, &CTableImportPanel::UpdatePreview);
-  for (QComboBox* list : {format_, scan_, unit_}) {
+  for (QComboBox* list : {format_, scan_, unit_, bpp_}) {
     connect(list, &QComboBox::currentIndexChanged, this, &CTableImportPanel::ScheduleUpdate);
   }
   for (QSpinBox* box : {width_, height_, first_, skip_}) {
@@ -136,6 +142,7 @@ void CTableImportPanel::Reset(int cellWidth, int cellHeight) {
   format_->setCurrentIndex(0);
   scan_->setCurrentIndex(0);
   unit_->setCurrentIndex(0);
+  bpp_->setCurrentIndex(0);
   width_->setValue(cellWidth);
   height_->setValue(cellHeight);
   first_->setValue(0);
@@ -151,6 +158,7 @@ TableLayout CTableImportPanel::Layout() const {
   layout.format = ChosenValue(format_, kFormatChoices).value_or(ExportFormat::kPropellerHex);
   layout.scan = ChosenValue(scan_, kScanChoices).value_or(ScanDirection::kTopLeftHorizontal);
   layout.unit = ChosenValue(unit_, kUnitChoices).value_or(ByteAlignment::kByte);
+  layout.bitsPerPixel = ChosenValue(bpp_, kBitsPerPixelChoices).value_or(1);
   layout.cellWidth = width_->value();
   layout.cellHeight = height_->value();
   layout.first = first_->value();

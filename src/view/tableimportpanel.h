@@ -53,6 +53,7 @@ class CTableImportPanel : public QWidget {
   QComboBox* FormatList() const { return format_; }
   QComboBox* ScanList() const { return scan_; }
   QComboBox* UnitList() const { return unit_; }
+  QComboBox* BitsPerPixelList() const { return bpp_; }
   QSpinBox* WidthBox() const { return width_; }
   QSpinBox* HeightBox() const { return height_; }
   QSpinBox* FirstBox() const { return first_; }
@@ -71,6 +72,7 @@ class CTableImportPanel : public QWidget {
   QComboBox* format_;
   QComboBox* scan_;
   QComboBox* unit_;
+  QComboBox* bpp_;
   QSpinBox* width_;
   QSpinBox* height_;
   QSpinBox* first_;

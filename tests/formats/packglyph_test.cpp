@@ -14,7 +14,8 @@ namespace {
 std::vector<std::uint32_t> Pack(const GlyphImage& glyph, int width, int height,
                                 ScanDirection direction, int nBytesOut, Color ink = kBlack) {
   std::vector<std::uint32_t> units;
-  PackGlyph(glyph, width, height, UnitLayout{direction, nBytesOut}, ink, units);
+  PackGlyph(glyph, width, height, UnitLayout{direction, nBytesOut}, PixelLevels(kWhite, ink, 1),
+            units);
   return units;
 }
 
@@ -22,7 +23,8 @@ std::vector<std::uint32_t> PackLines(const GlyphImage& glyph, ScanDirection dire
                                      int nBytesOut, bool lineUnits, bool padFirst) {
   std::vector<std::uint32_t> units;
   PackGlyph(glyph, glyph.Width(), glyph.Height(),
-            UnitLayout{direction, nBytesOut, lineUnits, padFirst}, kBlack, units);
+            UnitLayout{direction, nBytesOut, lineUnits, padFirst}, PixelLevels(kWhite, kBlack, 1),
+            units);
   EXPECT_EQ(units.size(), static_cast<std::size_t>(
                               UnitCount(glyph.Width(), glyph.Height(),
                                         UnitLayout{direction, nBytesOut, lineUnits, padFirst})));

@@ -242,7 +242,7 @@ TEST(TableImport, RefusesWhatItCannotRead) {
       {"header range", header, u"byte 'B','Q','D','1'\r\nbyte 5,4,2,8\r\nbyte 1,0,1,0",
        "The table's header gives the empty range 5..4."},
       {"header bpp", header, u"byte 'B','Q','D','1'\r\nbyte 5,5,2,8\r\nbyte 1,0,3,0",
-       "The table's header gives 3 bits per pixel; only 1 is read."},
+       "The table's header gives 3 bits per pixel, not 1, 2, 4 or 8."},
       {"past 255", late, u"byte 1", "The count must be 1 to 6 from the first code 250."},
       {"wide prefix", prefixed, u"byte 9, 1, 2",
        "Character 0 has the width 9, more than the cell's 8."},

@@ -158,7 +158,9 @@ TEST_F(FontWorkflows, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
   EXPECT_TRUE(dialog.PresetRadio()->isChecked());
   EXPECT_EQ(dialog.List(ExportList::kPreset)->currentText(),
             QStringLiteral("Parallax Propeller HiRes Text"));
-  EXPECT_EQ(dialog.List(ExportList::kBitsPerPixel)->count(), 1);
+  EXPECT_EQ(dialog.List(ExportList::kBitsPerPixel)->count(), 4);
+  EXPECT_EQ(dialog.List(ExportList::kBitsPerPixel)->currentText(),
+            QStringLiteral("1 (monochrome)"));
   EXPECT_EQ(dialog.StartEdit()->text(), QStringLiteral("32"));
   EXPECT_EQ(dialog.EndEdit()->text(), QStringLiteral("126"));
   dialog.StartEdit()->setText(QStringLiteral("256"));
