@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "benchfont.h"
+#include "font/pixellevels.h"
 #include "formats/binaryexport.h"
 #include "formats/exporttext.h"
 
@@ -105,6 +106,75 @@ void BM_CTextExport(benchmark::State& state) {
   state.counters["chars"] = static_cast<double>(size);
 }
 BENCHMARK(BM_CTextExport)->Unit(benchmark::kMillisecond);
+
+// The stroke font anti-aliased: every background pixel beside ink becomes
+// one of the 8-bit grey levels between white and black.
+const FontModel& GreyFont() {
+  static const FontModel font = [] {
+    FontModel grey = StrokeFont();
+    const PixelLevels levels(grey.backColor, grey.foreColor, 8);
+    int next = 1;
+    for (GlyphImage& glyph : grey.glyphs) {
+      for (int y = 0; y < glyph.Height(); ++y) {
+        for (int x = 1; x < glyph.Width(); ++x) {
+          if (glyph.GetPixel(x, y) == grey.backColor &&
+              glyph.GetPixel(x - 1, y) == grey.foreColor) {
+            glyph.SetPixel(x, y, levels.ColorOf(next));
+            next = next % 254 + 1;
+          }
+        }
+      }
+    }
+    return grey;
+  }();
+  return font;
+}
+
+// Floor: every pixel's level from its luminance, white to black, packed 8 bits
+// a pixel into 32-bit units.
+void BM_GreyPackFloor(benchmark::State& state) {
+  const FontModel& font = GreyFont();
+  std::vector<std::uint8_t> bytes;
+  for (auto _ : state) {
+    bytes.clear();
+    for (const GlyphImage& glyph : font.glyphs) {
+      const Color* pixels = glyph.Bits();
+      std::uint32_t unit = 0;
+      for (std::size_t i = 0; i < glyph.PixelCount(); ++i) {
+        const Color c = pixels[i];
+        const std::int64_t y =
+            299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF);
+        const auto level = static_cast<std::uint32_t>(((255000 - y) * 510 + 255000) / 510000);
+        unit = (unit << 8) | level;
+        if ((i & 3) == 3) {
+          bytes.insert(
+              bytes.end(),
+              {static_cast<std::uint8_t>(unit >> 24), static_cast<std::uint8_t>(unit >> 16),
+               static_cast<std::uint8_t>(unit >> 8), static_cast<std::uint8_t>(unit)});
+          unit = 0;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_GreyPackFloor)->Unit(benchmark::kMillisecond);
+
+void BM_BinaryExportGrey8(benchmark::State& state) {
+  ExportSettings settings;
+  settings.usePreset = false;
+  settings.exportFormat = ExportFormat::kBinaryFile;
+  settings.byteAlignment = ByteAlignment::kLong;
+  settings.bitsPerPixel = 8;
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = BuildBinaryExport(GreyFont(), settings);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_BinaryExportGrey8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bitquill::bench

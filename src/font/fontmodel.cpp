@@ -21,8 +21,7 @@ void FontModel::InitBlankFont(int width, int height) {
   for (int code = 0; code < kCharCount; ++code) {
     charWidth[code] = width;
     charHeight[code] = height;
-    glyphs[code].Create(width, height);
-    glyphs[code].Fill(backColor);
+    glyphs[code].Create(width, height, backColor);
   }
 }
 
@@ -38,8 +37,7 @@ void FontModel::ResizeCells(int width, int height) {
   GlyphImage resized;
   for (int code = 0; code < kCharCount; ++code) {
     GlyphImage& glyph = glyphs[code];
-    resized.Create(width, height);
-    resized.Fill(backColor);
+    resized.Create(width, height, backColor);
     // Content stays anchored top-left: growing adds background at the right
     // and bottom, shrinking crops there.
     for (int y = 0; y < keepHeight; ++y) {
@@ -68,8 +66,7 @@ void FontModel::ResizeCells(int width, int height) {
 
 void FontModel::ClearGlyph(int code) {
   assert(IsValidCharCode(code));
-  glyphs[code].Create(cellWidth, cellHeight);
-  glyphs[code].Fill(backColor);
+  glyphs[code].Create(cellWidth, cellHeight, backColor);
 }
 
 void FontModel::ReleaseGlyphs() {

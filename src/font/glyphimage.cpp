@@ -51,9 +51,9 @@ void GlyphImage::Resize(int width, int height) {
   height_ = height;
 }
 
-void GlyphImage::Create(int width, int height) {
+void GlyphImage::Create(int width, int height, Color color) {
   Resize(width, height);
-  std::fill(Bits(), Bits() + count_, kBlack);
+  std::fill(Bits(), Bits() + count_, color & kColorMask);
 }
 
 void GlyphImage::AssignLittleEndian(int width, int height, const std::uint8_t* bytes) {

@@ -20,8 +20,8 @@ inline constexpr Color kBlack = 0x000000;
 // document file, so a glyph is read and written with one copy.
 class GlyphImage {
  public:
-  // Makes the image width by height pixels, all black.
-  void Create(int width, int height);
+  // Makes the image width by height pixels, all of one colour (black unless given).
+  void Create(int width, int height, Color color = kBlack);
   // Makes the image width by height and takes its pixels from `bytes`:
   // width * height little-endian 32-bit colours, the top byte of each dropped.
   void AssignLittleEndian(int width, int height, const std::uint8_t* bytes);

@@ -163,6 +163,7 @@ TEST_F(CliImportTable, ReadsBackWhatExportWrote) {
       {"binary", {"--unit", "4", "--width-table", "--variable"}},
       {"propeller-binary", {"--width-prefix", "--variable", "--scan", "tr-h"}},
       {"asm8088", {"--offset-table", "--variable"}},
+      {"propeller-hex", {"--bpp", "8", "--scan", "br-v"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> exportArgs = {"export",     Path("font.bqd"), "--format", c.format,
@@ -187,7 +188,8 @@ TEST_F(CliImportTable, ReadsBackWhatExportWrote) {
     EXPECT_EQ(back.lastChar, 67) << c.format;
     for (int code = 65; code <= 67; ++code) {
       // Fixed-size data carries no widths: the new font's are the cell's.
-      const int width = std::string(c.format) == "c" ? 6 : font.charWidth[code];
+      const bool fixed = std::string(c.format) == "c" || std::string(c.format) == "propeller-hex";
+      const int width = fixed ? 6 : font.charWidth[code];
       EXPECT_EQ(back.charWidth[code], width) << c.format;
       EXPECT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << c.format;
     }

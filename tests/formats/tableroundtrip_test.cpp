@@ -139,5 +139,106 @@ TEST(TableImport, ReadsBackEveryExportLayout) {
   }
 }
 
+// Every pixel a level colour of `bits` bits per pixel, the levels at random.
+FontModel GreyFont(int width, int height, int bits, unsigned seed) {
+  std::mt19937 random(seed);
+  FontModel font = NewFont();
+  font.InitBlankFont(width, height);
+  font.backColor = 0x203040;  // colours of their own, not black and white
+  font.foreColor = 0xF0E0D0;
+  const PixelLevels levels(font.backColor, font.foreColor, bits);
+  for (int code = 0; code < kCharCount; ++code) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        font.glyphs[code].SetPixel(
+            x, y, levels.ColorOf(static_cast<int>(random() % static_cast<unsigned>(1 << bits))));
+      }
+    }
+  }
+  return font;
+}
+
+TEST(TableImport, ReadsBackGreyLevelsAtEveryDepth) {
+  constexpr ExportFormat kFormats[] = {ExportFormat::kPropellerHex, ExportFormat::kCText,
+                                       ExportFormat::kAssembly8088, ExportFormat::kBinaryFile};
+  for (const int bits : {2, 4, 8}) {
+    const FontModel font = GreyFont(5, 3, bits, static_cast<unsigned>(bits));
+    const PixelLevels levels(font.backColor, font.foreColor, bits);
+    for (const ExportFormat format : kFormats) {
+      for (const auto& scan : kScanChoices) {
+        for (const auto& unit : kUnitChoices) {
+          for (int lines = 0; lines < 4; ++lines) {
+            ExportSettings settings;
+            settings.usePreset = false;
+            settings.exportFormat = format;
+            settings.scanDirection = scan.value;
+            settings.byteAlignment = unit.value;
+            settings.bitsPerPixel = bits;
+            settings.startChar = 7;
+            settings.endChar = 9;
+            settings.includeHeader = true;
+            settings.lineUnits = (lines & 1) != 0;
+            settings.padFirst = (lines & 2) != 0;
+            TableLayout layout;
+            layout.format = format;
+            layout.scan = scan.value;
+            layout.header = true;  // gives the depth
+            layout.lineUnits = settings.lineUnits;
+            layout.padFirst = settings.padFirst;
+            const std::string where = std::to_string(bits) + " bits " + std::string(scan.cliName) +
+                                      " unit " + std::string(unit.cliName) + " lines " +
+                                      std::to_string(lines);
+            const Result<TableGlyphs> read = ExportAndRead(font, settings, layout);
+            ASSERT_TRUE(read.ok()) << where << ": " << read.message();
+            ASSERT_EQ(read->layout.bitsPerPixel, bits) << where;
+            ASSERT_EQ(read->count, 3) << where;
+            for (int index = 0; index < 3; ++index) {
+              const std::vector<std::uint8_t> got = TableInk(read.value(), index);
+              for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 5; ++x) {
+                  ASSERT_EQ(got[static_cast<std::size_t>(y * 5 + x)],
+                            levels.LevelOf(font.glyphs[7 + index].GetPixel(x, y)))
+                      << where << " at " << x << "," << y;
+                }
+              }
+            }
+            // Into a font of the same colours, every pixel comes back as it was.
+            FontModel back = font;
+            for (int code = 7; code <= 9; ++code) {
+              back.glyphs[code].Fill(kBlack);
+            }
+            ASSERT_TRUE(ApplyTable(read.value(), true, back).ok());
+            for (int code = 7; code <= 9; ++code) {
+              ASSERT_EQ(back.glyphs[code], font.glyphs[code]) << where;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(TableImport, GreyBitsArePackedFirstPixelHighest) {
+  FontModel font = NewFont();
+  font.InitBlankFont(4, 1);
+  const PixelLevels levels(font.backColor, font.foreColor, 2);
+  for (int x = 0; x < 4; ++x) {
+    font.glyphs[0].SetPixel(x, 0, levels.ColorOf(x));
+  }
+  ExportSettings settings;
+  settings.usePreset = false;
+  settings.exportFormat = ExportFormat::kBinaryFile;
+  settings.bitsPerPixel = 2;
+  settings.startChar = 0;
+  settings.endChar = 0;
+  settings.includeHeader = true;
+  EXPECT_EQ(BuildBinaryExport(font, settings),
+            (std::vector<std::uint8_t>{'B', 'Q', 'D', '1', 0, 0, 1, 4, 1, 0, 2, 0, 0b00011011}));
+  settings.exportFormat = ExportFormat::kCText;
+  const std::u16string text = BuildExportText(font, u"t.bqd", settings);
+  EXPECT_NE(text.find(u"char  1,0,2,0  //#bytes aligned to"), std::u16string::npos);
+  EXPECT_NE(text.find(u"char    0x1b"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace bitquill
