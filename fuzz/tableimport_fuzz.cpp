@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layout.format = kFormats[data[0] % 5];
   layout.scan = static_cast<ScanDirection>(data[1] % 8);
   layout.unit = static_cast<ByteAlignment>(data[2] % 3);
+  layout.bitsPerPixel = 1 << ((data[2] / 3) % 4);  // 1, 2, 4 or 8
   const std::uint8_t flags = data[3];
   layout.header = (flags & 1) != 0;
   layout.widthTable = (flags & 2) != 0;
