@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,8 +18,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/glyphops.h"
+#include "editor/levelstrip.h"
 
 namespace bitquill {
 namespace {
@@ -76,6 +79,28 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   shifts->addWidget(rotate);
   shifts->addStretch(1);
   layout->addLayout(shifts);
+
+  // Grey levels: off by default, so the left button paints the ink.
+  auto* levels = new QHBoxLayout;
+  levelsBox_ = new QCheckBox(QStringLiteral("Grey Levels"));
+  depthList_ = new QComboBox;
+  depthList_->addItems({QStringLiteral("4 levels"), QStringLiteral("16 levels")});
+  depthList_->setCurrentIndex(1);
+  strip_ = new LevelStrip;
+  levels->addWidget(levelsBox_);
+  levels->addWidget(depthList_);
+  levels->addWidget(strip_);
+  levels->addStretch(1);
+  layout->addLayout(levels);
+  const auto followLevels = [this] {
+    depthList_->setVisible(levelsBox_->isChecked());
+    strip_->setVisible(levelsBox_->isChecked());
+  };
+  connect(levelsBox_, &QCheckBox::toggled, this, followLevels);
+  connect(depthList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    strip_->SetLevels(PixelLevels(paperColor, inkColor, index == 0 ? 2 : 4));
+  });
+  followLevels();
 
   canvas_ = new GridCanvas(this);
   scroll_ = new QScrollArea;
@@ -140,9 +165,22 @@ void CPropCharEdit::LoadWorkImage() {
   workWidth = glyph.Width();
   workHeight = glyph.Height();
   workImage = glyph;
+  strip_->SetLevels(PixelLevels(paperColor, inkColor, depthList_->currentIndex() == 0 ? 2 : 4));
+  // A glyph that holds colours other than the two shows its levels at once.
+  const Color* pixels = workImage.Bits();
+  const bool twoColours = std::all_of(pixels, pixels + workImage.PixelCount(), [this](Color c) {
+    return c == (inkColor & kColorMask) || c == (paperColor & kColorMask);
+  });
+  if (!twoColours) {
+    levelsBox_->setChecked(true);
+  }
   cursor_ = QPoint(std::clamp(cursor_.x(), 0, std::max(0, workWidth - 1)),
                    std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
+}
+
+Color CPropCharEdit::PaintColor() const {
+  return levelsBox_->isChecked() ? strip_->ChosenColor() : inkColor & kColorMask;
 }
 
 void CPropCharEdit::StoreWorkImage() {
@@ -208,7 +246,7 @@ bool CPropCharEdit::KeyPaint(int key, Qt::KeyboardModifiers modifiers) {
   if (key == Qt::Key_Space) {
     const Color pixel = workImage.GetPixel(cursor_.x(), cursor_.y());
     RememberState();
-    workImage.SetPixel(cursor_.x(), cursor_.y(), pixel == inkColor ? paperColor : inkColor);
+    workImage.SetPixel(cursor_.x(), cursor_.y(), pixel == PaintColor() ? paperColor : PaintColor());
     Repaint();
     return true;
   }
@@ -234,7 +272,7 @@ bool CPropCharEdit::KeyPaint(int key, Qt::KeyboardModifiers modifiers) {
   const bool paint = (modifiers & Qt::ShiftModifier) != 0;
   const bool clear = (modifiers & Qt::ControlModifier) != 0;
   if (paint || clear) {
-    const Color color = paint ? inkColor : paperColor;
+    const Color color = paint ? PaintColor() : paperColor;
     if (workImage.GetPixel(cursor_.x(), cursor_.y()) != color) {
       RememberState();
       workImage.SetPixel(cursor_.x(), cursor_.y(), color);
@@ -358,7 +396,7 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
   if (hit.spot == GridSpot::kPixel) {
     const Color pixel = workImage.GetPixel(hit.column, hit.row);
     if ((buttons & Qt::LeftButton) != 0) {
-      if (pixel != inkColor) {
+      if (pixel != PaintColor()) {
         LeftRelease(point);
       }
     } else if ((buttons & Qt::RightButton) != 0 && pixel != paperColor) {
@@ -388,9 +426,9 @@ void CPropCharEdit::LeftRelease(QPoint point) {
     return;
   }
   if (hit.spot == GridSpot::kPixel) {
-    if (workImage.GetPixel(hit.column, hit.row) != inkColor) {
+    if (workImage.GetPixel(hit.column, hit.row) != PaintColor()) {
       RememberState();
-      workImage.SetPixel(hit.column, hit.row, inkColor);
+      workImage.SetPixel(hit.column, hit.row, PaintColor());
     }
   } else if (rowColOpsEnabled && hit.spot == GridSpot::kBelow) {
     RememberState();

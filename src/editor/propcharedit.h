@@ -10,6 +10,7 @@
 #include "font/fontmodel.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QScrollArea;
@@ -17,6 +18,7 @@ class QScrollArea;
 namespace bitquill {
 
 class GridCanvas;
+class LevelStrip;
 
 // Where a point of the dialog lies relative to the pixel grid.
 enum class GridSpot { kOutside, kPixel, kBelow, kRight, kBeyond };
@@ -58,6 +60,13 @@ class CPropCharEdit : public QDialog {
   GridCanvas* Canvas() const { return canvas_; }
   QCheckBox* RowColEnable() const { return enableBox_; }
   QRadioButton* CutMode() const { return cutRadio_; }
+  // The grey levels: the box that shows them, the depth (4 or 16 levels) and
+  // the strip whose chosen level the left button paints while they show.
+  QCheckBox* LevelsBox() const { return levelsBox_; }
+  QComboBox* DepthList() const { return depthList_; }
+  LevelStrip* Strip() const { return strip_; }
+  // What the left button paints: the ink, or the chosen level.
+  Color PaintColor() const;
 
   // Commands of the buttons.
   void ClearAll();
@@ -135,6 +144,9 @@ class CPropCharEdit : public QDialog {
   QCheckBox* enableBox_ = nullptr;
   QRadioButton* cloneRadio_ = nullptr;
   QRadioButton* cutRadio_ = nullptr;
+  QCheckBox* levelsBox_ = nullptr;
+  QComboBox* depthList_ = nullptr;
+  LevelStrip* strip_ = nullptr;
 };
 
 // Draws the grid of a character editor and turns its mouse events into the

@@ -303,8 +303,27 @@ void CBitquillView::Copy() {
   if (selectedChar < 0) {
     return;
   }
+  const CBitquillDoc& font = document_->Doc();
+  const GlyphImage& glyph = font.glyphs[selectedChar];
+  const Color* pixels = glyph.Bits();
+  const bool twoColours = std::all_of(pixels, pixels + glyph.PixelCount(), [&font](Color c) {
+    return c == (font.backColor & kColorMask) || c == (font.foreColor & kColorMask);
+  });
+  if (!twoColours) {
+    // Grey levels and other colours go as they are, one colour a pixel.
+    QImage image(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < glyph.Height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < glyph.Width(); ++x) {
+        const Color c = glyph.GetPixel(x, y);
+        line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                       static_cast<int>((c >> 16) & 0xFF));
+      }
+    }
+    QGuiApplication::clipboard()->setImage(image);
+    return;
+  }
   // One bit per pixel: white where the glyph is white, black elsewhere.
-  const GlyphImage& glyph = document_->Doc().glyphs[selectedChar];
   QImage image(glyph.Width(), glyph.Height(), QImage::Format_Mono);
   image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
   for (int y = 0; y < glyph.Height(); ++y) {

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
 
+#include "editor/levelstrip.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -50,6 +52,38 @@ TEST_F(CharEditor, ClickSetsOnReleaseAndRightClickClears) {
   QTest::mouseClick(canvas, Qt::RightButton, {}, Square(0, 0));
   EXPECT_EQ(editor.WorkImage().GetPixel(0, 0), kWhite);
   EXPECT_EQ(font.glyphs[65].GetPixel(1, 1), kWhite);  // only the work copy changed
+}
+
+// The left button paints the ink until the grey levels are turned on; then
+// it paints the chosen level, and the right button still clears.
+TEST_F(CharEditor, GreyLevelsPaintTheChosenLevel) {
+  EXPECT_FALSE(editor.LevelsBox()->isChecked());
+  EXPECT_FALSE(editor.Strip()->isVisibleTo(&editor));
+  EXPECT_EQ(editor.PaintColor(), kBlack);
+  editor.LevelsBox()->setChecked(true);
+  EXPECT_TRUE(editor.Strip()->isVisibleTo(&editor));
+  EXPECT_EQ(editor.Strip()->Levels().TopLevel(), 15);  // 16 levels by default
+  EXPECT_EQ(editor.PaintColor(), kBlack);              // the top level is the ink
+  editor.DepthList()->setCurrentIndex(0);              // 4 levels
+  QTest::mouseClick(editor.Strip(), Qt::LeftButton, {}, editor.Strip()->SwatchRect(1).center());
+  EXPECT_EQ(editor.Strip()->Chosen(), 1);
+  QTest::mouseClick(editor.Canvas(), Qt::LeftButton, {}, Square(1, 1));
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), 0xAAAAAAu);
+  QTest::mouseClick(editor.Canvas(), Qt::RightButton, {}, Square(1, 1));
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), kWhite);
+}
+
+TEST(CharEditorLevels, AGreyGlyphShowsItsLevelsAtOnce) {
+  FontModel font;
+  font.InitBlankFont(2, 1);
+  font.glyphs[0].SetPixel(0, 0, 0x777777);
+  CPropCharEdit editor;
+  editor.glyphRefs = &font.glyphs;
+  editor.widthRef = &font.charWidth;
+  editor.currentCode = 0;
+  editor.Open();
+  EXPECT_TRUE(editor.LevelsBox()->isChecked());
+  EXPECT_TRUE(editor.Strip()->isVisibleTo(&editor));
 }
 
 // A stray Clear All costs nothing: the editor's own history steps back

@@ -114,6 +114,19 @@ TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
   EXPECT_EQ(GlyphToArt(Font().glyphs[10]), std::vector<std::string>(16, "........"));
 }
 
+// A glyph of more than the two colours travels with its colours.
+TEST_F(ViewCommands, GreyGlyphsAreCopiedWithTheirColours) {
+  DrawGlyph(Font(), 65, {"#..#"});
+  Font().glyphs[65].SetPixel(1, 0, 0x555555);
+  Font().glyphs[65].SetPixel(2, 1, 0x0000FF);
+  view.SetSelectedChar(65);
+  view.Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(1, 0), qRgb(0x55, 0x55, 0x55));
+  view.SetSelectedChar(66);
+  view.Paste();
+  EXPECT_EQ(Font().glyphs[66], Font().glyphs[65]);
+}
+
 TEST_F(ViewCommands, PasteTakesAColouredImageTopLeftWithoutScaling) {
   QImage image(20, 2, QImage::Format_RGB32);
   image.fill(qRgb(255, 255, 0));

@@ -1,0 +1,66 @@
+#include "editor/levelstrip.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bitquill {
+namespace {
+
+constexpr int kSwatch = 20;
+constexpr int kGap = 2;
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
+  setToolTip(QStringLiteral("The level the left button paints"));
+}
+
+void LevelStrip::SetLevels(const PixelLevels& levels) {
+  levels_ = levels;
+  chosen_ = levels_.TopLevel();
+  updateGeometry();
+  update();
+}
+
+void LevelStrip::Choose(int level) {
+  if (level < 0 || level > levels_.TopLevel() || level == chosen_) {
+    return;
+  }
+  chosen_ = level;
+  update();
+  emit chosenChanged(level);
+}
+
+QRect LevelStrip::SwatchRect(int level) const {
+  return QRect(kGap + level * (kSwatch + kGap), kGap, kSwatch, kSwatch);
+}
+
+QSize LevelStrip::sizeHint() const {
+  return QSize((levels_.TopLevel() + 1) * (kSwatch + kGap) + kGap, kSwatch + 2 * kGap);
+}
+
+void LevelStrip::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (int level = 0; level <= levels_.TopLevel(); ++level) {
+    const QRect swatch = SwatchRect(level);
+    painter.fillRect(swatch, ToQColor(levels_.ColorOf(level)));
+    painter.setPen(level == chosen_ ? QPen(Qt::red, 2) : QPen(Qt::gray, 1));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+  }
+}
+
+void LevelStrip::mousePressEvent(QMouseEvent* event) {
+  for (int level = 0; level <= levels_.TopLevel(); ++level) {
+    if (SwatchRect(level).contains(event->position().toPoint())) {
+      Choose(level);
+      return;
+    }
+  }
+}
+
+}  // namespace bitquill
