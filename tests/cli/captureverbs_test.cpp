@@ -6,6 +6,7 @@
 #include "cli/clirun.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/pixellevels.h"
 
 namespace bitquill::test {
 namespace {
@@ -50,6 +51,37 @@ TEST_F(CliCapture, OptionsReachTheCapture) {
   EXPECT_TRUE(font.variablePitch);
   EXPECT_LT(font.charWidth['I'], font.charWidth['W']);
   EXPECT_EQ(font.charWidth['a'], 12);  // outside the range: untouched
+}
+
+// An anti-aliased capture exported at 4 bits per pixel reads back through
+// the table import to the same levels.
+TEST_F(CliCapture, GreyCaptureRoundTripsAtFourBitsPerPixel) {
+  ASSERT_EQ(RunCli({"capture", "--face", "DejaVu Sans Mono", "--quality", "Antialiased", "--size",
+                    "10x20", "--height", "20", "-o", Path("grey.bqd")})
+                .exitCode,
+            0);
+  ASSERT_EQ(RunCli({"export", Path("grey.bqd"), "--format", "c", "--bpp", "4", "--range", "48-57",
+                    "--header", "-o", Path("grey.c")})
+                .exitCode,
+            0);
+  const CliRun run = RunCli(
+      {"import", "table", Path("grey.c"), "--format", "c", "--header", "-o", Path("back.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel grey = Load("grey.bqd");
+  const FontModel back = Load("back.bqd");
+  const PixelLevels levels(grey.backColor, grey.foreColor, 4);
+  int between = 0;  // pixels neither background nor foreground
+  for (int code = 48; code <= 57; ++code) {
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const int level = levels.LevelOf(grey.glyphs[code].GetPixel(x, y));
+        ASSERT_EQ(levels.LevelOf(back.glyphs[code].GetPixel(x, y)), level) << code;
+        ASSERT_EQ(back.glyphs[code].GetPixel(x, y), levels.ColorOf(level)) << code;
+        between += level > 0 && level < 15 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(between, 50);  // the capture is grey, not black and white
 }
 
 TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
