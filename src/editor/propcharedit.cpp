@@ -17,8 +17,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/glyphops.h"
 #include "editor/levelstrip.h"
@@ -42,6 +45,13 @@ QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
   QObject::connect(button, &QPushButton::clicked, receiver, action);
   layout->addWidget(button);
   return button;
+}
+
+const QString kSquareSizeKey = QStringLiteral("CharacterEditor/SquareSize");
+
+// The program's own settings; none while no organisation is named (tests).
+bool HasSettings() {
+  return !QCoreApplication::organizationName().isEmpty();
 }
 
 }  // namespace
@@ -102,6 +112,17 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   });
   followLevels();
 
+  // The squares as last chosen; first time, 6 pixels times the screen's scale.
+  const qreal scale = QGuiApplication::primaryScreen() != nullptr
+                          ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                          : 1.0;
+  const int firstSize = static_cast<int>(std::lround(kMinSquareSize * std::max<qreal>(1.0, scale)));
+  squareSize_ =
+      std::clamp(HasSettings() ? QSettings().value(kSquareSizeKey, firstSize).toInt() : firstSize,
+                 kMinSquareSize, kMaxSquareSize);
+  AddButton(levels, QStringLiteral("Squares -"), this, [this] { SetSquareSize(squareSize_ - 2); });
+  AddButton(levels, QStringLiteral("Squares +"), this, [this] { SetSquareSize(squareSize_ + 2); });
+
   canvas_ = new GridCanvas(this);
   scroll_ = new QScrollArea;
   scroll_->setWidget(canvas_);
@@ -140,6 +161,10 @@ CPropCharEdit::~CPropCharEdit() = default;
 void CPropCharEdit::Open() {
   LoadWorkImage();
   UpdateTexts();
+  FitScrollArea();
+}
+
+void CPropCharEdit::FitScrollArea() {
   // Large cells get scroll bars; the squares keep their size.
   const QSize grid = canvas_->size();
   const QRect screen = QGuiApplication::primaryScreen() != nullptr
@@ -177,6 +202,20 @@ void CPropCharEdit::LoadWorkImage() {
   cursor_ = QPoint(std::clamp(cursor_.x(), 0, std::max(0, workWidth - 1)),
                    std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
+}
+
+void CPropCharEdit::SetSquareSize(int size) {
+  size = std::clamp(size, kMinSquareSize, kMaxSquareSize);
+  if (size == squareSize_) {
+    return;
+  }
+  squareSize_ = size;
+  if (HasSettings()) {
+    QSettings().setValue(kSquareSizeKey, size);
+  }
+  canvas_->Resize(workWidth, workHeight);
+  FitScrollArea();
+  Repaint();
 }
 
 Color CPropCharEdit::PaintColor() const {
@@ -369,8 +408,8 @@ GridHit CPropCharEdit::MapGridPoint(QPoint point) const {
   if (point.x() <= gridLeft || point.y() <= gridTop) {
     return {};
   }
-  const int column = (point.x() - gridLeft) / gridPitch;
-  const int row = (point.y() - gridTop) / gridPitch;
+  const int column = (point.x() - gridLeft) / GridPitch();
+  const int row = (point.y() - gridTop) / GridPitch();
   const bool inColumns = column < workWidth;
   const bool inRows = row < workHeight;
   const GridSpot spot = inColumns && inRows ? GridSpot::kPixel
@@ -476,7 +515,7 @@ QPoint GridCanvas::ToGrid(QPoint canvasPoint) {
 }
 
 void GridCanvas::Resize(int columns, int rows) {
-  const int pitch = CPropCharEdit::gridPitch;
+  const int pitch = editor_->GridPitch();
   resize((columns + kMarginSquares) * pitch + CPropCharEdit::gridGap,
          (rows + kMarginSquares) * pitch + CPropCharEdit::gridGap);
 }
@@ -484,21 +523,30 @@ void GridCanvas::Resize(int columns, int rows) {
 void GridCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const GlyphImage& image = editor_->WorkImage();
-  const int pitch = CPropCharEdit::gridPitch;
+  const int pitch = editor_->GridPitch();
   const int gap = CPropCharEdit::gridGap;
   painter.fillRect(0, 0, image.Width() * pitch + gap, image.Height() * pitch + gap,
                    QColor::fromRgb(kGridGrey));
   const int width = std::min(image.Width(), (*editor_->widthRef)[editor_->currentCode]);
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < width; ++x) {
-      painter.fillRect(gap + x * pitch, gap + y * pitch, CPropCharEdit::squareSize,
-                       CPropCharEdit::squareSize, ToQColor(image.GetPixel(x, y)));
+      painter.fillRect(gap + x * pitch, gap + y * pitch, editor_->SquareSize(),
+                       editor_->SquareSize(), ToQColor(image.GetPixel(x, y)));
     }
   }
   // The keyboard's cursor: a frame in the gap around its square.
   const QPoint cursor = editor_->Cursor();
   painter.setPen(QColor(Qt::red));
   painter.drawRect(cursor.x() * pitch, cursor.y() * pitch, pitch, pitch);
+}
+
+void GridCanvas::wheelEvent(QWheelEvent* event) {
+  if ((event->modifiers() & Qt::ControlModifier) == 0 || event->angleDelta().y() == 0) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  editor_->SetSquareSize(editor_->SquareSize() + (event->angleDelta().y() > 0 ? 2 : -2));
+  event->accept();
 }
 
 void GridCanvas::keyPressEvent(QKeyEvent* event) {

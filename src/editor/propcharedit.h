@@ -100,9 +100,14 @@ class CPropCharEdit : public QDialog {
   void LeftRelease(QPoint point);
   void RightRelease(QPoint point);
 
-  static constexpr int squareSize = 6;
+  // The pixel squares: 6 pixels (more on a high-density screen) up to 32,
+  // changed with the buttons and Ctrl+wheel and remembered between runs.
+  static constexpr int kMinSquareSize = 6;
+  static constexpr int kMaxSquareSize = 32;
+  int SquareSize() const { return squareSize_; }
+  void SetSquareSize(int size);
+  int GridPitch() const { return squareSize_ + gridGap; }
   static constexpr int gridGap = 1;
-  static constexpr int gridPitch = squareSize + gridGap;
   static constexpr int gridLeft = 30;
   static constexpr int gridTop = 95;
 
@@ -112,6 +117,7 @@ class CPropCharEdit : public QDialog {
  private:
   void LoadWorkImage();
   void StoreWorkImage();
+  void FitScrollArea();
   void UpdateTexts();
   void ReadRowColControls();
   void Repaint();
@@ -126,6 +132,7 @@ class CPropCharEdit : public QDialog {
   std::vector<EditState> undoStates_;
   std::vector<EditState> redoStates_;
   QPoint cursor_{0, 0};
+  int squareSize_ = kMinSquareSize;
 
   GlyphImage workImage;
   int workWidth = 0;
@@ -159,6 +166,8 @@ class GridCanvas : public QWidget {
   // The canvas point of a grid-coordinate point, and back.
   static QPoint ToCanvas(QPoint gridPoint);
   static QPoint ToGrid(QPoint canvasPoint);
+  // Ctrl+wheel makes the squares larger or smaller.
+  void wheelEvent(QWheelEvent* event) override;
   void Resize(int columns, int rows);
 
  protected:

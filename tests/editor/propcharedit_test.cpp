@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "editor/levelstrip.h"
 #include "support/glyphart.h"
@@ -33,10 +34,9 @@ class CharEditor : public testing::Test {
   }
 
   // The middle of square (column, row) in the canvas's own coordinates.
-  static QPoint Square(int column, int row) {
-    return GridCanvas::ToCanvas(
-        QPoint(CPropCharEdit::gridLeft + column * CPropCharEdit::gridPitch + 3,
-               CPropCharEdit::gridTop + row * CPropCharEdit::gridPitch + 3));
+  QPoint Square(int column, int row) const {
+    return GridCanvas::ToCanvas(QPoint(CPropCharEdit::gridLeft + column * editor.GridPitch() + 3,
+                                       CPropCharEdit::gridTop + row * editor.GridPitch() + 3));
   }
 
   FontModel font;
@@ -84,6 +84,25 @@ TEST(CharEditorLevels, AGreyGlyphShowsItsLevelsAtOnce) {
   editor.Open();
   EXPECT_TRUE(editor.LevelsBox()->isChecked());
   EXPECT_TRUE(editor.Strip()->isVisibleTo(&editor));
+}
+
+// Larger squares from the buttons and Ctrl+wheel, within 6..32 pixels; the
+// clicks land on the same pixels at every size.
+TEST_F(CharEditor, SquaresGrowAndShrink) {
+  EXPECT_EQ(editor.SquareSize(), 6);
+  const QSize small = editor.Canvas()->size();
+  QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                 Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editor.Canvas(), &up);
+  EXPECT_EQ(editor.SquareSize(), 8);
+  EXPECT_GT(editor.Canvas()->width(), small.width());
+  editor.SetSquareSize(100);
+  EXPECT_EQ(editor.SquareSize(), 32);
+  QTest::mouseClick(editor.Canvas(), Qt::LeftButton, {}, Square(2, 1));
+  EXPECT_EQ(editor.WorkImage().GetPixel(2, 1), kBlack);
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), kWhite);
+  editor.SetSquareSize(1);
+  EXPECT_EQ(editor.SquareSize(), 6);
 }
 
 // A stray Clear All costs nothing: the editor's own history steps back
