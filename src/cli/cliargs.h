@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "font/choice.h"
+
 namespace bitquill::cli {
 
 // Exit codes shared by every verb.
@@ -29,6 +31,20 @@ struct Arguments {
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
                                         const std::set<std::string>& valueOptions,
                                         const std::set<std::string>& flagOptions);
+
+// Sets `value` to the choice that `name` names on the command line; true
+// without a name, false for a name that is none of the choices.
+template <class T, std::size_t N>
+bool LookupChoice(const Choices<T, N>& choices, const std::optional<std::string>& name, T& value) {
+  if (!name) {
+    return true;
+  }
+  const std::optional<T> found = ValueOfCliName(choices, *name);
+  if (found) {
+    value = *found;
+  }
+  return found.has_value();
+}
 
 // Parses a whole decimal integer with an optional sign; nothing for other text.
 std::optional<long long> ParseInteger(const std::string& text);

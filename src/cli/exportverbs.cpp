@@ -29,18 +29,6 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
   return status ? kExitOk : Fail(status.message());
 }
 
-template <class T, std::size_t N>
-bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name, T& value) {
-  if (!name) {
-    return true;
-  }
-  const std::optional<T> found = ValueOfCliName(choices, *name);
-  if (found) {
-    value = *found;
-  }
-  return found.has_value();
-}
-
 }  // namespace
 
 int ExportVerb(const std::vector<std::string>& words) {
@@ -54,11 +42,11 @@ int ExportVerb(const std::vector<std::string>& words) {
   }
   ExportSettings settings;
   settings.usePreset = args->Value("--preset").has_value();
-  if (!Lookup(kFormatChoices, args->Value("--format"), settings.exportFormat) ||
-      !Lookup(kPresetChoices, args->Value("--preset"), settings.presetType) ||
-      !Lookup(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
-      !Lookup(kUnitChoices, args->Value("--unit"), settings.byteAlignment) ||
-      !Lookup(kBitsPerPixelChoices, args->Value("--bpp"), settings.bitsPerPixel)) {
+  if (!LookupChoice(kFormatChoices, args->Value("--format"), settings.exportFormat) ||
+      !LookupChoice(kPresetChoices, args->Value("--preset"), settings.presetType) ||
+      !LookupChoice(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
+      !LookupChoice(kUnitChoices, args->Value("--unit"), settings.byteAlignment) ||
+      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), settings.bitsPerPixel)) {
     return UsageError();
   }
   if (const auto codePage = args->Value("--codepage")) {

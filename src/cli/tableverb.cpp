@@ -10,18 +10,6 @@
 namespace bitquill::cli {
 namespace {
 
-template <class T, std::size_t N>
-bool Lookup(const Choices<T, N>& choices, const std::optional<std::string>& name, T& value) {
-  if (!name) {
-    return true;
-  }
-  const std::optional<T> found = ValueOfCliName(choices, *name);
-  if (found) {
-    value = *found;
-  }
-  return found.has_value();
-}
-
 // A whole number option within [low, high]; false for other text.
 bool ReadNumber(const std::optional<std::string>& text, long long low, long long high,
                 long long& value) {
@@ -82,10 +70,11 @@ int ImportTableVerb(const std::vector<std::string>& words) {
     return UsageError();
   }
   TableLayout layout;
-  if (!Lookup(kFormatChoices, args->Value("--format"), layout.format) ||
-      !IsTableFormat(layout.format) || !Lookup(kScanChoices, args->Value("--scan"), layout.scan) ||
-      !Lookup(kUnitChoices, args->Value("--unit"), layout.unit) ||
-      !Lookup(kBitsPerPixelChoices, args->Value("--bpp"), layout.bitsPerPixel)) {
+  if (!LookupChoice(kFormatChoices, args->Value("--format"), layout.format) ||
+      !IsTableFormat(layout.format) ||
+      !LookupChoice(kScanChoices, args->Value("--scan"), layout.scan) ||
+      !LookupChoice(kUnitChoices, args->Value("--unit"), layout.unit) ||
+      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), layout.bitsPerPixel)) {
     return UsageError();
   }
   long long first = 0;

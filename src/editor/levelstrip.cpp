@@ -2,17 +2,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include "editor/qcolor.h"
 
 namespace bitquill {
 namespace {
 
 constexpr int kSwatch = 20;
 constexpr int kGap = 2;
-
-QColor ToQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 }  // namespace
 

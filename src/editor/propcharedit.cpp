@@ -25,6 +25,7 @@
 
 #include "editor/glyphops.h"
 #include "editor/levelstrip.h"
+#include "editor/qcolor.h"
 
 namespace bitquill {
 namespace {
@@ -32,11 +33,6 @@ namespace {
 constexpr QRgb kGridGrey = 0xFF7D7D7D;
 // Room beside the grid for the row and column clicks.
 constexpr int kMarginSquares = 3;
-
-QColor ToQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
 
 QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
                        const std::function<void()>& action) {

@@ -2,16 +2,9 @@
 
 #include <QColorDialog>
 #include <QPixmap>
+#include "editor/qcolor.h"
 
 namespace bitquill {
-namespace {
-
-QColor ToQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-}  // namespace
 
 ColorButton::ColorButton(QWidget* parent) : QToolButton(parent) {
   setIconSize(QSize(48, 16));
