@@ -1,5 +1,7 @@
 #include "formats/packglyph.h"
 
+#include <algorithm>
+
 namespace bitquill {
 namespace {
 
@@ -168,6 +170,35 @@ void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout&
     }
   }
   packer.Finish();
+}
+
+std::vector<BitPosition> PixelBitPositions(int width, int height, const UnitLayout& layout) {
+  std::vector<BitPosition> positions(static_cast<std::size_t>(std::max(width, 0)) *
+                                     static_cast<std::size_t>(std::max(height, 0)));
+  if (positions.empty()) {
+    return positions;
+  }
+  const int unitBits = 8 * layout.nBytesOut;
+  const int depth = layout.bitsPerPixel;
+  const int lines = ScanLines(layout.scan, width, height);
+  const int length = ScanLineLength(layout.scan, width, height);
+  const int runFill = FillBits((layout.lineUnits ? length : width * height) * depth, unitBits);
+  long long bit = 0;  // bits of the character before the current one
+  for (int line = 0; line < lines; ++line) {
+    if (layout.padFirst && (layout.lineUnits || line == 0)) {
+      bit += runFill;
+    }
+    for (int step = 0; step < length; ++step) {
+      const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
+      positions[static_cast<std::size_t>(point.y * width + point.x)] = {
+          static_cast<int>(bit / unitBits), unitBits - 1 - static_cast<int>(bit % unitBits)};
+      bit += depth;
+    }
+    if (layout.lineUnits && bit % unitBits != 0) {
+      bit += unitBits - bit % unitBits;
+    }
+  }
+  return positions;
 }
 
 std::vector<std::uint32_t> DataOffsets(const FontModel& font, const ExportSettings& settings,

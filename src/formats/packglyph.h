@@ -50,6 +50,15 @@ ScanPoint ScanPointOf(ScanDirection direction, int width, int height, int line, 
 int ScanLines(ScanDirection direction, int width, int height);
 int ScanLineLength(ScanDirection direction, int width, int height);
 
+// Where a pixel's bits land: the unit (0 for the character's first) and the
+// bit number of the pixel's most significant bit in it (0 the lowest).
+struct BitPosition {
+  int unit;
+  int bit;
+};
+// Every pixel's position, row by row (index y * width + x), for the layout.
+std::vector<BitPosition> PixelBitPositions(int width, int height, const UnitLayout& layout);
+
 // A scan order as nested loops: lines (rows or columns), pixels along each.
 struct ScanWalk {
   bool horizontal;  // lines are rows

@@ -9,6 +9,7 @@
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
 #include "image/sheetimage.h"
+#include "view/bitquillview.h"
 #include "view/dialogrunner.h"
 #include "view/documentobject.h"
 #include "view/exporttextfontdialog.h"
@@ -86,6 +87,12 @@ void FontCommands::ExportFont() {
   const CBitquillDoc& font = document_->Doc();
   CFontExportDialog dialog(parent_);
   dialog.Load(font);
+  // The bit order picture shows the selected character, when there is one.
+  if (const auto* view = qobject_cast<const CBitquillView*>(parent_);
+      view != nullptr && view->SelectedChar() >= 0) {
+    dialog.ShowCharacter(font.glyphs[static_cast<std::size_t>(view->SelectedChar())],
+                         font.foreColor);
+  }
   if (settings_ != nullptr) {
     dialog.SetLastUsed(LoadLastExport(*settings_));
   }

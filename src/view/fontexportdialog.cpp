@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "formats/exportcheck.h"
+#include "formats/packglyph.h"
+#include "view/bitorderpicture.h"
 #include "view/choicelist.h"
 
 namespace bitquill {
@@ -23,7 +26,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       start_(new QLineEdit),
       end_(new QLineEdit),
       codePage_(new QComboBox),
-      lastUsed_(new QPushButton(QStringLiteral("Last Used"))) {
+      lastUsed_(new QPushButton(QStringLiteral("Last Used"))),
+      picture_(new BitOrderPicture) {
   setWindowTitle(QStringLiteral("Font Export"));
   lists_[ExportList::kPreset] = MakeChoiceList(kPresetChoices);
   lists_[ExportList::kFormat] = MakeChoiceList(kFormatChoices);
@@ -106,7 +110,20 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   connect(List(ExportList::kFormat), &QComboBox::currentTextChanged, this, followFormat);
   followFormat();
   typeLayout->addWidget(custom);
-  layout->addWidget(type);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(type, 1);
+  auto* order = new QGroupBox(QStringLiteral("Bit Order (unit.bit)"));
+  auto* orderLayout = new QVBoxLayout(order);
+  orderLayout->addWidget(picture_, 0, Qt::AlignTop | Qt::AlignHCenter);
+  orderLayout->addStretch(1);
+  columns->addWidget(order);
+  layout->addLayout(columns);
+  for (const ExportList list : {ExportList::kScan, ExportList::kUnit, ExportList::kBitsPerPixel}) {
+    connect(List(list), &QComboBox::currentIndexChanged, this, &CFontExportDialog::FollowLayout);
+  }
+  for (const ExportOption option : {ExportOption::kLineUnits, ExportOption::kPadFirst}) {
+    connect(Option(option), &QCheckBox::toggled, this, &CFontExportDialog::FollowLayout);
+  }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->addButton(lastUsed_, QDialogButtonBox::ResetRole);
@@ -137,6 +154,26 @@ void CFontExportDialog::Load(const FontModel& font) {
   codePage_->setCurrentIndex(0);
   fontFirst_ = font.firstChar;
   fontLast_ = font.lastChar;
+  ShowCharacter(font.glyphs[static_cast<std::size_t>(std::clamp(font.firstChar, 0, 255))],
+                font.foreColor);
+}
+
+void CFontExportDialog::ShowCharacter(const GlyphImage& glyph, Color ink) {
+  picture_->SetGlyph(glyph, ink);
+  FollowLayout();
+}
+
+void CFontExportDialog::FollowLayout() {
+  UnitLayout layout;
+  layout.scan = ChosenValue(List(ExportList::kScan), kScanChoices)
+                    .value_or(ScanDirection::kTopLeftHorizontal);
+  layout.nBytesOut =
+      NBytesOut(ChosenValue(List(ExportList::kUnit), kUnitChoices).value_or(ByteAlignment::kByte));
+  layout.bitsPerPixel =
+      ChosenValue(List(ExportList::kBitsPerPixel), kBitsPerPixelChoices).value_or(1);
+  layout.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
+  layout.padFirst = Option(ExportOption::kPadFirst)->isChecked();
+  picture_->SetLayout(layout);
 }
 
 void CFontExportDialog::SetLastUsed(const std::optional<ExportSettings>& last) {

@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace bitquill {
 
+class BitOrderPicture;
+
 // The export dialog's lists and option boxes.
 enum class ExportList { kPreset, kFormat, kScan, kUnit, kBitsPerPixel };
 enum class ExportOption {
@@ -58,8 +60,14 @@ class CFontExportDialog : public CheckedDialog {
   // "latin1", "default", "parallax", or a code page number typed in.
   QComboBox* CodePageList() const { return codePage_; }
   QCheckBox* Option(ExportOption option) const;
+  // Which bit is which: the cell of one character under the chosen scan
+  // order, unit size and options. Load shows the range's first character.
+  BitOrderPicture* Picture() const { return picture_; }
+  void ShowCharacter(const GlyphImage& glyph, Color ink);
 
  private:
+  void FollowLayout();
+
   QRadioButton* presetRadio_;
   QRadioButton* customRadio_;
   std::map<ExportList, QComboBox*> lists_;
@@ -68,6 +76,7 @@ class CFontExportDialog : public CheckedDialog {
   QLineEdit* end_;
   QComboBox* codePage_;
   QPushButton* lastUsed_;
+  BitOrderPicture* picture_;
   std::optional<ExportSettings> last_;
   int fontFirst_ = 0;
   int fontLast_ = 255;

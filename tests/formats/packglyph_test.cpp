@@ -179,6 +179,34 @@ TEST(PackGlyph, LineUnitsStartEveryScanLineInANewUnit) {
             (std::vector<std::uint32_t>{0b11, 0xFF, 0b10, 0b00000001}));
 }
 
+// Each pixel's place agrees with what the packing does to that pixel alone.
+TEST(PixelBitPositions, AgreeWithThePacking) {
+  for (const auto& scan : kScanChoices) {
+    for (const int nBytesOut : {1, 2, 4}) {
+      for (int options = 0; options < 4; ++options) {
+        const UnitLayout layout{scan.value, nBytesOut, (options & 1) != 0, (options & 2) != 0};
+        const int width = 5;
+        const int height = 3;
+        const std::vector<BitPosition> positions = PixelBitPositions(width, height, layout);
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) {
+            GlyphImage glyph;
+            glyph.Create(width, height, kWhite);
+            glyph.SetPixel(x, y, kBlack);
+            std::vector<std::uint32_t> units;
+            PackGlyph(glyph, width, height, layout, PixelLevels(kWhite, kBlack, 1), units);
+            const BitPosition place = positions[static_cast<std::size_t>(y * width + x)];
+            ASSERT_LT(static_cast<std::size_t>(place.unit), units.size());
+            EXPECT_EQ(units[static_cast<std::size_t>(place.unit)], 1u << place.bit)
+                << scan.cliName << " unit " << nBytesOut << " options " << options << " at " << x
+                << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(UnitCount, RoundsUpToWholeUnits) {
   struct Case {
     int width, height, nBytesOut;

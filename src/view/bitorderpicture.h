@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "font/glyphimage.h"
+#include "formats/packglyph.h"
+
+namespace bitquill {
+
+// A character's cell drawn large with, on each pixel, the unit it lands in
+// and its bit number ("unit.bit"), for one scan order and unit size: which
+// bit is which, at a glance. Ink shows as a darker square.
+class BitOrderPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BitOrderPicture(QWidget* parent = nullptr);
+
+  void SetGlyph(const GlyphImage& glyph, Color ink);
+  void SetLayout(const UnitLayout& layout);
+  const UnitLayout& Layout() const { return layout_; }
+  // The label drawn on pixel (x, y), e.g. "0.7".
+  QString Label(int x, int y) const;
+  // The side of one pixel's square, which the cell's size decides.
+  int Square() const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  GlyphImage glyph_;
+  Color ink_ = kBlack;
+  UnitLayout layout_;
+  std::vector<BitPosition> positions_;
+};
+
+}  // namespace bitquill
