@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "benchfont.h"
+#include "view/previewpane.h"
 #include "view/sheetgeometry.h"
 #include "view/sheetpainter.h"
 
@@ -75,6 +76,43 @@ void BM_PaintSheet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PaintSheet)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+
+// The preview pane: a 60-character line of the 128 x 128 font at scale 1,
+// against drawing the same 60 glyph images with drawImage alone.
+std::u16string PreviewText() {
+  return std::u16string(kPreviewDefaultText).substr(0, 54) + u"ABCDEF";
+}
+
+void BM_PreviewDrawImageFloor(benchmark::State& state) {
+  Scene& scene = SceneFor(128);
+  const std::u16string text = PreviewText();
+  QImage target(60 * 128, 128, QImage::Format_RGB32);
+  for (const char16_t c : text) {
+    scene.cache.Image(scene.font, c);  // converted before the clock runs
+  }
+  for (auto _ : state) {
+    QPainter painter(&target);
+    int left = 0;
+    for (const char16_t c : text) {
+      painter.drawImage(left, 0, scene.cache.Image(scene.font, c));
+      left += 128;
+    }
+  }
+  state.counters["chars"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_PreviewDrawImageFloor)->Unit(benchmark::kMillisecond);
+
+void BM_PreviewRepaint(benchmark::State& state) {
+  Scene& scene = SceneFor(128);
+  const std::u16string text = PreviewText();
+  QImage target(60 * 128, 128, QImage::Format_RGB32);
+  for (auto _ : state) {
+    const QImage line = RenderPreview(scene.font, text, 1);
+    QPainter painter(&target);
+    painter.drawImage(0, 0, line);
+  }
+}
+BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bitquill::bench

@@ -23,6 +23,7 @@ inline constexpr int kEditRedo = 57644;
 inline constexpr int kWindowNew = 57648;
 inline constexpr int kViewStatusBar = 59393;
 inline constexpr int kViewCaptionBar = 221;
+inline constexpr int kViewPreview = 32900;
 inline constexpr int kWindowManager = 131;
 inline constexpr int kZoomIn = 32779;
 inline constexpr int kZoomOut = 32781;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,7 @@
 #include "view/filedialogs.h"
 #include "view/fontcommands.h"
 #include "view/messagebox.h"
+#include "view/previewpane.h"
 #include "view/savefile.h"
 
 namespace bitquill {
@@ -119,6 +121,18 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   layout->addWidget(captionBar_);
   layout->addWidget(mdiArea_, 1);
   setCentralWidget(central);
+
+  // Text set in the current document's font, in a dock shown from the View panel.
+  preview_ = new CPreviewPane;
+  previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
+  previewDock_->setObjectName(QStringLiteral("PreviewDock"));
+  previewDock_->setWidget(preview_);
+  addDockWidget(Qt::BottomDockWidgetArea, previewDock_);
+  previewDock_->hide();
+  connect(Action(command::kViewPreview), &QAction::toggled, previewDock_, &QDockWidget::setVisible);
+  // Closing the dock with its own button clears the check mark.
+  connect(previewDock_, &QDockWidget::visibilityChanged, this,
+          [this] { Action(command::kViewPreview)->setChecked(!previewDock_->isHidden()); });
 
   characterPane_ = new QLabel(kCharacterPaneText);
   fontPane_ = new QLabel(kFontPaneText);
@@ -264,6 +278,8 @@ void CMainFrame::CreateActions() {
        "", nullptr},
       {kViewCaptionBar, "Caption Bar", "Show or hide the caption bar\nToggle Caption Bar",
        "Alt+H, P", "", nullptr},
+      {kViewPreview, "Preview", "Show or hide text set in the font\nToggle Preview", "Alt+H, T", "",
+       nullptr},
       {kZoomIn, "Zoom In", "Zoom In", "Ctrl+=; Ctrl++", "zoomin", onView(&CBitquillView::ZoomIn)},
       {kZoomOut, "Zoom Out", "Zoom Out", "Ctrl+-", "zoomout", onView(&CBitquillView::ZoomOut)},
       {kZoomFit, "Zoom to Fit", "Zoom to Fit", "", "zoomfit", onView(&CBitquillView::ZoomFit)},
@@ -309,6 +325,9 @@ void CMainFrame::CreateActions() {
   captionAction->setCheckable(true);
   captionAction->setChecked(true);
   connect(captionAction, &QAction::toggled, this, [this](bool on) { captionBar_->setVisible(on); });
+  QAction* previewAction = Action(kViewPreview);
+  previewAction->setCheckable(true);
+  previewAction->setChecked(false);
 
   // The "Edit" context menu of the views.
   editMenu_ = new QMenu(QStringLiteral("Edit"), this);
@@ -787,6 +806,9 @@ void CMainFrame::UpdateActions() {
   using namespace command;
   CBitquillView* view = ActiveView();
   const bool hasView = view != nullptr;
+  if (preview_ != nullptr) {
+    preview_->SetDocument(hasView ? view->Document() : nullptr);
+  }
   for (const int id : {kFileSave, kFileSaveAs, kFilePrint, kFilePrintDirect, kFilePrintPreview,
                        kFileClose, kZoomFit, kWindowNew}) {
     Action(id)->setEnabled(hasView);

@@ -10,6 +10,7 @@
 #include "formats/fontfiledoor.h"
 
 class QAction;
+class QDockWidget;
 class QActionGroup;
 class QLabel;
 class QMdiArea;
@@ -21,6 +22,7 @@ class QToolButton;
 namespace bitquill {
 
 class CBitquillView;
+class CPreviewPane;
 class CChildFrame;
 class DocumentObject;
 class RecoveryKeeper;
@@ -63,6 +65,7 @@ class CMainFrame : public QMainWindow {
   QString CharacterStatusText() const;
   QString FontStatusText() const;
   bool CaptionBarVisible() const;
+  CPreviewPane* Preview() const { return preview_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,6 +103,8 @@ class CMainFrame : public QMainWindow {
   QMap<int, QAction*> actions_;
   QMdiArea* mdiArea_ = nullptr;
   QWidget* captionBar_ = nullptr;
+  CPreviewPane* preview_ = nullptr;
+  QDockWidget* previewDock_ = nullptr;
   QLabel* characterPane_ = nullptr;
   QLabel* fontPane_ = nullptr;
   QMenu* recentMenu_ = nullptr;

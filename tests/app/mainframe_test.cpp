@@ -26,6 +26,7 @@
 #include "view/codepagedialog.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
+#include "view/previewpane.h"
 
 namespace bitquill {
 namespace {
@@ -71,6 +72,24 @@ TEST_F(MainFrame, NewDocumentsAreNumberedAndShowInitialTexts) {
   EXPECT_EQ(frame.Documents().size(), 2);
   EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
   EXPECT_FALSE(frame.Action(command::kEditUndo)->isEnabled());
+}
+
+// The preview dock shows and hides from the View panel and follows the
+// document whose tab is current.
+TEST_F(MainFrame, PreviewShowsTheCurrentDocument) {
+  CMainFrame frame(&settings);
+  frame.show();
+  EXPECT_FALSE(frame.Preview()->isVisible());
+  frame.Action(command::kViewPreview)->trigger();
+  EXPECT_TRUE(frame.Preview()->isVisible());
+  frame.NewDocument();
+  EXPECT_EQ(frame.Preview()->Line().height(), 16 * 2);  // 8 x 16 cells at scale 2
+  DocumentObject* second = frame.NewDocument();
+  second->Doc().InitBlankFont(4, 4);
+  second->CommitChange();
+  EXPECT_EQ(frame.Preview()->Line().height(), 4 * 2);
+  frame.Action(command::kViewPreview)->trigger();
+  EXPECT_FALSE(frame.Preview()->isVisible());
 }
 
 TEST_F(MainFrame, ClosingAModifiedDocumentAsks) {

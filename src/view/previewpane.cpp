@@ -1,0 +1,123 @@
+#include "view/previewpane.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "view/documentobject.h"
+
+namespace bitquill {
+namespace {
+
+QRgb ToRgb(Color color) {
+  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+              static_cast<int>((color >> 16) & 0xFF));
+}
+
+// Paints the line image it is given, at its own size.
+class PreviewCanvas : public QWidget {
+ public:
+  explicit PreviewCanvas(const QImage* line) : line_(line) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawImage(0, 0, *line_);
+  }
+
+ private:
+  const QImage* line_;
+};
+
+}  // namespace
+
+QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale) {
+  scale = std::clamp(scale, 1, 8);
+  const auto widthOf = [&font](char16_t c) {
+    if (c > 0xFF || !font.variablePitch) {
+      return font.cellWidth;
+    }
+    return std::clamp(font.charWidth[c], 0, font.cellWidth);
+  };
+  int width = 0;
+  for (const char16_t c : text) {
+    width += widthOf(c);
+  }
+  QImage line(std::max(1, width * scale), font.cellHeight * scale, QImage::Format_RGB32);
+  line.fill(ToRgb(font.backColor));
+  int left = 0;
+  for (const char16_t c : text) {
+    const int glyphWidth = widthOf(c);
+    const GlyphImage& glyph = font.glyphs[c <= 0xFF ? c : 0];
+    if (c <= 0xFF && !glyph.IsEmpty()) {
+      const int columns = std::min(glyphWidth, glyph.Width());
+      const int rows = std::min(font.cellHeight, glyph.Height());
+      for (int y = 0; y < rows; ++y) {
+        const Color* pixels = glyph.Bits() + static_cast<std::ptrdiff_t>(y) * glyph.Width();
+        for (int dy = 0; dy < scale; ++dy) {
+          auto* out = reinterpret_cast<QRgb*>(line.scanLine(y * scale + dy)) + left * scale;
+          for (int x = 0; x < columns; ++x) {
+            const QRgb rgb = ToRgb(pixels[x]);
+            for (int dx = 0; dx < scale; ++dx) {
+              *out++ = rgb;
+            }
+          }
+        }
+      }
+    }
+    left += glyphWidth;
+  }
+  return line;
+}
+
+CPreviewPane::CPreviewPane(QWidget* parent)
+    : QWidget(parent),
+      text_(new QLineEdit(QString::fromStdU16String(kPreviewDefaultText))),
+      scale_(new QSpinBox),
+      canvas_(new PreviewCanvas(&line_)) {
+  scale_->setRange(1, 8);
+  scale_->setValue(2);
+  scale_->setPrefix(QStringLiteral("x"));
+  auto* layout = new QVBoxLayout(this);
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(new QLabel(QStringLiteral("Text:")));
+  controls->addWidget(text_, 1);
+  controls->addWidget(new QLabel(QStringLiteral("Scale:")));
+  controls->addWidget(scale_);
+  layout->addLayout(controls);
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(canvas_);
+  scroll->setBackgroundRole(QPalette::Dark);
+  layout->addWidget(scroll, 1);
+  connect(text_, &QLineEdit::textChanged, this, &CPreviewPane::Redraw);
+  connect(scale_, &QSpinBox::valueChanged, this, &CPreviewPane::Redraw);
+  Redraw();
+}
+
+void CPreviewPane::SetDocument(DocumentObject* document) {
+  if (document == document_) {
+    return;
+  }
+  disconnect(changed_);
+  document_ = document;
+  if (document != nullptr) {
+    changed_ = connect(document, &DocumentObject::changed, this, &CPreviewPane::Redraw);
+  }
+  Redraw();
+}
+
+void CPreviewPane::Redraw() {
+  if (document_ == nullptr) {
+    line_ = QImage();
+  } else {
+    line_ = RenderPreview(document_->Doc(), text_->text().toStdU16String(), scale_->value());
+  }
+  canvas_->resize(line_.size());
+  canvas_->update();
+}
+
+}  // namespace bitquill

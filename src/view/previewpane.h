@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "font/fontmodel.h"
+
+class QLineEdit;
+class QSpinBox;
+
+namespace bitquill {
+
+class DocumentObject;
+
+// A line of text set in a font's glyphs as they are stored, every pixel its
+// own colour: each character in the slot of its ISO-8859-1 code (beyond
+// U+00FF an empty cell of the background), `charWidth` wide in variable
+// pitch, the cell wide otherwise, magnified `scale` times.
+QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale);
+
+inline constexpr char16_t kPreviewDefaultText[] =
+    u"The quick brown fox jumps over the lazy dog 0123456789";
+
+// The main window's preview: the text the user types, set in the current
+// document's font, redrawn with every change of the document.
+class CPreviewPane : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CPreviewPane(QWidget* parent = nullptr);
+
+  // The document shown (none: an empty pane); its changes redraw the line.
+  void SetDocument(DocumentObject* document);
+  QLineEdit* TextEdit() const { return text_; }
+  QSpinBox* ScaleBox() const { return scale_; }
+  // The line as last drawn.
+  const QImage& Line() const { return line_; }
+
+ private:
+  void Redraw();
+
+  QLineEdit* text_;
+  QSpinBox* scale_;
+  QWidget* canvas_;
+  QPointer<DocumentObject> document_;
+  QMetaObject::Connection changed_;
+  QImage line_;
+};
+
+}  // namespace bitquill

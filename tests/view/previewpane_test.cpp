@@ -1,0 +1,61 @@
+#include "view/previewpane.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "support/glyphart.h"
+#include "view/documentobject.h"
+
+namespace bitquill {
+namespace {
+
+TEST(RenderPreview, SetsTheTextInTheGlyphsAsTheyAreStored) {
+  FontModel font;
+  font.InitBlankFont(3, 2);
+  font.firstChar = 66;  // 'A' lies outside the range and draws as it is
+  font.variablePitch = true;
+  DrawGlyph(font, 'A', {"##.", "#.."});
+  DrawGlyph(font, 'B', {"#.#", "###"});
+  font.glyphs['B'].SetPixel(1, 0, 0x0000FF);  // its own colour
+  font.charWidth['A'] = 2;
+  const QImage line = RenderPreview(font, u"AB\u0100", 1);
+  ASSERT_EQ(line.size(), QSize(2 + 3 + 3, 2));
+  EXPECT_EQ(line.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(line.pixel(1, 1), qRgb(255, 255, 255));
+  EXPECT_EQ(line.pixel(2, 0), qRgb(0, 0, 0));    // 'B' starts after A's two columns
+  EXPECT_EQ(line.pixel(3, 0), qRgb(255, 0, 0));  // red
+  for (int x = 5; x < 8; ++x) {                  // beyond U+00FF: an empty cell
+    EXPECT_EQ(line.pixel(x, 1), qRgb(255, 255, 255)) << x;
+  }
+  // Fixed pitch: every cell its full width; scale 3 magnifies each pixel.
+  font.variablePitch = false;
+  const QImage big = RenderPreview(font, u"A", 3);
+  ASSERT_EQ(big.size(), QSize(9, 6));
+  EXPECT_EQ(big.pixel(5, 2), qRgb(0, 0, 0));
+  EXPECT_EQ(big.pixel(6, 2), qRgb(255, 255, 255));
+}
+
+// The pane redraws with every change of its document, undo included.
+TEST(PreviewPane, FollowsEditsAndUndo) {
+  DocumentObject document;
+  document.Doc().OnNewDocument();
+  CPreviewPane pane;
+  EXPECT_TRUE(pane.Line().isNull());
+  pane.SetDocument(&document);
+  pane.TextEdit()->setText(QStringLiteral("T"));
+  pane.ScaleBox()->setValue(1);
+  ASSERT_EQ(pane.Line().size(), QSize(8, 16));
+  EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
+  DrawGlyph(document.Doc(), 'T', {"#######"});
+  document.CommitChange();
+  EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(0, 0, 0));
+  document.Undo();
+  EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
+  pane.SetDocument(nullptr);
+  EXPECT_TRUE(pane.Line().isNull());
+}
+
+}  // namespace
+}  // namespace bitquill
