@@ -10,6 +10,7 @@
 
 #include "capture/rasteriser.h"
 #include "font/codepage.h"
+#include "view/capturepreview.h"
 
 namespace bitquill::bench {
 namespace {
@@ -82,6 +83,20 @@ void BM_CaptureSystemFont(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CaptureSystemFont)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);
+
+// The capture dialog's preview after a change of settings, for a 128-pixel font.
+void BM_CapturePreview128(benchmark::State& state) {
+  CaptureSettings settings = InitialLastCapture();
+  settings.pixelHeight = 128;
+  settings.outputWidth = 128;
+  settings.outputHeight = 128;
+  FontModel scratch;
+  for (auto _ : state) {
+    const Result<QImage> image = RenderCapturePreview(settings, 128, 128, scratch, 560, 80);
+    benchmark::DoNotOptimize(image.ok());
+  }
+}
+BENCHMARK(BM_CapturePreview128)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bitquill::bench

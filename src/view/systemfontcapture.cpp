@@ -11,17 +11,23 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "font/fontmodel.h"
+#include "view/capturepreview.h"
 #include "view/choicelist.h"
 #include "view/dialogrunner.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
 namespace {
+
+constexpr int kPreviewWidth = 560;
+constexpr int kPreviewHeight = 80;
 
 // Selects the item whose text begins with `prefix` (ignoring case), searching
 // from the second item and wrapping round to the first.
@@ -76,7 +82,10 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
       quality_(new QComboBox),
       weight_(new QComboBox),
       codePageMode_(new QButtonGroup(this)),
-      sizeMode_(new QButtonGroup(this)) {
+      sizeMode_(new QButtonGroup(this)),
+      preview_(new QLabel),
+      previewStatus_(new QLabel),
+      previewTimer_(new QTimer(this)) {
   setWindowTitle(QStringLiteral("System Font Capture Settings"));
   settings.outputHeight = 16;
   settings.outputWidth = 8;
@@ -174,6 +183,32 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   outputLayout->addWidget(new QLabel(QStringLiteral("pixels")), 2, 2);
   layout->addWidget(output);
 
+  // What the capture would give, before OK replaces any glyph.
+  auto* previewBox = new QGroupBox(QStringLiteral("Preview"));
+  auto* previewLayout = new QVBoxLayout(previewBox);
+  preview_->setMinimumSize(kPreviewWidth, kPreviewHeight);
+  preview_->setAlignment(Qt::AlignCenter);
+  previewLayout->addWidget(preview_);
+  previewStatus_->setWordWrap(true);
+  previewLayout->addWidget(previewStatus_);
+  layout->addWidget(previewBox);
+  previewTimer_->setSingleShot(true);
+  previewTimer_->setInterval(120);
+  connect(previewTimer_, &QTimer::timeout, this, &CSystemFontCapture::UpdatePreview);
+  connect(face_, &QLineEdit::textChanged, this, &CSystemFontCapture::SchedulePreview);
+  for (const auto& [field, edit] : edits_) {
+    connect(edit, &QLineEdit::textChanged, this, &CSystemFontCapture::SchedulePreview);
+  }
+  for (QComboBox* list : {quality_, weight_}) {
+    connect(list, &QComboBox::currentIndexChanged, this, &CSystemFontCapture::SchedulePreview);
+  }
+  for (QButtonGroup* group : {codePageMode_, sizeMode_}) {
+    connect(group, &QButtonGroup::idClicked, this, &CSystemFontCapture::SchedulePreview);
+  }
+  for (const auto& [option, box] : options_) {
+    connect(box, &QCheckBox::toggled, this, &CSystemFontCapture::SchedulePreview);
+  }
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CSystemFontCapture::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -213,15 +248,44 @@ void CSystemFontCapture::ShowFields() {
 }
 
 void CSystemFontCapture::Open() {
+  cellWidth_ = settings.outputWidth;  // the caller gives the font's cell here
+  cellHeight_ = settings.outputHeight;
   settings.quality.clear();
   settings.weight.clear();
   ShowFields();
   Preselect(quality_, qualityPreselect);
   Preselect(weight_, weightPreselect);
   ShowFields();
+  UpdatePreview();
 }
 
-QString CSystemFontCapture::ReadFields() {
+void CSystemFontCapture::SchedulePreview() {
+  previewTimer_->start();
+}
+
+void CSystemFontCapture::UpdatePreview() {
+  previewTimer_->stop();
+  const FieldCheck<CaptureSettings> checked = CheckFields();
+  if (!checked.ok()) {
+    preview_->clear();
+    previewStatus_->setText(QString::fromStdString(checked.error.message));
+    return;
+  }
+  const CaptureSettings& chosen = *checked.value;
+  const Result<QImage> image =
+      RenderCapturePreview(chosen, chosen.changeSize ? chosen.outputWidth : cellWidth_,
+                           chosen.changeSize ? chosen.outputHeight : cellHeight_, scratch_,
+                           kPreviewWidth, kPreviewHeight);
+  if (!image) {
+    preview_->clear();
+    previewStatus_->setText(QString::fromStdString(image.message()));
+    return;
+  }
+  preview_->setPixmap(QPixmap::fromImage(image.value()));
+  previewStatus_->setText(QStringLiteral("AaBbGg09 and the first characters of the range"));
+}
+
+FieldCheck<CaptureSettings> CSystemFontCapture::CheckFields() const {
   CaptureFields fields;
   CaptureSettings& choices = fields.choices;
   choices = settings;
@@ -243,7 +307,11 @@ QString CSystemFontCapture::ReadFields() {
   fields.pointSize = text(CaptureField::kPointSize);
   fields.rangeStart = text(CaptureField::kRangeStart);
   fields.rangeEnd = text(CaptureField::kRangeEnd);
-  const FieldCheck<CaptureSettings> checked = CheckCaptureFields(fields);
+  return CheckCaptureFields(fields);
+}
+
+QString CSystemFontCapture::ReadFields() {
+  const FieldCheck<CaptureSettings> checked = CheckFields();
   if (!checked.ok()) {
     Edit(static_cast<CaptureField>(checked.error.field))->setFocus();
     return QString::fromStdString(checked.error.message);

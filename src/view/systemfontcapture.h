@@ -7,11 +7,14 @@
 
 #include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
+#include "font/fontmodel.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace bitquill {
 
@@ -63,7 +66,17 @@ class CSystemFontCapture : public CheckedDialog {
   QButtonGroup* SizeButtons() const { return sizeMode_; }
   QCheckBox* Option(CaptureOption option) const;
 
+  // The live preview: "AaBbGg09" and the range's first glyphs as the
+  // settings now in the controls would capture them (a message instead while
+  // a field is wrong). It follows every change, soon after it.
+  void UpdatePreview();
+  QLabel* Preview() const { return preview_; }
+  QLabel* PreviewStatus() const { return previewStatus_; }
+
  private:
+  FieldCheck<CaptureSettings> CheckFields() const;
+  void SchedulePreview();
+
   QLineEdit* face_;
   std::map<CaptureField, QLineEdit*> edits_;
   std::map<CaptureOption, QCheckBox*> options_;
@@ -71,6 +84,12 @@ class CSystemFontCapture : public CheckedDialog {
   QComboBox* weight_;
   QButtonGroup* codePageMode_;
   QButtonGroup* sizeMode_;
+  QLabel* preview_;
+  QLabel* previewStatus_;
+  QTimer* previewTimer_;
+  int cellWidth_ = 8;  // the cell of the font captured into
+  int cellHeight_ = 16;
+  FontModel scratch_;
 };
 
 }  // namespace bitquill
