@@ -17,8 +17,12 @@ LevelStrip::LevelStrip(QWidget* parent) : QWidget(parent) {
 }
 
 void LevelStrip::SetLevels(const PixelLevels& levels) {
+  // The choice stays while the depth does (Prev and Next keep it).
+  const bool sameDepth = levels.TopLevel() == levels_.TopLevel();
   levels_ = levels;
-  chosen_ = levels_.TopLevel();
+  if (!sameDepth) {
+    chosen_ = levels_.TopLevel();
+  }
   updateGeometry();
   update();
 }

@@ -14,7 +14,7 @@ class LevelStrip : public QWidget {
  public:
   explicit LevelStrip(QWidget* parent = nullptr);
 
-  // The levels shown; the choice moves to the top level (the ink).
+  // The levels shown; at a new depth the choice moves to the top level (the ink).
   void SetLevels(const PixelLevels& levels);
   const PixelLevels& Levels() const { return levels_; }
   int Chosen() const { return chosen_; }

@@ -71,6 +71,8 @@ TEST_F(CharEditor, GreyLevelsPaintTheChosenLevel) {
   EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), 0xAAAAAAu);
   QTest::mouseClick(editor.Canvas(), Qt::RightButton, {}, Square(1, 1));
   EXPECT_EQ(editor.WorkImage().GetPixel(1, 1), kWhite);
+  editor.Next();  // the next character keeps the chosen level
+  EXPECT_EQ(editor.PaintColor(), 0xAAAAAAu);
 }
 
 TEST(CharEditorLevels, AGreyGlyphShowsItsLevelsAtOnce) {
