@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "view/documentobject.h"
 
@@ -37,23 +38,34 @@ class PreviewCanvas : public QWidget {
 
 QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale) {
   scale = std::clamp(scale, 1, 8);
-  const auto widthOf = [&font](char16_t c) {
-    if (c > 0xFF || !font.variablePitch) {
+  // One slot per character: a surrogate pair is one character beyond U+00FF.
+  std::vector<int> cells;
+  cells.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      ++i;
+    }
+    cells.push_back(c <= 0xFF ? c : -1);
+  }
+  const auto widthOf = [&font](int slot) {
+    if (slot < 0 || !font.variablePitch) {
       return font.cellWidth;
     }
-    return std::clamp(font.charWidth[c], 0, font.cellWidth);
+    return std::clamp(font.charWidth[static_cast<std::size_t>(slot)], 0, font.cellWidth);
   };
   int width = 0;
-  for (const char16_t c : text) {
-    width += widthOf(c);
+  for (const int slot : cells) {
+    width += widthOf(slot);
   }
   QImage line(std::max(1, width * scale), font.cellHeight * scale, QImage::Format_RGB32);
   line.fill(ToRgb(font.backColor));
   int left = 0;
-  for (const char16_t c : text) {
-    const int glyphWidth = widthOf(c);
-    const GlyphImage& glyph = font.glyphs[c <= 0xFF ? c : 0];
-    if (c <= 0xFF && !glyph.IsEmpty()) {
+  for (const int slot : cells) {
+    const int glyphWidth = widthOf(slot);
+    if (slot >= 0 && !font.glyphs[static_cast<std::size_t>(slot)].IsEmpty()) {
+      const GlyphImage& glyph = font.glyphs[static_cast<std::size_t>(slot)];
       const int columns = std::min(glyphWidth, glyph.Width());
       const int rows = std::min(font.cellHeight, glyph.Height());
       for (int y = 0; y < rows; ++y) {

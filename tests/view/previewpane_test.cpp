@@ -20,8 +20,8 @@ TEST(RenderPreview, SetsTheTextInTheGlyphsAsTheyAreStored) {
   DrawGlyph(font, 'B', {"#.#", "###"});
   font.glyphs['B'].SetPixel(1, 0, 0x0000FF);  // its own colour
   font.charWidth['A'] = 2;
-  const QImage line = RenderPreview(font, u"AB\u0100", 1);
-  ASSERT_EQ(line.size(), QSize(2 + 3 + 3, 2));
+  const QImage line = RenderPreview(font, u"AB\u0100\U0001F600", 1);  // the emoji: one cell
+  ASSERT_EQ(line.size(), QSize(2 + 3 + 3 + 3, 2));
   EXPECT_EQ(line.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(line.pixel(1, 1), qRgb(255, 255, 255));
   EXPECT_EQ(line.pixel(2, 0), qRgb(0, 0, 0));    // 'B' starts after A's two columns
