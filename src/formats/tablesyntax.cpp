@@ -187,6 +187,10 @@ Digits ParseC(std::basic_string_view<CharT> word, std::uint64_t& value) {
   if (word.size() > 1 && word[0] == '0') {
     return ParseDigits(word.substr(1), 8, false, value);
   }
+  // Arduino's binary constants, B0 to B11111111.
+  if (word.size() > 1 && word.size() <= 9 && word[0] == 'B' && AllBinary(word.substr(1))) {
+    return ParseDigits(word.substr(1), 2, false, value);
+  }
   return ParseDigits(word, 10, false, value);
 }
 
