@@ -89,5 +89,22 @@ void BM_ImportCTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportCTable)->Unit(benchmark::kMillisecond);
 
+// The import as the GUI runs it: into the open 128 x 128 document, whose
+// glyphs take the table's pixels in place.
+void BM_ImportCTableIntoDocument(benchmark::State& state) {
+  const TableLayout layout = BigCLayout();
+  FontModel font;
+  font.InitBlankFont(128, 128);
+  for (auto _ : state) {
+    const Result<TableGlyphs> glyphs = ReadTableFile(layout, CTableFile());
+    if (!glyphs || !ApplyTable(glyphs.value(), true, font)) {
+      state.SkipWithError("the table was refused");
+      return;
+    }
+    benchmark::DoNotOptimize(font.glyphs[255].Bits());
+  }
+}
+BENCHMARK(BM_ImportCTableIntoDocument)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bitquill::bench
