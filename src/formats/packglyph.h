@@ -110,8 +110,16 @@ void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLa
       }
       const int fit = left / depth;
       const int run = remaining < fit ? remaining : fit;
-      if (step == 1) {
-        // Rows left to right: a plain loop the compiler can vectorise.
+      if (step == 1 && depth == 1) {
+        // One bit a pixel, rows left to right: a select without loads.
+        const Pixel clear = palette[0];
+        const Pixel flip = static_cast<Pixel>(palette[1] ^ clear);
+        for (int i = 0; i < run; ++i) {
+          const Pixel bit = static_cast<Pixel>(0u - ((current >> (left - 1 - i)) & 1u));
+          p[i] = static_cast<Pixel>(clear ^ (flip & bit));
+        }
+        p += run;
+      } else if (step == 1) {
         for (int i = 0; i < run; ++i) {
           p[i] = palette[(current >> (left - depth * (i + 1))) & mask];
         }
