@@ -28,6 +28,8 @@ class TextSource {
     next_ += count;
     return true;
   }
+  std::size_t Position() const { return next_; }
+  void Rewind(std::size_t position) { next_ = position; }
   bool TakeHeaderMark() const {
     return std::find(numbers_.headerMarks.begin(), numbers_.headerMarks.end(), next_) !=
            numbers_.headerMarks.end();
@@ -72,6 +74,8 @@ class ByteSource {
     next_ += count;
     return true;
   }
+  std::size_t Position() const { return next_; }
+  void Rewind(std::size_t position) { next_ = position; }
   bool TakeHeaderMark() {
     if (Remaining(8) < kHeaderBytes.size() ||
         !std::equal(kHeaderBytes.begin(), kHeaderBytes.end(), bytes_.begin() + next_)) {
@@ -242,6 +246,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
   std::string error;
   for (int index = 0; index < wanted; ++index) {
     const int code = layout.first + index;
+    const std::size_t glyphStart = source.Position();
     std::optional<int> carried;
     if (layout.widthPrefix) {
       std::uint32_t prefix = 0;
@@ -271,6 +276,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
     const std::size_t unitCount =
         static_cast<std::size_t>(UnitCount(dataWidth, layout.cellHeight, units));
     if (source.Remaining(unitBits) < unitCount) {
+      source.Rewind(glyphStart);  // a width prefix without its data is left over too
       break;
     }
     const std::size_t start = glyphs.units.size();

@@ -267,6 +267,14 @@ TEST(TableImport, ReportsNumbersLeftOverAndStopsAt255) {
   EXPECT_EQ(read->count, 3);
   EXPECT_EQ(LeftoverMessage(read.value()), "2 numbers after the last whole glyph were ignored.");
 
+  // A width prefix whose data is cut short is counted with what is left over.
+  TableLayout prefixed = Layout(ExportFormat::kCText, 8, 1, ScanDirection::kTopLeftHorizontal);
+  prefixed.widthPrefix = true;
+  read = ReadTable(prefixed, u"char 8, 1, 8");
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read->count, 1);
+  EXPECT_EQ(LeftoverMessage(read.value()), "1 number after the last whole glyph was ignored.");
+
   const std::vector<std::uint8_t> bytes = {1, 2, 3};
   layout = Layout(ExportFormat::kBinaryFile, 8, 1, ScanDirection::kTopLeftHorizontal,
                   ByteAlignment::kWord);
