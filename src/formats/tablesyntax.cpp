@@ -396,6 +396,11 @@ class TableReader {
         pos_ += 2;
         continue;
       }
+      // Assemblers write a quote inside a string as two.
+      if (syntax_ == TableSyntax::kAssembly && text_[pos_] == quote && At(pos_ + 1) == quote) {
+        pos_ += 2;
+        continue;
+      }
       if (text_[pos_++] == quote) {
         break;
       }

@@ -94,8 +94,8 @@ TEST(TableSyntax, TakesOnlyDataLines) {
       {"assembly",
        TableSyntax::kAssembly,
        u"  mov ax, 5\r\nfont: DB 1, 2 ; comment 3\r\nglyph db 'a', 4\r\n  .byte 5\r\n"
-       u"  dw 0123h\r\nlabel: ; nothing\r\n",
-       {1, 2, 4, 5, 0x123}},
+       u"  dw 0123h\r\nlabel: ; nothing\r\n  DB 'it''s', 6\r\n",
+       {1, 2, 4, 5, 0x123, 6}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Values(c.text, c.syntax), c.expected) << c.name;
