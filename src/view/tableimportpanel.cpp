@@ -116,6 +116,10 @@ CTableImportPanel::CTableImportPanel(QWidget* parent)
     }
   }
   ++row;
+  // The fields' columns share the width evenly.
+  for (const int fieldColumn : {1, 3, 5}) {
+    layout->setColumnStretch(fieldColumn, 1);
+  }
   preview_->setMinimumSize(kPreviewWidth, kPreviewHeight);
   preview_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   layout->addWidget(preview_, ++row, 0, 1, 8);
