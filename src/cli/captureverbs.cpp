@@ -11,15 +11,6 @@
 namespace bitquill::cli {
 namespace {
 
-// Splits "A<sep>B" at the first separator after the first character.
-std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& text, char sep) {
-  const std::size_t at = text.find(sep, 1);
-  if (at == std::string::npos) {
-    return std::nullopt;
-  }
-  return std::make_pair(text.substr(0, at), text.substr(at + 1));
-}
-
 std::u16string Number(int value) {
   return Utf8ToUtf16(std::to_string(value));
 }

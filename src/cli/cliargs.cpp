@@ -50,4 +50,12 @@ std::optional<long long> ParseInteger(const std::string& text) {
   return value;
 }
 
+std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& text, char sep) {
+  const std::size_t at = text.find(sep, 1);
+  if (at == std::string::npos) {
+    return std::nullopt;
+  }
+  return std::make_pair(text.substr(0, at), text.substr(at + 1));
+}
+
 }  // namespace bitquill::cli

@@ -46,6 +46,10 @@ bool LookupChoice(const Choices<T, N>& choices, const std::optional<std::string>
   return found.has_value();
 }
 
+// Splits "A<sep>B" at the first separator after the first character
+// ("2-5", "8x16", and "-1-5" keeps its sign); nothing without a separator.
+std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& text, char sep);
+
 // Parses a whole decimal integer with an optional sign; nothing for other text.
 std::optional<long long> ParseInteger(const std::string& text);
 

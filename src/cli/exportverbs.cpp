@@ -56,8 +56,8 @@ int ExportVerb(const std::vector<std::string>& words) {
     }
   }
   const std::optional<std::string> range = args->Value("--range");
-  const std::size_t dash = range ? range->find('-', 1) : std::string::npos;
-  if (range && dash == std::string::npos) {
+  const auto ends = range ? SplitPair(*range, '-') : std::nullopt;
+  if (range && !ends) {
     return UsageError();
   }
 
@@ -76,9 +76,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   settings.padFirst = args->Flag("--pad-first");
   // The range fills the dialog's Start and End boxes; without it they hold the font's range.
   ExportFields fields{
-      settings,
-      range ? Utf8ToUtf16(range->substr(0, dash)) : Utf8ToUtf16(std::to_string(font->firstChar)),
-      range ? Utf8ToUtf16(range->substr(dash + 1)) : Utf8ToUtf16(std::to_string(font->lastChar))};
+      settings, ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(font->firstChar)),
+      ends ? Utf8ToUtf16(ends->second) : Utf8ToUtf16(std::to_string(font->lastChar))};
   const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
   if (!checked.ok()) {
     return Fail(checked.error.message);

@@ -104,11 +104,11 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   }
   FontModel& font = starting.value();
   if (const auto size = args->Value("--size")) {
-    const std::size_t x = size->find('x');
+    const auto sides = SplitPair(*size, 'x');
     long long width = 0;
     long long height = 0;
-    if (x == std::string::npos || !ReadNumber(size->substr(0, x), 1, 128, width) ||
-        !ReadNumber(size->substr(x + 1), 1, 128, height)) {
+    if (!sides || !ReadNumber(sides->first, 1, 128, width) ||
+        !ReadNumber(sides->second, 1, 128, height)) {
       return UsageError();
     }
     layout.cellWidth = static_cast<int>(width);

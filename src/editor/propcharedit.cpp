@@ -188,11 +188,7 @@ void CPropCharEdit::LoadWorkImage() {
   workImage = glyph;
   strip_->SetLevels(PixelLevels(paperColor, inkColor, depthList_->currentIndex() == 0 ? 2 : 4));
   // A glyph that holds colours other than the two shows its levels at once.
-  const Color* pixels = workImage.Bits();
-  const bool twoColours = std::all_of(pixels, pixels + workImage.PixelCount(), [this](Color c) {
-    return c == (inkColor & kColorMask) || c == (paperColor & kColorMask);
-  });
-  if (!twoColours) {
+  if (!workImage.HoldsOnly(inkColor, paperColor)) {
     levelsBox_->setChecked(true);
   }
   cursor_ = QPoint(std::clamp(cursor_.x(), 0, std::max(0, workWidth - 1)),
@@ -249,25 +245,21 @@ void CPropCharEdit::ForgetStates() {
 }
 
 void CPropCharEdit::UndoEdit() {
-  if (undoStates_.empty()) {
-    return;
-  }
-  redoStates_.push_back({workImage, (*widthRef)[currentCode]});
-  workImage = std::move(undoStates_.back().image);
-  (*widthRef)[currentCode] = undoStates_.back().width;
-  undoStates_.pop_back();
-  UpdateTexts();
-  Repaint();
+  StepHistory(undoStates_, redoStates_);
 }
 
 void CPropCharEdit::RedoEdit() {
-  if (redoStates_.empty()) {
+  StepHistory(redoStates_, undoStates_);
+}
+
+void CPropCharEdit::StepHistory(std::vector<EditState>& from, std::vector<EditState>& to) {
+  if (from.empty()) {
     return;
   }
-  undoStates_.push_back({workImage, (*widthRef)[currentCode]});
-  workImage = std::move(redoStates_.back().image);
-  (*widthRef)[currentCode] = redoStates_.back().width;
-  redoStates_.pop_back();
+  to.push_back({workImage, (*widthRef)[currentCode]});
+  workImage = std::move(from.back().image);
+  (*widthRef)[currentCode] = from.back().width;
+  from.pop_back();
   UpdateTexts();
   Repaint();
 }

@@ -129,6 +129,9 @@ class CPropCharEdit : public QDialog {
     GlyphImage image;
     int width = 0;
   };
+  // Undo and redo alike: the state on top of `from` comes back, the present
+  // one goes onto `to`.
+  void StepHistory(std::vector<EditState>& from, std::vector<EditState>& to);
   std::vector<EditState> undoStates_;
   std::vector<EditState> redoStates_;
   QPoint cursor_{0, 0};

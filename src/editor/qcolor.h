@@ -6,10 +6,13 @@
 
 namespace bitquill {
 
-// A font colour (0x00BBGGRR) as Qt's colour.
+// A font colour (0x00BBGGRR) as Qt's opaque pixel value, and as its colour.
+inline QRgb ToQRgb(Color color) {
+  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+              static_cast<int>((color >> 16) & 0xFF));
+}
 inline QColor ToQColor(Color color) {
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
+  return QColor(ToQRgb(color));
 }
 
 }  // namespace bitquill

@@ -51,6 +51,16 @@ constexpr std::string_view TextOf(const Choices<T, N>& choices, T value) {
   return {};
 }
 
+template <class T, std::size_t N>
+constexpr std::string_view CliNameOf(const Choices<T, N>& choices, T value) {
+  for (const Choice<T>& choice : choices) {
+    if (choice.value == value) {
+      return choice.cliName;
+    }
+  }
+  return {};
+}
+
 // The value of a text held as UTF-16 (the item texts are ASCII).
 template <class T, std::size_t N>
 std::optional<T> ValueOfText(const Choices<T, N>& choices, std::u16string_view text) {

@@ -31,6 +31,12 @@ GlyphImage& GlyphImage::operator=(GlyphImage&& other) noexcept {
   return *this;
 }
 
+bool GlyphImage::HoldsOnly(Color a, Color b) const {
+  a &= kColorMask;
+  b &= kColorMask;
+  return std::all_of(Bits(), Bits() + count_, [a, b](Color c) { return c == a || c == b; });
+}
+
 bool GlyphImage::operator==(const GlyphImage& other) const {
   return width_ == other.width_ && height_ == other.height_ &&
          std::equal(Bits(), Bits() + count_, other.Bits());

@@ -59,6 +59,10 @@ class GlyphImage {
 
   bool operator==(const GlyphImage& other) const;
 
+  // Whether every pixel is one of the two colours: a glyph of ink and
+  // paper alone, no grey levels or other colours.
+  bool HoldsOnly(Color a, Color b) const;
+
  private:
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +

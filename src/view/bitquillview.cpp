@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "editor/propcharedit.h"
+#include "editor/qcolor.h"
 #include "view/dialogrunner.h"
 #include "view/messagebox.h"
 
@@ -305,19 +306,13 @@ void CBitquillView::Copy() {
   }
   const CBitquillDoc& font = document_->Doc();
   const GlyphImage& glyph = font.glyphs[selectedChar];
-  const Color* pixels = glyph.Bits();
-  const bool twoColours = std::all_of(pixels, pixels + glyph.PixelCount(), [&font](Color c) {
-    return c == (font.backColor & kColorMask) || c == (font.foreColor & kColorMask);
-  });
-  if (!twoColours) {
+  if (!glyph.HoldsOnly(font.backColor, font.foreColor)) {
     // Grey levels and other colours go as they are, one colour a pixel.
     QImage image(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
     for (int y = 0; y < glyph.Height(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       for (int x = 0; x < glyph.Width(); ++x) {
-        const Color c = glyph.GetPixel(x, y);
-        line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                       static_cast<int>((c >> 16) & 0xFF));
+        line[x] = ToQRgb(glyph.GetPixel(x, y));
       }
     }
     QGuiApplication::clipboard()->setImage(image);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "capture/rasteriser.h"
+#include "editor/qcolor.h"
 
 namespace bitquill {
 namespace {
@@ -13,26 +14,10 @@ constexpr char16_t kSample[] = u"AaBbGg09";
 constexpr int kRangeGlyphs = 8;
 constexpr int kGap = 2;
 
-QRgb ToRgb(Color color) {
-  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-              static_cast<int>((color >> 16) & 0xFF));
-}
-
 }  // namespace
 
 Result<QImage> RenderCapturePreview(const CaptureSettings& settings, int cellWidth, int cellHeight,
                                     FontModel& scratch, int maxWidth, int maxHeight) {
-  // Every code is drawn, so the sample shows whatever the range is.
-  CaptureSettings all = settings;
-  all.rangeStart = 0;
-  all.rangeEnd = kCharCount - 1;
-  if (scratch.cellWidth != cellWidth || scratch.cellHeight != cellHeight ||
-      scratch.glyphs[0].IsEmpty()) {
-    scratch.InitBlankFont(cellWidth, cellHeight);
-  }
-  if (const Status captured = CaptureSystemFont(all, scratch); !captured) {
-    return Error{captured.message()};
-  }
   std::vector<int> codes;
   for (const char16_t c : std::u16string_view(kSample)) {
     codes.push_back(c);
@@ -40,6 +25,18 @@ Result<QImage> RenderCapturePreview(const CaptureSettings& settings, int cellWid
   for (int code = settings.rangeStart;
        code <= settings.rangeEnd && code < settings.rangeStart + kRangeGlyphs; ++code) {
     codes.push_back(code);
+  }
+  // Only the codes shown are drawn (the sample whatever the range is): each
+  // glyph is drawn on its own, so they come out as a full capture draws them.
+  CaptureSettings shown = settings;
+  shown.rangeStart = *std::min_element(codes.begin(), codes.end());
+  shown.rangeEnd = *std::max_element(codes.begin(), codes.end());
+  if (scratch.cellWidth != cellWidth || scratch.cellHeight != cellHeight ||
+      scratch.glyphs[0].IsEmpty()) {
+    scratch.InitBlankFont(cellWidth, cellHeight);
+  }
+  if (const Status captured = CaptureSystemFont(shown, scratch); !captured) {
+    return Error{captured.message()};
   }
   const int shownWidth = scratch.cellWidth;
   const int shownHeight = scratch.cellHeight;
@@ -52,7 +49,7 @@ Result<QImage> RenderCapturePreview(const CaptureSettings& settings, int cellWid
     for (int y = 0; y < std::min(shownHeight, glyph.Height()); ++y) {
       auto* line = reinterpret_cast<QRgb*>(strip.scanLine(kGap + y)) + left;
       for (int x = 0; x < std::min(shownWidth, glyph.Width()); ++x) {
-        line[x] = ToRgb(glyph.GetPixel(x, y));
+        line[x] = ToQRgb(glyph.GetPixel(x, y));
       }
     }
     left += shownWidth + kGap;

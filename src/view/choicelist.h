@@ -2,17 +2,22 @@
 
 #include <QComboBox>
 #include <optional>
+#include <string_view>
 
 #include "font/choice.h"
 
 namespace bitquill {
 
+// A choice's item text as a list shows it.
+inline QString ItemText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // Adds a choice table's texts to a drop-down list, in the table's order.
 template <class T, std::size_t N>
 QComboBox* FillChoiceList(QComboBox* list, const Choices<T, N>& choices) {
   for (const Choice<T>& choice : choices) {
-    list->addItem(
-        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
+    list->addItem(ItemText(choice.text));
   }
   return list;
 }
@@ -21,6 +26,12 @@ QComboBox* FillChoiceList(QComboBox* list, const Choices<T, N>& choices) {
 template <class T, std::size_t N>
 QComboBox* MakeChoiceList(const Choices<T, N>& choices) {
   return FillChoiceList(new QComboBox, choices);
+}
+
+// Shows the item of `value` in the list.
+template <class T, std::size_t N>
+void ChooseValue(QComboBox* list, const Choices<T, N>& choices, T value) {
+  list->setCurrentText(ItemText(TextOf(choices, value)));
 }
 
 // The value of the list's current text (choices travel as their texts), or

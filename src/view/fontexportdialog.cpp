@@ -186,16 +186,12 @@ void CFontExportDialog::FillLastUsed() {
     return;
   }
   const ExportSettings& last = *last_;
-  const auto text = [](std::string_view item) {
-    return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
-  };
   (last.usePreset ? presetRadio_ : customRadio_)->setChecked(true);
-  List(ExportList::kPreset)->setCurrentText(text(TextOf(kPresetChoices, last.presetType)));
-  List(ExportList::kFormat)->setCurrentText(text(TextOf(kFormatChoices, last.exportFormat)));
-  List(ExportList::kScan)->setCurrentText(text(TextOf(kScanChoices, last.scanDirection)));
-  List(ExportList::kUnit)->setCurrentText(text(TextOf(kUnitChoices, last.byteAlignment)));
-  List(ExportList::kBitsPerPixel)
-      ->setCurrentText(text(TextOf(kBitsPerPixelChoices, last.bitsPerPixel)));
+  ChooseValue(List(ExportList::kPreset), kPresetChoices, last.presetType);
+  ChooseValue(List(ExportList::kFormat), kFormatChoices, last.exportFormat);
+  ChooseValue(List(ExportList::kScan), kScanChoices, last.scanDirection);
+  ChooseValue(List(ExportList::kUnit), kUnitChoices, last.byteAlignment);
+  ChooseValue(List(ExportList::kBitsPerPixel), kBitsPerPixelChoices, last.bitsPerPixel);
   Option(ExportOption::kHeader)->setChecked(last.includeHeader);
   Option(ExportOption::kOffsetTable)->setChecked(last.includeOffsetTable);
   Option(ExportOption::kVariableSize)->setChecked(last.variableSize);

@@ -7,13 +7,9 @@ namespace bitquill {
 namespace {
 
 template <class T, std::size_t N>
-std::string NameOf(const Choices<T, N>& choices, T value) {
-  for (const Choice<T>& choice : choices) {
-    if (choice.value == value) {
-      return std::string(choice.cliName);
-    }
-  }
-  return {};
+QString NameOf(const Choices<T, N>& choices, T value) {
+  const std::string_view name = CliNameOf(choices, value);
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 template <class T, std::size_t N>
@@ -31,16 +27,12 @@ bool Read(QSettings& settings, const char* key, const Choices<T, N>& choices, T&
 void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.beginGroup(QStringLiteral("LastExport"));
   settings.setValue(QStringLiteral("UsePreset"), export_.usePreset);
-  settings.setValue(QStringLiteral("Preset"),
-                    QString::fromStdString(NameOf(kPresetChoices, export_.presetType)));
-  settings.setValue(QStringLiteral("Format"),
-                    QString::fromStdString(NameOf(kFormatChoices, export_.exportFormat)));
-  settings.setValue(QStringLiteral("Scan"),
-                    QString::fromStdString(NameOf(kScanChoices, export_.scanDirection)));
-  settings.setValue(QStringLiteral("Unit"),
-                    QString::fromStdString(NameOf(kUnitChoices, export_.byteAlignment)));
+  settings.setValue(QStringLiteral("Preset"), NameOf(kPresetChoices, export_.presetType));
+  settings.setValue(QStringLiteral("Format"), NameOf(kFormatChoices, export_.exportFormat));
+  settings.setValue(QStringLiteral("Scan"), NameOf(kScanChoices, export_.scanDirection));
+  settings.setValue(QStringLiteral("Unit"), NameOf(kUnitChoices, export_.byteAlignment));
   settings.setValue(QStringLiteral("BitsPerPixel"),
-                    QString::fromStdString(NameOf(kBitsPerPixelChoices, export_.bitsPerPixel)));
+                    NameOf(kBitsPerPixelChoices, export_.bitsPerPixel));
   settings.setValue(QStringLiteral("Start"), export_.startChar);
   settings.setValue(QStringLiteral("End"), export_.endChar);
   settings.setValue(QStringLiteral("Header"), export_.includeHeader);

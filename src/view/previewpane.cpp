@@ -9,15 +9,11 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "editor/qcolor.h"
 #include "view/documentobject.h"
 
 namespace bitquill {
 namespace {
-
-QRgb ToRgb(Color color) {
-  return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-              static_cast<int>((color >> 16) & 0xFF));
-}
 
 // Paints the line image it is given, at its own size.
 class PreviewCanvas : public QWidget {
@@ -60,7 +56,7 @@ QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale)
     width += widthOf(slot);
   }
   QImage line(std::max(1, width * scale), font.cellHeight * scale, QImage::Format_RGB32);
-  line.fill(ToRgb(font.backColor));
+  line.fill(ToQRgb(font.backColor));
   int left = 0;
   for (const int slot : cells) {
     const int glyphWidth = widthOf(slot);
@@ -73,7 +69,7 @@ QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale)
         for (int dy = 0; dy < scale; ++dy) {
           auto* out = reinterpret_cast<QRgb*>(line.scanLine(y * scale + dy)) + left * scale;
           for (int x = 0; x < columns; ++x) {
-            const QRgb rgb = ToRgb(pixels[x]);
+            const QRgb rgb = ToQRgb(pixels[x]);
             for (int dx = 0; dx < scale; ++dx) {
               *out++ = rgb;
             }

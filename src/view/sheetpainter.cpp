@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "editor/qcolor.h"
+
 namespace bitquill {
 
 const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
@@ -14,9 +16,7 @@ const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
       const Color* pixels = glyph.Bits() + static_cast<std::size_t>(y) * glyph.Width();
       for (int x = 0; x < glyph.Width(); ++x) {
-        const Color c = pixels[x];
-        line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                       static_cast<int>((c >> 16) & 0xFF));
+        line[x] = ToQRgb(pixels[x]);
       }
     }
     stale_[code] = false;

@@ -162,8 +162,7 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   auto* codePage = new QGroupBox(QStringLiteral("Code Page Settings"));
   auto* codePageLayout = new QGridLayout(codePage);
   for (const auto& choice : kCodePageModeChoices) {
-    auto* radio = new QRadioButton(
-        QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
+    auto* radio = new QRadioButton(ItemText(choice.text));
     const int mode = static_cast<int>(choice.value);
     codePageMode_->addButton(radio, mode);
     codePageLayout->addWidget(radio, mode, 0);

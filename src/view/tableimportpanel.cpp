@@ -68,8 +68,7 @@ CTableImportPanel::CTableImportPanel(QWidget* parent)
       update_(new QTimer(this)) {
   for (const Choice<ExportFormat>& choice : kFormatChoices) {
     if (IsTableFormat(choice.value)) {
-      format_->addItem(
-          QString::fromUtf8(choice.text.data(), static_cast<qsizetype>(choice.text.size())));
+      format_->addItem(ItemText(choice.text));
     }
   }
   count_->setValidator(new QIntValidator(1, kCharCount, count_));
@@ -200,7 +199,7 @@ void CTableImportPanel::SetTextSource(std::function<std::u16string()> text) {
 void CTableImportPanel::SetData(std::vector<std::uint8_t> bytes) {
   data_ = std::move(bytes);
   hasData_ = true;
-  format_->setCurrentText(QStringLiteral("Binary File"));
+  ChooseValue(format_, kFormatChoices, ExportFormat::kBinaryFile);
   ScheduleUpdate();
 }
 
