@@ -158,6 +158,8 @@ void CPropCharEdit::Open() {
   LoadWorkImage();
   UpdateTexts();
   FitScrollArea();
+  // The keys paint on the grid from the start, not move between the buttons.
+  canvas_->setFocus(Qt::OtherFocusReason);
 }
 
 void CPropCharEdit::FitScrollArea() {

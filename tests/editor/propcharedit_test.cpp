@@ -107,6 +107,16 @@ TEST_F(CharEditor, SquaresGrowAndShrink) {
   EXPECT_EQ(editor.SquareSize(), 6);
 }
 
+// On a real desktop the arrows must reach the grid at once, not the buttons.
+TEST_F(CharEditor, TheGridHasTheFocusWhenTheEditorOpens) {
+  editor.show();
+  QApplication::setActiveWindow(&editor);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  EXPECT_EQ(QApplication::focusWidget(), editor.Canvas());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(editor.WorkImage().GetPixel(1, 0), kBlack);
+}
+
 // A stray Clear All costs nothing: the editor's own history steps back
 // through pixels, operations and widths; another character starts afresh.
 TEST_F(CharEditor, UndoAndRedoInsideTheEditor) {
