@@ -79,6 +79,25 @@ int AnsiCodePageOfLocale(std::string_view locale) {
   return 1252;  // Western locales, C and POSIX
 }
 
+// Windows-1252, the page of Western locales, built in: capturing with it then
+// loads no conversion module. Bytes 0x80-0x9F differ from Latin-1; the five
+// bytes the page leaves undefined hold 0 here.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+CodeTexts Windows1252Texts() {
+  CodeTexts texts;
+  for (int code = 1; code < 256; ++code) {
+    const char16_t high = code >= 0x80 && code < 0xA0 ? kWindows1252High[code - 0x80] : 0;
+    // A byte the code page leaves undefined draws the character of the same number.
+    texts[code] = std::u16string(1, high != 0 ? high : static_cast<char16_t>(code));
+  }
+  return texts;
+}
+
 // The iconv name of a Windows code page, or nothing for the ones iconv cannot convert.
 std::string IconvName(int codePage) {
   if (codePage == 10000) {
@@ -116,6 +135,9 @@ Result<CodeTexts> BuildCodeTexts(CodePageMode mode, int codePage) {
     page = 850;  // the OEM code page of Western locales
   } else if (mode == CodePageMode::kSpecific && codePage == 2) {
     page = 10000;  // the Macintosh code page
+  }
+  if (page == 1252) {
+    return Windows1252Texts();
   }
   iconv_t converter = iconv_open("UTF-16LE", IconvName(page).c_str());
   if (converter == reinterpret_cast<iconv_t>(-1)) {

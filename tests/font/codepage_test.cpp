@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 namespace bitquill {
@@ -49,6 +52,30 @@ TEST(BuildCodeTexts, ConvertsEachModesCodePage) {
   const auto parallax = BuildCodeTexts(CodePageMode::kParallax, 850);
   ASSERT_TRUE(parallax.ok());
   EXPECT_EQ(parallax.value()[0], u"\uF000");
+}
+
+// The built-in Windows-1252 table gives what the system's converter gives,
+// undefined bytes included.
+TEST(BuildCodeTexts, Windows1252MatchesTheSystemConverter) {
+  const auto builtIn = BuildCodeTexts(CodePageMode::kSpecific, 1252);
+  ASSERT_TRUE(builtIn.ok());
+  iconv_t converter = iconv_open("UTF-16LE", "CP1252");
+  ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  for (int code = 1; code < 256; ++code) {
+    char in[1] = {static_cast<char>(code)};
+    char out[4] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const bool converted = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != std::size_t(-1);
+    const char16_t expected = converted
+                                  ? static_cast<char16_t>(static_cast<unsigned char>(out[0]) |
+                                                          static_cast<unsigned char>(out[1]) << 8)
+                                  : static_cast<char16_t>(code);
+    EXPECT_EQ(builtIn.value()[code], std::u16string(1, expected)) << "byte " << code;
+  }
+  iconv_close(converter);
 }
 
 TEST(BuildCodeTexts, RefusesACodePageItCannotConvert) {
