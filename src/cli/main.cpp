@@ -9,12 +9,14 @@
 #include "cli/cliargs.h"
 #include "cli/clioutput.h"
 #include "cli/help.h"
+#include "cli/sheetcodec.h"
 #include "cli/verbs.h"
 #include "process/heaptuning.h"
 
 int main(int argc, char** argv) {
   using namespace bitquill::cli;
   bitquill::KeepFreedMemoryForReuse();
+  RememberCommandLine(argv);
   using Verb = int (*)(const std::vector<std::string>&);
   const std::map<std::string, Verb> verbs = {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},

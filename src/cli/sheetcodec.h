@@ -5,8 +5,13 @@
 
 namespace bitquill::cli {
 
-// The sheet image codec, loaded on first use from the image library beside
-// the program (<bindir>/../<libdir>/bitquill/libbitquill_sheetimage.so).
+// Keeps the command line, so an image verb can hand it on whole.
+void RememberCommandLine(char** argv);
+
+// The sheet image codec. The image helper (bitquill-cli-image) has it built
+// in. bitquill-cli itself loads no image library: for an image verb it runs
+// the helper beside it (<bindir>/../<libdir>/bitquill) on the same command
+// line, which does not return unless the helper cannot be started.
 Result<const SheetImageCodec*> SheetCodec();
 
 }  // namespace bitquill::cli

@@ -2,7 +2,7 @@
 # Installs the build into a temporary prefix and checks that every file is
 # where the desktop looks for it, that the validators the distributions use
 # accept the desktop entry and the metainfo, and that the installed
-# command-line tool finds its image library.
+# command-line tool finds its image helper.
 # Usage: installcheck.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(grep -m1 '^CMAKE_INSTALL_LIBDIR:' "$build/CMakeCache.txt" | cut -d= -f2)
 id=org.bitquill.Bitquill
 status=0
-for file in bin/bitquill bin/bitquill-cli "$libdir/bitquill/libbitquill_sheetimage.so" \
+for file in bin/bitquill bin/bitquill-cli "$libdir/bitquill/bitquill-cli-image" \
   share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
   share/icons/hicolor/256x256/apps/$id.png share/man/man1/bitquill.1 share/man/man1/bitquill-cli.1 \
