@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -127,6 +128,60 @@ void BM_PlainFreeTypeConverterFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlainFreeTypeConverterFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same comparisons with the tool and its baseline run in turn in each
+// iteration, so the machine's drift during a run weighs on both alike; the
+// counters give the two medians' ratio.
+void RunInTurn(benchmark::State& state, const std::vector<std::vector<std::string>>& tool,
+               const std::vector<std::string>& baseline) {
+  std::vector<double> toolTimes;
+  std::vector<double> baselineTimes;
+  for (auto _ : state) {
+    double before = ChildrenCpuSeconds();
+    for (const auto& words : tool) {
+      Run(words);
+    }
+    toolTimes.push_back(ChildrenCpuSeconds() - before);
+    before = ChildrenCpuSeconds();
+    Run(baseline);
+    baselineTimes.push_back(ChildrenCpuSeconds() - before);
+    state.SetIterationTime(toolTimes.back());
+  }
+  const auto median = [](std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+  };
+  const double toolMedian = median(toolTimes);
+  const double baselineMedian = median(baselineTimes);
+  state.counters["tool_ms"] = toolMedian * 1e3;
+  state.counters["baseline_ms"] = baselineMedian * 1e3;
+  state.counters["ratio"] = toolMedian / baselineMedian;
+}
+
+void BM_InTurn_ExportCAgainstPlainCopy(benchmark::State& state) {
+  Prepare();
+  RunInTurn(state,
+            {{BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c", "-o",
+              Scratch("small.h")}},
+            {BITQUILL_PLAINCOPY_PATH, Scratch("small.bqd"), Scratch("copy.bqd")});
+}
+BENCHMARK(BM_InTurn_ExportCAgainstPlainCopy)
+    ->UseManualTime()
+    ->Iterations(101)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_InTurn_CaptureFileThenExportCAgainstConverter(benchmark::State& state) {
+  RunInTurn(state,
+            {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", "16", "-o",
+              Scratch("captured.bqd")},
+             {BITQUILL_CLI_PATH, "export", Scratch("captured.bqd"), "--format", "c", "-o",
+              Scratch("captured.h")}},
+            {BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
+}
+BENCHMARK(BM_InTurn_CaptureFileThenExportCAgainstConverter)
+    ->UseManualTime()
+    ->Iterations(101)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bitquill::bench

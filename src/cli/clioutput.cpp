@@ -1,7 +1,6 @@
 #include "cli/clioutput.h"
 
 #include <cstdio>
-#include <iostream>
 
 #include "cli/cliargs.h"
 #include "font/fileio.h"
@@ -19,13 +18,21 @@ Status WriteOutput(const std::optional<std::string>& path, std::span<const std::
   return Status::Ok();
 }
 
+void PrintOut(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void PrintErr(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 int Fail(const std::string& message) {
-  std::cerr << message << '\n';
+  PrintErr(message + '\n');
   return kExitFailure;
 }
 
 int UsageError() {
-  std::cerr << UsageText();
+  PrintErr(UsageText());
   return kExitUsage;
 }
 

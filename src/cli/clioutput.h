@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "font/result.h"
 
@@ -12,6 +13,11 @@ namespace bitquill::cli {
 // Writes a verb's result to the file named with -o (through a temporary file
 // and a rename) or, without -o, to standard output.
 Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes);
+
+// Prints text on standard output or standard error, through C stdio: the
+// tool links no C++ streams, whose set-up every run would pay for.
+void PrintOut(std::string_view text);
+void PrintErr(std::string_view text);
 
 // Prints a failure's message as one line on stderr; returns the failure exit code.
 int Fail(const std::string& message);

@@ -1,7 +1,4 @@
 #include <cstdio>
-#include <iomanip>
-#include <iostream>
-#include <sstream>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -16,9 +13,9 @@ namespace bitquill::cli {
 namespace {
 
 std::string HexColor(Color color) {
-  std::ostringstream text;
-  text << "0x" << std::uppercase << std::hex << std::setw(6) << std::setfill('0') << color;
-  return text.str();
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(color));
+  return text;
 }
 
 }  // namespace
@@ -59,14 +56,13 @@ int InfoVerb(const std::vector<std::string>& words) {
   if (!font) {
     return Fail(font.message());
   }
-  std::cout << "version: " << font->formatVersion << '\n'
-            << "cell: " << font->cellWidth << 'x' << font->cellHeight << '\n'
-            << "range: " << font->firstChar << '-' << font->lastChar << '\n'
-            << "name: " << Utf16ToUtf8(font->fontName) << '\n'
-            << "pitch: " << (font->variablePitch ? "variable" : "fixed") << '\n'
-            << "background: " << HexColor(font->backColor) << '\n'
-            << "foreground: " << HexColor(font->foreColor) << '\n';
-  return std::cout.flush() ? kExitOk : kExitFailure;
+  const auto number = [](auto value) { return std::to_string(value); };
+  PrintOut("version: " + number(font->formatVersion) + "\ncell: " + number(font->cellWidth) + 'x' +
+           number(font->cellHeight) + "\nrange: " + number(font->firstChar) + '-' +
+           number(font->lastChar) + "\nname: " + Utf16ToUtf8(font->fontName) +
+           "\npitch: " + (font->variablePitch ? "variable" : "fixed") + "\nbackground: " +
+           HexColor(font->backColor) + "\nforeground: " + HexColor(font->foreColor) + '\n');
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFailure;
 }
 
 int ConvertVerb(const std::vector<std::string>& words) {

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"

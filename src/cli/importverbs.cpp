@@ -1,4 +1,3 @@
-#include <iostream>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -22,7 +21,7 @@ Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) 
     return Error{outcome.message()};
   }
   if (outcome->reportsComplete) {
-    std::cout << kImportComplete << '\n';
+    PrintOut(std::string(kImportComplete) + '\n');
   }
   return Status::Ok();
 }
@@ -62,7 +61,7 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
     return Fail(outcome.message());
   }
   if (outcome->unplaced > 0) {
-    std::cerr << UnplacedMessage(outcome->unplaced, codePageName) << '\n';
+    PrintErr(UnplacedMessage(outcome->unplaced, codePageName) + '\n');
   }
   return WriteDocumentTo(args.Value("-o"), font);
 }

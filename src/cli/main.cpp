@@ -1,7 +1,7 @@
 // bitquill-cli: the font document, export, import and capture engines for build scripts.
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
   const std::string verb = argv[1];
   const std::vector<std::string> words(argv + 2, argv + argc);
   if (verb == "--help" || verb == "-h" || (verb == "help" && words.empty())) {
-    std::cout << UsageText();
+    PrintOut(UsageText());
     return kExitOk;
   }
   if (verb == "--manpage" && words.empty()) {
-    std::cout << ManPage();  // for the build, which installs it as bitquill-cli(1)
+    PrintOut(ManPage());  // for the build, which installs it as bitquill-cli(1)
     return kExitOk;
   }
   // "help VERB" and "VERB --help": that verb's usage and options.
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (!help) {
       return UsageError();
     }
-    std::cout << *help;
+    PrintOut(*help);
     return kExitOk;
   }
   const auto it = verbs.find(verb);

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <string>
 
 #include "cli/sheetcodec.h"
@@ -38,7 +38,7 @@ Result<const SheetImageCodec*> SheetCodec() {
   if (commandLine == nullptr) {
     return Error{"The image support cannot be loaded: no command line."};
   }
-  std::cout.flush();
+  std::fflush(stdout);
   ::execv(helper.c_str(), commandLine);
   return Error{"The image support cannot be loaded: " + helper + ": " + std::strerror(errno)};
 }

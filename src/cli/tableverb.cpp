@@ -1,4 +1,3 @@
-#include <iostream>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -138,7 +137,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
     return Fail(applied.message());
   }
   if (glyphs->leftover > 0) {
-    std::cerr << LeftoverMessage(glyphs.value()) << '\n';
+    PrintErr(LeftoverMessage(glyphs.value()) + '\n');
   }
   return WriteDocumentTo(args->Value("-o"), font);
 }

@@ -16,7 +16,7 @@ namespace bitquill {
 // The font sheet image: the 256 cells as 32 columns by 8 rows, each cell the
 // font's cell size, code c at column c mod 32 and row c div 32. Its layout
 // lives here; the codec (BMP and PNG through Qt's image classes) lives in the
-// image library, which the command line loads only for its image verbs.
+// image layer, which the command line reaches only for its image verbs.
 inline constexpr int kSheetColumns = 32;
 inline constexpr int kSheetRows = 8;
 
@@ -38,7 +38,7 @@ struct SheetImport {
 // cell width, the colours become white and black and the range 0..255.
 void ApplySheetImage(SheetImport import, FontModel& font);
 
-// The image library's two functions, as the command line finds them in it.
+// The image codec's two functions.
 struct SheetImageCodec {
   Result<std::vector<std::uint8_t>> (*encode)(const FontModel& font, std::string_view format);
   Result<SheetImport> (*read)(std::span<const std::uint8_t> bytes);

@@ -16,7 +16,7 @@ for file in bin/bitquill bin/bitquill-cli "$libdir/bitquill/bitquill-cli-image" 
   share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
   share/icons/hicolor/256x256/apps/$id.png share/man/man1/bitquill.1 share/man/man1/bitquill-cli.1 \
-  share/doc/bitquill/LICENSE; do
+  share/doc/bitquill/LICENSE share/doc/bitquill/THIRD-PARTY; do
   if [[ ! -e $prefix/$file ]]; then
     echo "missing: $file" >&2
     status=1
