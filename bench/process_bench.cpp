@@ -66,72 +66,9 @@ void Prepare() {
   (void)done;
 }
 
-void BM_Cli_New(benchmark::State& state) {
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_CLI_PATH, "new", "-o", Scratch("new.bqd")});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_Cli_New)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_Cli_Info(benchmark::State& state) {
-  Prepare();
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_CLI_PATH, "info", Scratch("small.bqd")});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_Cli_Info)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_Cli_ExportC(benchmark::State& state) {
-  Prepare();
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c", "-o",
-         Scratch("small.h")});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_Cli_ExportC)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Baseline for new, info and export: read the 8 x 16 document, write a file.
-void BM_PlainCopyFloor(benchmark::State& state) {
-  Prepare();
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_PLAINCOPY_PATH, Scratch("small.bqd"), Scratch("copy.bqd")});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_PlainCopyFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// Two processes, as a build script runs them.
-void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", "16", "-o",
-         Scratch("captured.bqd")});
-    Run({BITQUILL_CLI_PATH, "export", Scratch("captured.bqd"), "--format", "c", "-o",
-         Scratch("captured.h")});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_Cli_CaptureFileThenExportC)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_PlainFreeTypeConverterFloor(benchmark::State& state) {
-  for (auto _ : state) {
-    const double before = ChildrenCpuSeconds();
-    Run({BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
-    state.SetIterationTime(ChildrenCpuSeconds() - before);
-  }
-}
-BENCHMARK(BM_PlainFreeTypeConverterFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-// The same comparisons with the tool and its baseline run in turn in each
-// iteration, so the machine's drift during a run weighs on both alike; the
-// counters give the two medians' ratio.
+// The tool and its baseline run in turn in each iteration, so the machine's
+// drift during a run weighs on both alike. The time is the tool's; the
+// counters give both medians and their ratio.
 void RunInTurn(benchmark::State& state, const std::vector<std::vector<std::string>>& tool,
                const std::vector<std::string>& baseline) {
   std::vector<double> toolTimes;
@@ -158,19 +95,31 @@ void RunInTurn(benchmark::State& state, const std::vector<std::vector<std::strin
   state.counters["ratio"] = toolMedian / baselineMedian;
 }
 
-void BM_InTurn_ExportCAgainstPlainCopy(benchmark::State& state) {
+// Baseline for new, info and export: read the 8 x 16 document, write a file.
+std::vector<std::string> PlainCopy() {
+  return {BITQUILL_PLAINCOPY_PATH, Scratch("small.bqd"), Scratch("copy.bqd")};
+}
+
+void BM_Cli_New(benchmark::State& state) {
+  Prepare();
+  RunInTurn(state, {{BITQUILL_CLI_PATH, "new", "-o", Scratch("new.bqd")}}, PlainCopy());
+}
+
+void BM_Cli_Info(benchmark::State& state) {
+  Prepare();
+  RunInTurn(state, {{BITQUILL_CLI_PATH, "info", Scratch("small.bqd")}}, PlainCopy());
+}
+
+void BM_Cli_ExportC(benchmark::State& state) {
   Prepare();
   RunInTurn(state,
             {{BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c", "-o",
               Scratch("small.h")}},
-            {BITQUILL_PLAINCOPY_PATH, Scratch("small.bqd"), Scratch("copy.bqd")});
+            PlainCopy());
 }
-BENCHMARK(BM_InTurn_ExportCAgainstPlainCopy)
-    ->UseManualTime()
-    ->Iterations(101)
-    ->Unit(benchmark::kMillisecond);
 
-void BM_InTurn_CaptureFileThenExportCAgainstConverter(benchmark::State& state) {
+// Two processes, as a build script runs them, against the one-process C converter.
+void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
   RunInTurn(state,
             {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", "16", "-o",
               Scratch("captured.bqd")},
@@ -178,7 +127,11 @@ void BM_InTurn_CaptureFileThenExportCAgainstConverter(benchmark::State& state) {
               Scratch("captured.h")}},
             {BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
 }
-BENCHMARK(BM_InTurn_CaptureFileThenExportCAgainstConverter)
+
+BENCHMARK(BM_Cli_New)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli_Info)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli_ExportC)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli_CaptureFileThenExportC)
     ->UseManualTime()
     ->Iterations(101)
     ->Unit(benchmark::kMillisecond);

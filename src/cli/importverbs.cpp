@@ -26,12 +26,9 @@ Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) 
   return Status::Ok();
 }
 
-Status ImportSheet(std::span<const std::uint8_t> bytes, FontModel& font) {
-  const Result<const SheetImageCodec*> codec = SheetCodec();
-  if (!codec) {
-    return Error{codec.message()};
-  }
-  Result<SheetImport> sheet = codec.value()->read(bytes);
+Status ImportSheet(const SheetImageCodec& codec, std::span<const std::uint8_t> bytes,
+                   FontModel& font) {
+  Result<SheetImport> sheet = codec.read(bytes);
   if (!sheet) {
     return Error{sheet.message()};
   }
@@ -87,6 +84,14 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (!textMode && mode != "sheet") {
     return UsageError();
   }
+  // Before any file is read: in bitquill-cli this hands the command to the image helper.
+  const Result<const SheetImageCodec*> codec =
+      mode == "sheet"
+          ? SheetCodec()
+          : Result<const SheetImageCodec*>(static_cast<const SheetImageCodec*>(nullptr));
+  if (!codec) {
+    return Fail(codec.message());
+  }
   Result<FontModel> starting = StartingFont(args->Value("--into"));
   if (!starting) {
     return Fail(starting.message());
@@ -98,7 +103,7 @@ int ImportVerb(const std::vector<std::string>& words) {
     return Fail(mode == "sheet" ? input.message() : std::string(kFailedToOpenFilename));
   }
   const Status imported = mode == "sheet"
-                              ? ImportSheet(input.value(), doc)
+                              ? ImportSheet(*codec.value(), input.value(), doc)
                               : ImportText(*textMode, LoadImportText(input.value()), doc);
   if (!imported) {
     return Fail(imported.message());
@@ -116,13 +121,14 @@ int SheetVerb(const std::vector<std::string>& words) {
   if (!format) {
     return Fail(kSheetNeedsImageExtension);
   }
-  const Result<FontModel> font = LoadDocument(args->positional[0]);
-  if (!font) {
-    return Fail(font.message());
-  }
+  // Before any file is read: in bitquill-cli this hands the command to the image helper.
   const Result<const SheetImageCodec*> codec = SheetCodec();
   if (!codec) {
     return Fail(codec.message());
+  }
+  const Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (!font) {
+    return Fail(font.message());
   }
   const Result<std::vector<std::uint8_t>> image = codec.value()->encode(font.value(), *format);
   if (!image) {

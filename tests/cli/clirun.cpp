@@ -25,7 +25,7 @@ std::string ReadText(const std::string& path) {
   return Slurp(path);
 }
 
-CliRun RunCli(const std::vector<std::string>& args) {
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
   char outName[] = "/tmp/bitquill-cli-out-XXXXXX";
   char errName[] = "/tmp/bitquill-cli-err-XXXXXX";
   const int outFd = ::mkstemp(outName);
@@ -37,7 +37,7 @@ CliRun RunCli(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
 
-  std::vector<std::string> words = {BITQUILL_CLI};
+  std::vector<std::string> words = {program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) {
@@ -47,7 +47,7 @@ CliRun RunCli(const std::vector<std::string>& args) {
 
   CliRun run;
   pid_t pid = 0;
-  if (::posix_spawn(&pid, BITQUILL_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+  if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -60,6 +60,10 @@ CliRun RunCli(const std::vector<std::string>& args) {
   ::unlink(outName);
   ::unlink(errName);
   return run;
+}
+
+CliRun RunCli(const std::vector<std::string>& args) {
+  return RunProgram(BITQUILL_CLI, args);
 }
 
 void TempDirTest::SetUp() {

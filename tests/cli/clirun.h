@@ -14,7 +14,10 @@ struct CliRun {
   std::string err;
 };
 
-// Runs bitquill-cli with `args` (no shell), stdin from /dev/null, and collects both streams.
+// Runs `program` with `args` (no shell), stdin from /dev/null, and collects both streams.
+CliRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+// RunProgram for the bitquill-cli under test.
 CliRun RunCli(const std::vector<std::string>& args);
 
 std::string ReadText(const std::string& path);

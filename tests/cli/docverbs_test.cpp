@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -153,21 +152,11 @@ TEST_F(CliDocVerbs, ImageVerbWithoutItsHelperFailsClearly) {
   const std::string alone = Path("bin/bitquill-cli");
   fs::create_directories(Path("bin"));
   fs::copy_file(BITQUILL_CLI, alone);
-  const auto run = [](const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-      output += buffer;
-    }
-    const int status = pipe != nullptr ? pclose(pipe) : -1;
-    return std::make_pair(WEXITSTATUS(status), output);
-  };
-  ASSERT_EQ(run(alone + " new -o " + Path("n.bqd")).first, 0);
-  const auto [exitCode, output] = run(alone + " sheet " + Path("n.bqd") + " -o " + Path("n.png"));
-  EXPECT_EQ(exitCode, 1);
-  EXPECT_NE(output.find("The image support cannot be loaded: "), std::string::npos) << output;
-  EXPECT_NE(output.find("bitquill-cli-image: No such file or directory"), std::string::npos);
+  ASSERT_EQ(RunProgram(alone, {"new", "-o", Path("n.bqd")}).exitCode, 0);
+  const CliRun sheet = RunProgram(alone, {"sheet", Path("n.bqd"), "-o", Path("n.png")});
+  EXPECT_EQ(sheet.exitCode, 1);
+  EXPECT_NE(sheet.err.find("The image support cannot be loaded: "), std::string::npos) << sheet.err;
+  EXPECT_NE(sheet.err.find("bitquill-cli-image: No such file or directory"), std::string::npos);
   EXPECT_FALSE(fs::exists(Path("n.png")));
 }
 
