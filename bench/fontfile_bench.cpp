@@ -128,7 +128,7 @@ BENCHMARK(BM_PackBitsFloor_128)->Unit(benchmark::kMillisecond);
 
 void BM_GfxWrite_32(benchmark::State& state) {
   for (auto _ : state) {
-    auto text = WriteGfxHeader(SmallStrokeFont(), 0, 255);
+    auto text = WriteGfxHeader(SmallStrokeFont(), 0, 255, "Small32px");
     benchmark::DoNotOptimize(text.ok());
   }
 }

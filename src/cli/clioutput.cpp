@@ -11,7 +11,8 @@ Status WriteOutput(const std::optional<std::string>& path, std::span<const std::
   if (path) {
     return WriteFileAtomically(*path, bytes);
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+  // An empty span may have no data pointer, which fwrite must not see.
+  if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ||
       std::fflush(stdout) != 0) {
     return Error{"Cannot write to standard output."};
   }

@@ -31,10 +31,11 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
 }  // namespace
 
 int ExportVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(
-      words, {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage", "-o"},
-      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
-       "--line-units", "--pad-first"});
+  const auto args = ParseArguments(words,
+                                   {"--format", "--preset", "--scan", "--unit", "--bpp", "--range",
+                                    "--codepage", "--symbol", "--label", "-o"},
+                                   {"--header", "--width-table", "--offset-table", "--width-prefix",
+                                    "--variable", "--line-units", "--pad-first"});
   if (!args || args->positional.size() != 1 ||
       args->Value("--format").has_value() == args->Value("--preset").has_value()) {
     return UsageError();
@@ -73,6 +74,11 @@ int ExportVerb(const std::vector<std::string>& words) {
   settings.variableSize = args->Flag("--variable");
   settings.lineUnits = args->Flag("--line-units");
   settings.padFirst = args->Flag("--pad-first");
+  settings.symbol = args->Value("--symbol").value_or("");
+  settings.label = args->Value("--label").value_or("");
+  if (args->Value("--symbol") == "") {
+    return Fail("The symbol \"\" is not a C identifier.");
+  }
   // The range fills the dialog's Start and End boxes; without it they hold the font's range.
   ExportFields fields{
       settings, ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(font->firstChar)),

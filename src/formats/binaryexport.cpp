@@ -17,51 +17,61 @@ std::uint8_t Byte(int value) {
 
 }  // namespace
 
-std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportSettings& settings) {
+BinaryExportParts BuildBinaryExportParts(const FontModel& font, const ExportSettings& settings) {
   const UnitLayout layout = UnitLayoutOf(settings);
   const PixelLevels levels(font.backColor, font.foreColor, settings.bitsPerPixel);
-  const int nBytesOut = layout.nBytesOut;
   const int first = settings.startChar;
   const int last = settings.endChar;
-  std::vector<std::uint8_t> out;
-
-  std::size_t size = kExportHeaderBytes + kWidthTableBytes;
-  for (int code = first; code <= last; ++code) {
-    size += kOffsetEntryBytes +
-            static_cast<std::size_t>(nBytesOut) *
-                (1 + UnitCount(ExportWidth(font, settings, code), font.cellHeight, layout));
-  }
-  out.reserve(size);
-
+  BinaryExportParts parts;
+  parts.nBytesOut = layout.nBytesOut;
   if (settings.includeHeader) {
-    out.insert(out.end(), {'B', 'Q', 'D', '1'});
-    out.insert(out.end(), {Byte(first), Byte(last), Byte(font.cellHeight), Byte(font.cellWidth),
-                           Byte(nBytesOut), Byte(settings.variableSize ? 1 : 0),
-                           Byte(settings.bitsPerPixel), Byte(settings.includeOffsetTable ? 1 : 0)});
+    parts.header = {'B',
+                    'Q',
+                    'D',
+                    '1',
+                    Byte(first),
+                    Byte(last),
+                    Byte(font.cellHeight),
+                    Byte(font.cellWidth),
+                    Byte(layout.nBytesOut),
+                    Byte(settings.variableSize ? 1 : 0),
+                    Byte(settings.bitsPerPixel),
+                    Byte(settings.includeOffsetTable ? 1 : 0)};
   }
   if (settings.includeWidthTable) {
     for (int code = 0; code < kCharCount; ++code) {
-      out.push_back(Byte(font.charWidth[code]));
+      parts.widths.push_back(Byte(font.charWidth[code]));
     }
   }
   if (settings.includeOffsetTable) {
-    const std::vector<std::uint32_t> offsets = DataOffsets(font, settings, nBytesOut);
+    const std::vector<std::uint32_t> offsets = DataOffsets(font, settings, layout.nBytesOut);
     for (int code = first; code <= last; ++code) {
       const std::uint32_t offset = offsets[static_cast<std::size_t>(code - first)];
-      out.insert(out.end(), {Byte(ExportWidth(font, settings, code)), Byte(offset >> 16),
-                             Byte(offset >> 8), Byte(offset)});
+      const auto width = static_cast<std::uint32_t>(Byte(ExportWidth(font, settings, code)));
+      parts.offsets.push_back(width << 24 | (offset & 0xFFFFFF));
     }
   }
-  std::vector<std::uint32_t> units;
   for (int code = first; code <= last; ++code) {
+    std::vector<std::uint32_t>& units = parts.units.emplace_back();
     if (settings.includeWidthPrefix) {
-      AppendUnit(out, static_cast<std::uint32_t>(font.charWidth[code]), nBytesOut);
+      units.push_back(static_cast<std::uint32_t>(font.charWidth[code]));
     }
-    units.clear();
     PackGlyph(font.glyphs[code], ExportWidth(font, settings, code), font.cellHeight, layout, levels,
               units);
+  }
+  return parts;
+}
+
+std::vector<std::uint8_t> BuildBinaryExport(const FontModel& font, const ExportSettings& settings) {
+  const BinaryExportParts parts = BuildBinaryExportParts(font, settings);
+  std::vector<std::uint8_t> out(parts.header.begin(), parts.header.end());
+  out.insert(out.end(), parts.widths.begin(), parts.widths.end());
+  for (const std::uint32_t entry : parts.offsets) {
+    AppendUnit(out, entry, 4);
+  }
+  for (const std::vector<std::uint32_t>& units : parts.units) {
     for (const std::uint32_t unit : units) {
-      AppendUnit(out, unit, nBytesOut);
+      AppendUnit(out, unit, parts.nBytesOut);
     }
   }
   return out;

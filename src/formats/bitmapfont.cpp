@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "font/textcodec.h"
+
 namespace bitquill {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -22,10 +24,23 @@ Status CheckBitmapCell(const BitmapFont& font) {
   return Status::Ok();
 }
 
+std::u16string FontNameOf(std::string_view bytes) {
+  // Valid UTF-8 comes back unchanged through UTF-16; anything else does not.
+  std::u16string utf16 = Utf8ToUtf16(bytes);
+  if (Utf16ToUtf8(utf16) == bytes) {
+    return utf16;
+  }
+  std::u16string latin1;
+  for (const char c : bytes) {
+    latin1 += static_cast<char16_t>(static_cast<unsigned char>(c));
+  }
+  return latin1;
+}
+
 BitmapFontOutcome ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                   FontModel& font) {
   font.InitBlankFont(bitmap.cellWidth, bitmap.cellHeight);
-  font.fontName.assign(bitmap.familyName.begin(), bitmap.familyName.end());
+  font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = bitmap.ascent;
   BitmapFontOutcome outcome;
   // The glyph of each slot: by its code in an 8-bit font; in a Unicode font,

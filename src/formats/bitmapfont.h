@@ -45,6 +45,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);
 
+// A font file's name as text: its bytes as UTF-8 when they are valid UTF-8,
+// else as ISO-8859-1.
+std::u16string FontNameOf(std::string_view bytes);
+
 // How many glyphs found no slot: a Unicode glyph whose character the code
 // page does not hold.
 struct BitmapFontOutcome {

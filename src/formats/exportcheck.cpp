@@ -1,6 +1,7 @@
 #include "formats/exportcheck.h"
 
 #include "font/fontmodel.h"
+#include "formats/cname.h"
 
 namespace bitquill {
 
@@ -12,6 +13,19 @@ FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields) {
       !ReadFieldInRange(fields.end, kMinCharCode, kMaxCharCode, static_cast<int>(ExportField::kEnd),
                         settings.endChar, error)) {
     return FieldCheck<ExportSettings>::Refused(error.message, error.field);
+  }
+  const bool custom = !settings.usePreset;
+  if (custom && UsesSymbol(settings.exportFormat) && !settings.symbol.empty() &&
+      !IsCIdentifier(settings.symbol)) {
+    return FieldCheck<ExportSettings>::Refused(
+        "The symbol \"" + settings.symbol + "\" is not a C identifier.",
+        static_cast<int>(ExportField::kSymbol));
+  }
+  if (custom && UsesLabel(settings.exportFormat) && !settings.label.empty() &&
+      !IsCIdentifier(settings.label)) {
+    return FieldCheck<ExportSettings>::Refused(
+        "The label \"" + settings.label + "\" is not a C identifier.",
+        static_cast<int>(ExportField::kLabel));
   }
   return FieldCheck<ExportSettings>{settings, {}};
 }

@@ -14,10 +14,12 @@ struct ExportFields {
   std::u16string end;
 };
 
-enum class ExportField { kStart, kEnd };
+enum class ExportField { kStart, kEnd, kSymbol, kLabel };
 
-// Start, then End, each read and checked against 0..255; the settings with
-// that range, or the first refused field.
+// Start, then End, each read and checked against 0..255, then the symbol of
+// the C outputs and the label of the assembler texts (when the chosen format
+// takes one and it is not empty), each a C identifier; the settings with that
+// range, or the first refused field.
 FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields);
 
 }  // namespace bitquill

@@ -2,6 +2,8 @@
 
 #include "formats/bdffont.h"
 #include "formats/binaryexport.h"
+#include "formats/cname.h"
+#include "formats/csource.h"
 #include "formats/exporttext.h"
 #include "formats/gfxfont.h"
 #include "formats/hirestext.h"
@@ -55,7 +57,8 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
       return File(std::move(bytes.value()), "PSF Fonts (*.psf)", "psf");
     }
     case ExportFormat::kGfxHeader: {
-      const Result<std::string> text = WriteGfxHeader(font, settings.startChar, settings.endChar);
+      const Result<std::string> text =
+          WriteGfxHeader(font, settings.startChar, settings.endChar, SymbolOf(font, settings));
       if (!text) {
         return Error{text.message()};
       }
@@ -90,6 +93,10 @@ Result<ExportOutput> RunPreset(const FontModel& font, PresetType preset) {
 
 }  // namespace
 
+std::string SymbolOf(const FontModel& font, const ExportSettings& settings) {
+  return settings.symbol.empty() ? DefaultSymbol(font.fontName, font.cellHeight) : settings.symbol;
+}
+
 Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings) {
   if (settings.usePreset) {
@@ -100,6 +107,10 @@ Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
   }
   if (settings.exportFormat == ExportFormat::kBinaryFile) {
     return DataFile(BuildBinaryExport(font, settings));
+  }
+  if (settings.exportFormat == ExportFormat::kCSource) {
+    return AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings)), "C Headers (*.h)",
+                     "h");
   }
   return Text(BuildExportText(font, title, settings));
 }

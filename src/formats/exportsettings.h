@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "font/choice.h"
 #include "font/codepage.h"
@@ -20,6 +21,7 @@ enum class ExportFormat {
   kBdfFont,
   kPsfFont,
   kGfxHeader,
+  kCSource,
 };
 enum class ScanDirection {
   kTopLeftHorizontal,
@@ -38,7 +40,7 @@ inline constexpr Choices<PresetType, 3> kPresetChoices = {{
     {PresetType::kXmlFile, "XML Format Text File", "xml"},
     {PresetType::kRomFont, "Parallax Propeller ROM Font", "rom"},
 }};
-inline constexpr Choices<ExportFormat, 8> kFormatChoices = {{
+inline constexpr Choices<ExportFormat, 9> kFormatChoices = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex"},
     {ExportFormat::kCText, "C Text", "c"},
     {ExportFormat::kBinaryFile, "Binary File", "binary"},
@@ -47,12 +49,22 @@ inline constexpr Choices<ExportFormat, 8> kFormatChoices = {{
     {ExportFormat::kBdfFont, "BDF Font", "bdf"},
     {ExportFormat::kPsfFont, "PSF Font", "psf"},
     {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx"},
+    {ExportFormat::kCSource, "C Source", "c-source"},
 }};
 
 // The bitmap font formats, written as files of their own.
 inline constexpr bool IsFontFileFormat(ExportFormat format) {
   return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
          format == ExportFormat::kGfxHeader;
+}
+// The formats that name their data with a C symbol.
+inline constexpr bool UsesSymbol(ExportFormat format) {
+  return format == ExportFormat::kGfxHeader || format == ExportFormat::kCSource;
+}
+// The assembler texts that can start with a label.
+inline constexpr bool UsesLabel(ExportFormat format) {
+  return format == ExportFormat::kPropellerHex || format == ExportFormat::kPropellerBinary ||
+         format == ExportFormat::kAssembly8088;
 }
 inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
     {ScanDirection::kTopLeftHorizontal, "Start Top-Left, Scan Horizontal", "tl-h"},
@@ -97,6 +109,10 @@ struct ExportSettings {
   bool padFirst = false;
   // BDF and PSF: the code page of the characters written (none: slot numbers).
   std::optional<FontCodePage> codePage;
+  // C Source and GFX: the data's C name (empty: the font's default symbol).
+  std::string symbol;
+  // Propeller and assembly texts: a label naming the first byte (empty: none).
+  std::string label;
 };
 
 // Bytes in one data unit: 1, 2 or 4.

@@ -36,6 +36,7 @@ TextSyntax SyntaxOf(ExportFormat format, int nBytesOut) {
     case ExportFormat::kBdfFont:  // written by their own writers, never as this text
     case ExportFormat::kPsfFont:
     case ExportFormat::kGfxHeader:
+    case ExportFormat::kCSource:
       break;
   }
   constexpr std::string_view starts[] = {"byte    ", "word    ", "long    "};
@@ -70,6 +71,13 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
     out.Reserve(estimate);
   }
 
+  // A label makes the text a block that pastes as it is: a Spin DAT section
+  // whose label names its first byte, or an assembler label.
+  if (!settings.label.empty() && settings.exportFormat == ExportFormat::kAssembly8088) {
+    out.Ascii(settings.label).Ascii(":").CrLf();
+  } else if (!settings.label.empty() && UsesLabel(settings.exportFormat)) {
+    out.Ascii("DAT").CrLf().Ascii(settings.label).CrLf();
+  }
   out.Ascii(syntax.comment).Ascii("Bitquill generated font text").CrLf();
   out.Ascii(syntax.comment).Ascii("Source: ").Text(title).CrLf();
   out.Ascii(syntax.comment).Ascii("Font Name: ").Text(font.fontName).CrLf();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "font/fontmodel.h"
 #include "font/result.h"
@@ -9,12 +10,16 @@ namespace bitquill {
 
 inline constexpr char kGfxTooLarge[] = "The font is too large for an Adafruit GFX header.";
 
-// Writes characters first..last of `font` as an Adafruit GFX font header: the bitmap,
-// glyph and font arrays (PROGMEM) for the library's own GFXglyph and GFXfont.
-// Each glyph's bitmap is its ink box, rows packed without padding, most
-// significant bit first, from a byte boundary; xOffset from the cursor,
-// yOffset from the baseline (negative above it); xAdvance the width; yAdvance
-// the cell height. Refused when the bitmap passes 65,535 bytes.
-Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last);
+// Writes characters first..last of `font` as an Adafruit GFX font header: the
+// bitmap, glyph and font arrays (PROGMEM) for the library's own GFXglyph and
+// GFXfont, named `symbol`. Each glyph's bitmap is its ink box, rows packed
+// without padding, most significant bit first, from a byte boundary. Placed
+// as Adafruit's own converter places them: xOffset from the cursor, yOffset
+// 1 - (rows of the box above the baseline), so a glyph's lowest row above the
+// baseline lands on the cursor's row; xAdvance the width; yAdvance the cell
+// height. A blank glyph has no bitmap. Refused when the bitmap passes 65,535
+// bytes.
+Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
+                                   std::string_view symbol);
 
 }  // namespace bitquill

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "formats/cname.h"
 #include "formats/exportcheck.h"
 #include "formats/packglyph.h"
 #include "view/bitorderpicture.h"
@@ -26,6 +27,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       start_(new QLineEdit),
       end_(new QLineEdit),
       codePage_(new QComboBox),
+      symbol_(new QLineEdit),
+      label_(new QLineEdit),
       lastUsed_(new QPushButton(QStringLiteral("Last Used"))),
       picture_(new BitOrderPicture) {
   setWindowTitle(QStringLiteral("Font Export"));
@@ -98,14 +101,26 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
                        QStringLiteral("parallax")});
   auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF):"));
   customLayout->addWidget(codePageLabel, row, 0);
-  customLayout->addWidget(codePage_, row, 1, 1, 4);
-  const auto followFormat = [this, codePageLabel] {
+  customLayout->addWidget(codePage_, row++, 1, 1, 4);
+  auto* symbolLabel = new QLabel(QStringLiteral("Symbol:"));
+  customLayout->addWidget(symbolLabel, row, 0);
+  customLayout->addWidget(symbol_, row++, 1, 1, 4);
+  auto* labelLabel = new QLabel(QStringLiteral("Label:"));
+  customLayout->addWidget(labelLabel, row, 0);
+  customLayout->addWidget(label_, row++, 1, 1, 4);
+  const auto followFormat = [this, codePageLabel, symbolLabel, labelLabel] {
     const std::optional<ExportFormat> format =
         ChosenValue(List(ExportList::kFormat), kFormatChoices);
     const bool fontFile =
         format && (*format == ExportFormat::kBdfFont || *format == ExportFormat::kPsfFont);
     codePage_->setEnabled(fontFile);
     codePageLabel->setEnabled(fontFile);
+    const bool symbol = format && UsesSymbol(*format);
+    symbol_->setEnabled(symbol);
+    symbolLabel->setEnabled(symbol);
+    const bool label = format && UsesLabel(*format);
+    label_->setEnabled(label);
+    labelLabel->setEnabled(label);
   };
   connect(List(ExportList::kFormat), &QComboBox::currentTextChanged, this, followFormat);
   followFormat();
@@ -152,6 +167,8 @@ void CFontExportDialog::Load(const FontModel& font) {
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
   codePage_->setCurrentIndex(0);
+  symbol_->setText(QString::fromStdString(DefaultSymbol(font.fontName, font.cellHeight)));
+  label_->clear();
   fontFirst_ = font.firstChar;
   fontLast_ = font.lastChar;
   ShowCharacter(font.glyphs[static_cast<std::size_t>(std::clamp(font.firstChar, 0, 255))],
@@ -199,6 +216,7 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kWidthTable)->setChecked(last.includeWidthTable);
   Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
   Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
+  label_->setText(QString::fromStdString(last.label));
   if (last.startChar >= fontFirst_ && last.endChar <= fontLast_ && last.startChar <= last.endChar) {
     start_->setText(QString::number(last.startChar));
     end_->setText(QString::number(last.endChar));
@@ -230,11 +248,17 @@ QString CFontExportDialog::Validate() {
       return QStringLiteral("Choose a code page from the list or enter its number.");
     }
   }
+  choices.symbol = symbol_->text().trimmed().toStdString();
+  choices.label = label_->text().trimmed().toStdString();
   fields.start = start_->text().toStdU16String();
   fields.end = end_->text().toStdU16String();
   const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
   if (!checked.ok()) {
-    (checked.error.field == static_cast<int>(ExportField::kStart) ? start_ : end_)->setFocus();
+    const std::map<ExportField, QLineEdit*> edits = {{ExportField::kStart, start_},
+                                                     {ExportField::kEnd, end_},
+                                                     {ExportField::kSymbol, symbol_},
+                                                     {ExportField::kLabel, label_}};
+    edits.at(static_cast<ExportField>(checked.error.field))->setFocus();
     return QString::fromStdString(checked.error.message);
   }
   checked_ = *checked.value;

@@ -59,6 +59,10 @@ class CFontExportDialog : public CheckedDialog {
   // The code page of the BDF and PSF formats: "None" (slot numbers),
   // "latin1", "default", "parallax", or a code page number typed in.
   QComboBox* CodePageList() const { return codePage_; }
+  // C Source and GFX: the data's C name, starting at the font's default symbol.
+  QLineEdit* SymbolEdit() const { return symbol_; }
+  // Propeller and assembly texts: a label naming the first byte, empty by default.
+  QLineEdit* LabelEdit() const { return label_; }
   QCheckBox* Option(ExportOption option) const;
   // Which bit is which: the cell of one character under the chosen scan
   // order, unit size and options. Load shows the range's first character.
@@ -75,6 +79,8 @@ class CFontExportDialog : public CheckedDialog {
   QLineEdit* start_;
   QLineEdit* end_;
   QComboBox* codePage_;
+  QLineEdit* symbol_;
+  QLineEdit* label_;
   QPushButton* lastUsed_;
   BitOrderPicture* picture_;
   std::optional<ExportSettings> last_;

@@ -42,6 +42,7 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.setValue(QStringLiteral("WidthTable"), export_.includeWidthTable);
   settings.setValue(QStringLiteral("LineUnits"), export_.lineUnits);
   settings.setValue(QStringLiteral("PadFirst"), export_.padFirst);
+  settings.setValue(QStringLiteral("Label"), QString::fromStdString(export_.label));
   settings.endGroup();
   settings.sync();
 }
@@ -66,6 +67,7 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
   last.includeWidthTable = settings.value(QStringLiteral("WidthTable")).toBool();
   last.lineUnits = settings.value(QStringLiteral("LineUnits")).toBool();
   last.padFirst = settings.value(QStringLiteral("PadFirst")).toBool();
+  last.label = settings.value(QStringLiteral("Label")).toString().toStdString();
   settings.endGroup();
   if (!complete) {
     return std::nullopt;

@@ -153,7 +153,7 @@ int main() {
     for (int yy = 0; yy < g.height; ++yy)
       for (int xx = 0; xx < g.width; ++xx, ++bit)
         if (font.bitmap[g.bitmapOffset + bit / 8] & (0x80 >> (bit % 8)))
-          cell[baseline + g.yOffset + yy][g.xOffset + xx] = '#';
+          cell[baseline - 1 + g.yOffset + yy][g.xOffset + xx] = '#';
     std::printf("%d %d\n", code, g.xAdvance);
     for (int y = 0; y < font.yAdvance; ++y) std::printf("%.*s\n", width, cell[y]);
   }

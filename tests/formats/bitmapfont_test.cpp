@@ -262,12 +262,12 @@ TEST(GfxHeader, PacksRowsWiderThanSixtyFourPixels) {
   font.fontName = u"Wide";
   font.glyphs['A'].SetPixel(0, 0, font.foreColor);
   font.glyphs['A'].SetPixel(69, 0, font.foreColor);
-  const auto header = WriteGfxHeader(font, 'A', 'A');
+  const auto header = WriteGfxHeader(font, 'A', 'A', "Wide2px");
   ASSERT_TRUE(header.ok());
   EXPECT_NE(header->find("  0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04\n"),
             std::string::npos)
       << header.value();
-  EXPECT_NE(header->find("{     0,  70,   1,  70,    0,   -2 }  // 0x41 'A'"), std::string::npos)
+  EXPECT_NE(header->find("{     0,  70,   1,  70,    0,   -1 }  // 0x41 'A'"), std::string::npos)
       << header.value();
 }
 
