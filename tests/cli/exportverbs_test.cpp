@@ -162,6 +162,49 @@ TEST_F(CliExport, TextOutsideLatin1IsRefusedAndNothingWritten) {
   EXPECT_FALSE(fs::exists(Path("euro.txt")));
 }
 
+// --label makes the assembler texts paste-ready; --symbol names the C outputs.
+TEST_F(CliExport, LabelsAndSymbols) {
+  const struct {
+    std::vector<std::string> options;
+    std::string begins;  // what the text starts with before the plain text
+  } labelled[] = {
+      {{"--format", "propeller-hex", "--label", "Font8"}, "DAT\r\nFont8\r\n'Bitquill"},
+      {{"--format", "propeller-binary", "--label", "_f"}, "DAT\r\n_f\r\n'Bitquill"},
+      {{"--format", "asm8088", "--label", "font"}, "font:\r\n; Bitquill"},
+      {{"--format", "c", "--label", "font"}, "//Bitquill"},  // C Text takes no label
+      {{"--format", "propeller-hex", "--label", ""}, "'Bitquill"},
+  };
+  for (const auto& [options, begins] : labelled) {
+    std::vector<std::string> words = {"export", Path("demo.bqd")};
+    words.insert(words.end(), options.begin(), options.end());
+    const CliRun run = RunCli(words);
+    ASSERT_EQ(run.exitCode, 0) << options[1] << run.err;
+    EXPECT_EQ(run.out.substr(0, begins.size()), begins) << options[1];
+  }
+  const CliRun named = RunCli({"export", Path("demo.bqd"), "--format", "c-source", "--symbol",
+                               "DemoFont", "-o", Path("demo.h")});
+  ASSERT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_NE(ReadText(Path("demo.h")).find("static const uint8_t DemoFont[]"), std::string::npos);
+  const CliRun gfx = RunCli({"export", Path("demo.bqd"), "--format", "gfx"});
+  EXPECT_NE(gfx.out.find("const GFXfont Demo2px PROGMEM"), std::string::npos) << gfx.out;
+
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--format", "c-source", "--symbol", "9lives"},
+       "The symbol \"9lives\" is not a C identifier."},
+      {{"--format", "gfx", "--symbol", "int"}, "The symbol \"int\" is not a C identifier."},
+      {{"--format", "gfx", "--symbol", ""}, "The symbol \"\" is not a C identifier."},
+      {{"--format", "asm8088", "--label", "a b"}, "The label \"a b\" is not a C identifier."},
+  };
+  for (const auto& [options, message] : refused) {
+    std::vector<std::string> words = {"export", Path("demo.bqd"), "-o", Path("x.h")};
+    words.insert(words.end(), options.begin(), options.end());
+    const CliRun run = RunCli(words);
+    EXPECT_EQ(run.exitCode, 1) << message;
+    EXPECT_EQ(run.err, message + "\n");
+    EXPECT_FALSE(fs::exists(Path("x.h"))) << message;
+  }
+}
+
 TEST_F(CliExport, WrongUsage) {
   const std::vector<std::vector<std::string>> cases = {
       {"export", Path("demo.bqd")},

@@ -7,10 +7,12 @@
 
 #include "font/fileio.h"
 #include "formats/bdffont.h"
+#include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
 #include "formats/gfxfont.h"
 #include "formats/gzip.h"
 #include "formats/psffont.h"
+#include "formats/textfile.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -100,6 +102,38 @@ TEST(BdfFont, PlacesGlyphsByTheirBoxesAgainstTheBaseline) {
             (std::vector<std::string>{".#...", "#.#..", "###..", "#.#..", ".....", "....."}));
   EXPECT_EQ(GlyphToArt(font.glyphs[103]),
             (std::vector<std::string>{".....", ".....", ".###.", ".#.#.", ".###.", "...#."}));
+}
+
+// A family name is UTF-8 when it is valid UTF-8, else ISO-8859-1; either way
+// the font exports in every format.
+TEST(BdfFont, NamesInUtf8OrLatin1ExportEverywhere) {
+  const std::pair<std::string, std::u16string> names[] = {
+      {"Caf\xe9", u"Caf\u00e9"},
+      {"Caf\xc3\xa9", u"Caf\u00e9"},
+      {"\xe2\x82", u"\u00e2\u0082"},  // a UTF-8 sequence cut short
+      {"Plain", u"Plain"},
+  };
+  for (const auto& [bytes, name] : names) {
+    std::string text = kSmallBdf;
+    text.replace(text.find("Tiny\""), 4, bytes);
+    const FontModel font = Import(FontFileKind::kBdf, AsBytes(text));
+    EXPECT_EQ(font.fontName, name) << bytes;
+    for (const auto& format : kFormatChoices) {
+      ExportSettings settings;
+      settings.usePreset = false;
+      settings.exportFormat = format.value;
+      settings.startChar = 65;
+      settings.endChar = 103;
+      const auto output = RunExport(font, u"t.bqd", settings);
+      ASSERT_TRUE(output.ok()) << format.cliName << ": " << output.message();
+      if (output->kind == ExportOutput::Kind::kText) {
+        EXPECT_TRUE(EncodeTextFile(output->text).ok()) << format.cliName;
+      }
+    }
+    ExportSettings xml;
+    xml.presetType = PresetType::kXmlFile;
+    EXPECT_TRUE(EncodeTextFile(RunExport(font, u"t.bqd", xml)->text).ok());
+  }
 }
 
 TEST(BdfFont, AUnicodeFontReachesTheSlotsThroughTheCodePage) {

@@ -186,6 +186,31 @@ TEST_F(FontWorkflows, ExportOkRunsTheHiResPresetOrItsMessage) {
             QStringList{QStringLiteral("Font must be at least 8x12 pixels to export")});
 }
 
+// Symbol starts at the font's default symbol, Label empty; each is checked
+// only for the formats that write it, and a refusal focuses its field.
+TEST_F(FontWorkflows, ExportDialogSymbolAndLabel) {
+  CFontExportDialog dialog;
+  Font().fontName = u"My Font";
+  dialog.Load(Font());
+  EXPECT_EQ(dialog.SymbolEdit()->text(), QStringLiteral("My_Font16px"));
+  EXPECT_EQ(dialog.LabelEdit()->text(), QString());
+  dialog.CustomRadio()->setChecked(true);
+  dialog.SymbolEdit()->setText(QStringLiteral("9x"));
+  dialog.LabelEdit()->setText(QStringLiteral("a-b"));
+  dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("Binary File"));
+  EXPECT_FALSE(dialog.SymbolEdit()->isEnabled());
+  EXPECT_EQ(dialog.Validate(), QString());  // neither is written
+  dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Source"));
+  EXPECT_TRUE(dialog.SymbolEdit()->isEnabled());
+  EXPECT_EQ(dialog.Validate(), QStringLiteral("The symbol \"9x\" is not a C identifier."));
+  dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("8088 Assembly Text"));
+  EXPECT_TRUE(dialog.LabelEdit()->isEnabled());
+  EXPECT_EQ(dialog.Validate(), QStringLiteral("The label \"a-b\" is not a C identifier."));
+  dialog.LabelEdit()->setText(QStringLiteral("font"));
+  EXPECT_EQ(dialog.Validate(), QString());
+  EXPECT_EQ(dialog.Settings().label, "font");
+}
+
 TEST_F(FontWorkflows, CustomTextExportEqualsTheCoresText) {
   DrawGlyph(Font(), 65, {"#.#"});
   scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
@@ -282,7 +307,8 @@ TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
     const char* start;
   } cases[] = {{"BDF Font", "latin1", "BDF Fonts (*.bdf) .bdf", "STARTFONT 2.1\n"},
                {"PSF Font", "None", "PSF Fonts (*.psf) .psf", "\x72\xb5\x4a\x86"},
-               {"Adafruit GFX Header", "None", "C Headers (*.h) .h", "const uint8_t New16px"}};
+               {"Adafruit GFX Header", "None", "C Headers (*.h) .h", "const uint8_t New16px"},
+               {"C Source", "None", "C Headers (*.h) .h", "/* Font \"New\""}};
   for (const auto& [format, codePage, filter, start] : cases) {
     scripted.On<CFontExportDialog>(
         [format = format, codePage = codePage](CFontExportDialog& dialog) {
