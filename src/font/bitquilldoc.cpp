@@ -37,9 +37,8 @@ std::vector<std::uint8_t> CBitquillDoc::Serialize() const {
   return out;
 }
 
-std::size_t CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
+void CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
   Serialize(out);
-  return sizeof(Color) * static_cast<std::size_t>(cellWidth);
 }
 
 void CBitquillDoc::LoadState(std::span<const std::uint8_t> state) {

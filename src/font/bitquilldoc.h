@@ -32,7 +32,7 @@ class CBitquillDoc : public FontModel, public CUndo {
   bool IsModified() const { return modified; }
 
  protected:
-  std::size_t StoreState(std::vector<std::uint8_t>& out) const override;
+  void StoreState(std::vector<std::uint8_t>& out) const override;
   void LoadState(std::span<const std::uint8_t> state) override;
 
  private:

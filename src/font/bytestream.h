@@ -8,13 +8,12 @@
 
 namespace bitquill {
 
-// Writes little-endian values into a buffer that the caller has sized in
-// advance, so a whole document is written without a reallocation.
+// Appends little-endian values to a byte vector.
 class ByteWriter {
  public:
-  explicit ByteWriter(std::uint8_t* out) : out_(out) {}
+  explicit ByteWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
-  void U8(std::uint8_t value) { *out_++ = value; }
+  void U8(std::uint8_t value) { out_.push_back(value); }
   void U16(std::uint16_t value) {
     U8(static_cast<std::uint8_t>(value));
     U8(static_cast<std::uint8_t>(value >> 8));
@@ -30,13 +29,12 @@ class ByteWriter {
   }
   void Bool(bool value) { U8(value ? 1 : 0); }
   void Bytes(const void* data, std::size_t count) {
-    std::memcpy(out_, data, count);
-    out_ += count;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out_.insert(out_.end(), bytes, bytes + count);
   }
-  std::uint8_t* Position() const { return out_; }
 
  private:
-  std::uint8_t* out_;
+  std::vector<std::uint8_t>& out_;
 };
 
 // Reads little-endian values from a byte span. Every read says whether the

@@ -33,8 +33,9 @@ std::size_t DocumentSize(const FontModel& font) {
 }
 
 void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out) {
-  out.resize(DocumentSize(font));
-  ByteWriter w(out.data());
+  out.clear();
+  out.reserve(DocumentSize(font));
+  ByteWriter w(out);
   w.I32(kDocumentVersion);
   w.I32(font.cellWidth);
   w.I32(font.cellHeight);
@@ -48,7 +49,13 @@ void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out) {
     w.I32(font.charWidth[code]);
     w.I32(font.charHeight[code]);
     const GlyphImage& glyph = font.glyphs[code];
-    if constexpr (std::endian::native == std::endian::little) {
+    if (glyph.Bits() == nullptr || glyph.Width() != font.cellWidth ||
+        glyph.Height() != font.cellHeight) {
+      // A model without its images (released, or never made) is written blank.
+      for (std::size_t i = 0; i < pixelCount; ++i) {
+        w.U32(font.backColor);
+      }
+    } else if constexpr (std::endian::native == std::endian::little) {
       w.Bytes(glyph.Bits(), pixelCount * sizeof(Color));
     } else {
       for (std::size_t i = 0; i < pixelCount; ++i) {

@@ -2,7 +2,6 @@
 
 #include <zstd.h>
 
-#include <algorithm>
 #include <cassert>
 #include <new>
 
@@ -11,38 +10,6 @@ namespace {
 
 // Level 1 compresses a font state about 165 : 1 in a few milliseconds.
 constexpr int kCompressionLevel = 1;
-
-void XorInto(std::uint8_t* __restrict dest, const std::uint8_t* __restrict src, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i) {
-    dest[i] ^= src[i];
-  }
-}
-
-// XORs each byte with the byte `rowBytes` before it. Works row by row from the
-// end backwards, so each row is XORed with the original row above it; the two
-// rows never overlap, which lets the compiler vectorise the loop.
-void EncodeRowDelta(std::vector<std::uint8_t>& bytes, std::size_t rowBytes) {
-  if (rowBytes == 0 || bytes.size() <= rowBytes) {
-    return;
-  }
-  std::uint8_t* data = bytes.data();
-  for (std::size_t row = (bytes.size() - 1) / rowBytes * rowBytes; row >= rowBytes;
-       row -= rowBytes) {
-    XorInto(data + row, data + row - rowBytes, std::min(rowBytes, bytes.size() - row));
-  }
-}
-
-// Undoes EncodeRowDelta: row by row from the front, each against the row
-// above it that is already decoded.
-void DecodeRowDelta(std::vector<std::uint8_t>& bytes, std::size_t rowBytes) {
-  if (rowBytes == 0) {
-    return;
-  }
-  std::uint8_t* data = bytes.data();
-  for (std::size_t row = rowBytes; row < bytes.size(); row += rowBytes) {
-    XorInto(data + row, data + row - rowBytes, std::min(rowBytes, bytes.size() - row));
-  }
-}
 
 }  // namespace
 
@@ -83,8 +50,7 @@ std::size_t CUndo::HistoryBytes() const {
 }
 
 void CUndo::TakeSnapshot() {
-  const std::size_t rowBytes = StoreState(codec->plain);
-  EncodeRowDelta(codec->plain, rowBytes);
+  StoreState(codec->plain);
   codec->packed.resize(ZSTD_compressBound(codec->plain.size()));
   const std::size_t size =
       ZSTD_compressCCtx(codec->compressor, codec->packed.data(), codec->packed.size(),
@@ -92,8 +58,8 @@ void CUndo::TakeSnapshot() {
   if (ZSTD_isError(size)) {
     throw std::bad_alloc();  // only a failed allocation inside zstd can get here
   }
-  PushUndo(State{{codec->packed.begin(), codec->packed.begin() + static_cast<std::ptrdiff_t>(size)},
-                 rowBytes});
+  PushUndo(
+      State{{codec->packed.begin(), codec->packed.begin() + static_cast<std::ptrdiff_t>(size)}});
   redoList.clear();
 }
 
@@ -135,7 +101,6 @@ void CUndo::Restore(const State& state) {
     throw std::bad_alloc();  // states are our own frames; only memory can fail here
   }
   codec->plain.resize(size);
-  DecodeRowDelta(codec->plain, state.rowBytes);
   LoadState(codec->plain);
 }
 

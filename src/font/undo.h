@@ -10,10 +10,8 @@
 namespace bitquill {
 
 // A history of whole-document states for Undo and Redo. A state is the
-// document file's bytes, held compressed: each byte is first XORed with the
-// byte one pixel row above it (so the rows of a glyph that repeat its row above
-// turn into zeros), then zstd-compressed. A state of a 128 x 128 font is
-// 16.8 MB plain and well under 100 KB held.
+// document file's bytes, held zstd-compressed: a state of a 128 x 128 font is
+// 16.8 MB plain and well under 1 MB held.
 class CUndo {
  public:
   static constexpr int kDefaultUndoLimit = 20;
@@ -38,16 +36,14 @@ class CUndo {
   std::size_t HistoryBytes() const;
 
  protected:
-  // Writes the document file's bytes into `out` (replacing its contents) and
-  // returns the distance in bytes between vertically adjacent pixels (0 for none).
-  virtual std::size_t StoreState(std::vector<std::uint8_t>& out) const = 0;
+  // Writes the document file's bytes into `out`, replacing its contents.
+  virtual void StoreState(std::vector<std::uint8_t>& out) const = 0;
   // Replaces the whole document with a state that StoreState made.
   virtual void LoadState(std::span<const std::uint8_t> state) = 0;
 
  private:
   struct State {
     std::vector<std::uint8_t> packed;
-    std::size_t rowBytes = 0;
   };
   struct Codec;
 

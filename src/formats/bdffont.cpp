@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace bitquill {
@@ -24,30 +23,13 @@ class LineReader {
     if (pos_ >= text_.size()) {
       return false;
     }
-    // Lines are short: eight bytes at a time beats a library search call per line.
-    const char* begin = text_.data() + pos_;
-    const char* end = text_.data() + text_.size();
-    const char* p = begin;
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    constexpr std::uint64_t kNewlines = kOnes * '\n';
-    while (end - p >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, p, 8);
-      const std::uint64_t x = word ^ kNewlines;
-      if (((x - kOnes) & ~x & kHighs) != 0) {
-        break;  // a newline in these eight bytes
-      }
-      p += 8;
-    }
-    while (p < end && *p != '\n') {
-      ++p;
-    }
-    line_ = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    const std::size_t newline = text_.find('\n', pos_);
+    const std::size_t end = newline == std::string_view::npos ? text_.size() : newline;
+    line_ = text_.substr(pos_, end - pos_);
     if (!line_.empty() && line_.back() == '\r') {
       line_.remove_suffix(1);
     }
-    pos_ = static_cast<std::size_t>(p - text_.data()) + 1;
+    pos_ = end + 1;
     ++number_;
     return true;
   }
@@ -362,7 +344,6 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   const std::string h = std::to_string(height);
 
   std::string out;
-  out.reserve(static_cast<std::size_t>(count) * (80 + height * (font.cellWidth / 4 + 2)) + 1024);
   out += "STARTFONT 2.1\n";
   out += "FONT -Bitquill-" + AsciiName(font.fontName, true) + "-Medium-R-Normal--" + h + "-" +
          std::to_string(height * 10) + "-72-72-" + spacing + "-" + std::to_string(averageWidth) +

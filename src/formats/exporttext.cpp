@@ -60,16 +60,6 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
   const int last = settings.endChar;
 
   TextBuilder out;
-  {
-    // Size the text once: each unit takes at most a binary line or a hex value with ", ".
-    const std::size_t perUnit = binaryDigits ? 8 * nBytesOut + 11 : 2 * nBytesOut + 6;
-    std::size_t estimate = 512 + title.size() + font.fontName.size() + 256 * 40;
-    for (int code = first; code <= last; ++code) {
-      estimate += 48 + perUnit * static_cast<std::size_t>(UnitCount(
-                                     ExportWidth(font, settings, code), font.cellHeight, layout));
-    }
-    out.Reserve(estimate);
-  }
 
   // A label makes the text a block that pastes as it is: a Spin DAT section
   // whose label names its first byte, or an assembler label.

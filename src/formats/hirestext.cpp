@@ -26,7 +26,6 @@ Result<std::u16string> ExportHiResText(const FontModel& font) {
     return Error{kHiResTooSmall};
   }
   TextBuilder out;
-  out.Reserve(kHiResParts * (kHiResChars / kValuesPerLine) * (8 + kValuesPerLine * 10) + 8);
   for (int part = 0; part < kHiResParts; ++part) {
     for (int line = 0; line < kHiResChars / kValuesPerLine; ++line) {
       out.Ascii("long  ");

@@ -11,7 +11,6 @@ std::u16string LoadImportText(std::span<const std::uint8_t> bytes) {
     }
     return text;
   }
-  text.reserve(bytes.size() + bytes.size() / 16 + 2);
   const auto appendLine = [&text, bytes](std::size_t begin, std::size_t end) {
     for (std::size_t k = begin; k < end; ++k) {
       text += static_cast<char16_t>(bytes[k]);

@@ -215,7 +215,6 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font,
   PutU32(out, charSize);
   PutU32(out, static_cast<std::uint32_t>(font.cellHeight));
   PutU32(out, static_cast<std::uint32_t>(font.cellWidth));
-  out.reserve(out.size() + kCharCount * charSize + (slots ? 4 * kCharCount : 0));
   for (int code = 0; code < kCharCount; ++code) {
     for (int y = 0; y < font.cellHeight; ++y) {
       for (int x0 = 0; x0 < font.cellWidth; x0 += 8) {

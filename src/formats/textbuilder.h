@@ -6,12 +6,9 @@
 
 namespace bitquill {
 
-// Appends text, decimal and hexadecimal numbers to one UTF-16 string without
-// a formatting call per value.
+// Appends text, decimal and hexadecimal numbers to one UTF-16 string.
 class TextBuilder {
  public:
-  void Reserve(std::size_t size) { text_.reserve(size); }
-
   TextBuilder& Ascii(std::string_view text) {
     text_.append(text.begin(), text.end());
     return *this;
@@ -22,10 +19,10 @@ class TextBuilder {
   }
   // A signed decimal integer, as "%d" prints it.
   TextBuilder& Decimal(long long value);
-  // Exactly `digits` lower-case hexadecimal digits of `value`.
+  // Exactly `digits` (1..8) lower-case hexadecimal digits of `value`.
   TextBuilder& Hex(std::uint32_t value, int digits);
   // Each value as `prefix`, `digits` hex digits and `suffix`, the values
-  // separated by `separator`; one append per value.
+  // separated by `separator`.
   TextBuilder& HexList(const std::uint32_t* values, std::size_t count, std::string_view prefix,
                        int digits, std::string_view suffix, std::string_view separator);
   // The `bits` low bits of `value` as "1" and "0", most significant first.

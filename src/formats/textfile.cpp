@@ -4,7 +4,6 @@ namespace bitquill {
 
 Result<std::vector<std::uint8_t>> EncodeTextFile(std::u16string_view text) {
   std::vector<std::uint8_t> bytes;
-  bytes.reserve(text.size() + text.size() / 16);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c > 0xFF) {

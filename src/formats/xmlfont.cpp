@@ -260,11 +260,6 @@ void AppendEscaped(TextBuilder& out, std::u16string_view text) {
 
 std::u16string WriteXmlFont(const FontModel& font) {
   TextBuilder out;
-  const std::size_t pixelsPerChar =
-      static_cast<std::size_t>(font.cellWidth) * static_cast<std::size_t>(font.cellHeight);
-  const int chars = font.lastChar >= font.firstChar ? font.lastChar - font.firstChar + 1 : 0;
-  out.Reserve(400 + 2 * font.fontName.size() +
-              static_cast<std::size_t>(chars) * (80 + 9 * pixelsPerChar));
 
   out.Ascii("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n");
   out.Ascii("<FONT>\n");

@@ -171,8 +171,7 @@ TEST(EveryWriter, DataTablesReadBackAtEverySize) {
       if (output.kind == ExportOutput::Kind::kFile) {
         read = ReadTable(layout, std::span<const std::uint8_t>(output.bytes));
       } else {
-        ExpectTextShape(Bytes(output), true, where,
-                        format == ExportFormat::kPropellerBinary);
+        ExpectTextShape(Bytes(output), true, where, format == ExportFormat::kPropellerBinary);
         read = ReadTable(layout, std::u16string_view(output.text));
       }
       ASSERT_TRUE(read.ok()) << where << ": " << read.message();

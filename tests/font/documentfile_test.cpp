@@ -119,6 +119,26 @@ TEST(WriteDocument, RoundTripKeepsEveryField) {
   EXPECT_TRUE(read.value() == font);
 }
 
+// A model whose images were never made or were released is written as a
+// blank font of its cell, not read through a missing image.
+TEST(WriteDocument, AModelWithoutImagesIsWrittenBlank) {
+  FontModel released;
+  released.InitBlankFont(3, 2);
+  released.ReleaseGlyphs();
+  for (const FontModel& font : {FontModel{}, released}) {
+    Bytes bytes;
+    WriteDocument(font, bytes);
+    EXPECT_EQ(bytes.size(), DocumentSize(font));
+    const Result<FontModel> read = ReadDocument(bytes);
+    ASSERT_TRUE(read.ok()) << read.message();
+    FontModel blank;
+    blank.InitBlankFont(font.cellWidth, font.cellHeight);
+    for (int code = 0; code < kCharCount; ++code) {
+      ASSERT_TRUE(read->glyphs[code] == blank.glyphs[code]) << code;
+    }
+  }
+}
+
 TEST(WriteDocument, NameLengthForms) {
   struct Case {
     std::size_t length;
