@@ -5,7 +5,12 @@
 namespace bitquill {
 namespace {
 
-using Walk = ScanWalk;
+// A scan order as nested loops: lines (rows or columns), pixels along each.
+struct Walk {
+  bool horizontal;  // lines are rows
+  bool fromRight;   // x runs from the right edge leftwards
+  bool fromBottom;  // y runs from the bottom edge upwards
+};
 
 Walk WalkOf(ScanDirection direction) {
   switch (direction) {
@@ -29,52 +34,7 @@ Walk WalkOf(ScanDirection direction) {
   return {true, false, false};
 }
 
-// Collects fields most significant first into units of `bits` bits. A
-// field never straddles two units: the unit sizes are multiples of every depth.
-class UnitPacker {
- public:
-  UnitPacker(int bits, std::vector<std::uint32_t>& units) : bits_(bits), units_(units) {}
-
-  void Add(std::uint32_t value, int width) {
-    accumulator_ = (accumulator_ << width) | value;
-    filled_ += width;
-    if (filled_ == bits_) {
-      units_.push_back(static_cast<std::uint32_t>(accumulator_));
-      accumulator_ = 0;
-      filled_ = 0;
-    }
-  }
-  void AddZeros(int count) {
-    for (int i = 0; i < count; ++i) {
-      Add(0, 1);
-    }
-  }
-  // Emits a begun unit, its low bits padded with 0.
-  void Finish() {
-    if (filled_ > 0) {
-      units_.push_back(static_cast<std::uint32_t>(accumulator_ << (bits_ - filled_)));
-      accumulator_ = 0;
-      filled_ = 0;
-    }
-  }
-
- private:
-  int bits_;
-  std::uint64_t accumulator_ = 0;
-  int filled_ = 0;
-  std::vector<std::uint32_t>& units_;
-};
-
-// Fill bits that round `bits` up to whole units of `unitBits`.
-int FillBits(int bits, int unitBits) {
-  return (unitBits - bits % unitBits) % unitBits;
-}
-
 }  // namespace
-
-ScanWalk ScanWalkOf(ScanDirection direction) {
-  return WalkOf(direction);
-}
 
 UnitLayout UnitLayoutOf(const ExportSettings& settings) {
   return {settings.scanDirection, NBytesOut(settings.byteAlignment), settings.lineUnits,
@@ -116,88 +76,37 @@ int UnitCount(int width, int height, const UnitLayout& layout) {
 
 void PackGlyph(const GlyphImage& glyph, int width, int height, const UnitLayout& layout,
                const PixelLevels& levels, std::vector<std::uint32_t>& units) {
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const Walk walk = WalkOf(layout.scan);
-  const int depth = layout.bitsPerPixel;
-  const int imageWidth = glyph.Width();
-  const int imageHeight = glyph.Height();
   const int unitBits = 8 * layout.nBytesOut;
-  const int lines = walk.horizontal ? height : width;
-  const int length = walk.horizontal ? width : height;
-  const int runFill = FillBits((layout.lineUnits ? length : width * height) * depth, unitBits);
-  units.reserve(units.size() + static_cast<std::size_t>(UnitCount(width, height, layout)));
-  UnitPacker packer(unitBits, units);
-
-  const bool clipped = width > imageWidth || height > imageHeight;
-  const Color* pixels = glyph.Bits();
-  const std::ptrdiff_t rowStride = imageWidth;
-  const std::ptrdiff_t pixelStep =
-      walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -rowStride : rowStride);
-  // One colour run after another is the common case: its level is kept.
-  Color lastColor = levels.ColorOf(0);
-  std::uint32_t lastLevel = 0;
-  const auto levelOf = [&](Color color) {
-    if (color != lastColor) {
-      lastColor = color;
-      lastLevel = static_cast<std::uint32_t>(levels.LevelOf(color));
+  const int depth = layout.bitsPerPixel;
+  // The walk's bits only grow: each unit is appended once the walk passes it.
+  std::uint32_t unit = 0;
+  long long appended = 0;
+  WalkLayout(width, height, layout, [&](int x, int y, long long bit) {
+    for (; appended < bit / unitBits; ++appended) {
+      units.push_back(unit);
+      unit = 0;
     }
-    return lastLevel;
-  };
-  lastLevel = static_cast<std::uint32_t>(levels.LevelOf(lastColor));
-  for (int line = 0; line < lines; ++line) {
-    if (layout.padFirst && (layout.lineUnits || line == 0)) {
-      packer.AddZeros(runFill);
-    }
-    if (clipped) {
-      // A used width beyond the image: the columns outside count as clear.
-      for (int step = 0; step < length; ++step) {
-        const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
-        const bool inside = point.x < imageWidth && point.y < imageHeight;
-        packer.Add(inside ? levelOf(glyph.GetPixel(point.x, point.y)) : 0, depth);
-      }
-    } else {
-      // Each line is a run of pixels at a fixed stride in the image.
-      const ScanPoint first = ScanPointOf(layout.scan, width, height, line, 0);
-      const Color* p = pixels + first.y * rowStride + first.x;
-      for (int step = 0; step < length; ++step, p += pixelStep) {
-        packer.Add(levelOf(*p), depth);
-      }
-    }
-    if (layout.lineUnits) {
-      packer.Finish();
-    }
+    // Columns and rows beyond the image count as the background.
+    const bool inside = x < glyph.Width() && y < glyph.Height();
+    const auto level =
+        static_cast<std::uint32_t>(inside ? levels.LevelOf(glyph.GetPixel(x, y)) : 0);
+    unit |= level << (unitBits - depth - static_cast<int>(bit % unitBits));
+  });
+  const int count = UnitCount(width, height, layout);
+  for (; appended < count; ++appended) {
+    units.push_back(unit);
+    unit = 0;
   }
-  packer.Finish();
 }
 
 std::vector<BitPosition> PixelBitPositions(int width, int height, const UnitLayout& layout) {
   std::vector<BitPosition> positions(static_cast<std::size_t>(std::max(width, 0)) *
                                      static_cast<std::size_t>(std::max(height, 0)));
-  if (positions.empty()) {
-    return positions;
-  }
   const int unitBits = 8 * layout.nBytesOut;
-  const int depth = layout.bitsPerPixel;
-  const int lines = ScanLines(layout.scan, width, height);
-  const int length = ScanLineLength(layout.scan, width, height);
-  const int runFill = FillBits((layout.lineUnits ? length : width * height) * depth, unitBits);
-  long long bit = 0;  // bits of the character before the current one
-  for (int line = 0; line < lines; ++line) {
-    if (layout.padFirst && (layout.lineUnits || line == 0)) {
-      bit += runFill;
-    }
-    for (int step = 0; step < length; ++step) {
-      const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
-      positions[static_cast<std::size_t>(point.y * width + point.x)] = {
-          static_cast<int>(bit / unitBits), unitBits - 1 - static_cast<int>(bit % unitBits)};
-      bit += depth;
-    }
-    if (layout.lineUnits && bit % unitBits != 0) {
-      bit += unitBits - bit % unitBits;
-    }
-  }
+  WalkLayout(width, height, layout, [&](int x, int y, long long bit) {
+    positions[static_cast<std::size_t>(y * width + x)] = {
+        static_cast<int>(bit / unitBits), unitBits - 1 - static_cast<int>(bit % unitBits)};
+  });
   return positions;
 }
 

@@ -50,6 +50,40 @@ ScanPoint ScanPointOf(ScanDirection direction, int width, int height, int line, 
 int ScanLines(ScanDirection direction, int width, int height);
 int ScanLineLength(ScanDirection direction, int width, int height);
 
+// The one walk of a layout: visits the pixels of a width x height character
+// in scan order and calls visit(x, y, bit) for each, `bit` being the place of
+// the pixel's most significant bit in the character's bits (0 is the first
+// unit's most significant bit). The fill bits that round a run (the whole
+// character, or each scan line with `lineUnits`) up to whole units come
+// before the run's pixels with `padFirst`, after them otherwise.
+template <class Visit>
+void WalkLayout(int width, int height, const UnitLayout& layout, Visit&& visit) {
+  if (width <= 0 || height <= 0) {
+    return;
+  }
+  const int unitBits = 8 * layout.nBytesOut;
+  const int depth = layout.bitsPerPixel;
+  const int lines = ScanLines(layout.scan, width, height);
+  const int length = ScanLineLength(layout.scan, width, height);
+  const long long runBits =
+      static_cast<long long>(layout.lineUnits ? length : width * height) * depth;
+  const long long runFill = (unitBits - runBits % unitBits) % unitBits;
+  long long bit = 0;
+  for (int line = 0; line < lines; ++line) {
+    if (layout.padFirst && (layout.lineUnits || line == 0)) {
+      bit += runFill;
+    }
+    for (int step = 0; step < length; ++step) {
+      const ScanPoint point = ScanPointOf(layout.scan, width, height, line, step);
+      visit(point.x, point.y, bit);
+      bit += depth;
+    }
+    if (layout.lineUnits && bit % unitBits != 0) {
+      bit += unitBits - bit % unitBits;
+    }
+  }
+}
+
 // Where a pixel's bits land: the unit (0 for the character's first) and the
 // bit number of the pixel's most significant bit in it (0 the lowest).
 struct BitPosition {
@@ -59,84 +93,20 @@ struct BitPosition {
 // Every pixel's position, row by row (index y * width + x), for the layout.
 std::vector<BitPosition> PixelBitPositions(int width, int height, const UnitLayout& layout);
 
-// A scan order as nested loops: lines (rows or columns), pixels along each.
-struct ScanWalk {
-  bool horizontal;  // lines are rows
-  bool fromRight;   // x runs from the right edge leftwards
-  bool fromBottom;  // y runs from the bottom edge upwards
-};
-ScanWalk ScanWalkOf(ScanDirection direction);
-
 // The inverse of PackGlyph: reads UnitCount(width, height, layout) units and
 // writes palette[level] to each pixel of a width x height area of `out`,
 // whose rows lie `stride` elements apart. The palette has 2^bitsPerPixel entries.
 template <class Pixel>
 void UnpackGlyph(const std::uint32_t* units, int width, int height, const UnitLayout& layout,
                  Pixel* out, std::ptrdiff_t stride, const Pixel* palette) {
-  if (width <= 0 || height <= 0) {
-    return;
-  }
-  const ScanWalk walk = ScanWalkOf(layout.scan);
+  const int unitBits = 8 * layout.nBytesOut;
   const int depth = layout.bitsPerPixel;
   const std::uint32_t mask = (1u << depth) - 1;
-  const int unitBits = 8 * layout.nBytesOut;
-  const int lines = walk.horizontal ? height : width;
-  const int length = walk.horizontal ? width : height;
-  const int runBits = (layout.lineUnits ? length : width * height) * depth;
-  const int runFill = (unitBits - runBits % unitBits) % unitBits;
-  const std::ptrdiff_t step =
-      walk.horizontal ? (walk.fromRight ? -1 : 1) : (walk.fromBottom ? -stride : stride);
-  const std::uint32_t* next = units;
-  std::uint32_t current = 0;
-  int left = 0;  // bits of `current` not read yet; at 0 the next unit is loaded
-  for (int line = 0; line < lines; ++line) {
-    if (layout.padFirst && (layout.lineUnits || line == 0)) {
-      for (int fill = runFill; fill > 0;) {
-        if (left == 0) {
-          current = *next++;
-          left = unitBits;
-        }
-        const int skipped = fill < left ? fill : left;
-        left -= skipped;
-        fill -= skipped;
-      }
-    }
-    const ScanPoint start = ScanPointOf(layout.scan, width, height, line, 0);
-    Pixel* p = out + start.y * stride + start.x;
-    for (int remaining = length; remaining > 0;) {
-      if (left == 0) {
-        current = *next++;
-        left = unitBits;
-      }
-      const int fit = left / depth;
-      const int run = remaining < fit ? remaining : fit;
-      if (step == 1 && depth == 1) {
-        // One bit a pixel, rows left to right: a select without loads.
-        const Pixel clear = palette[0];
-        const Pixel flip = static_cast<Pixel>(palette[1] ^ clear);
-        for (int i = 0; i < run; ++i) {
-          const Pixel bit = static_cast<Pixel>(0u - ((current >> (left - 1 - i)) & 1u));
-          p[i] = static_cast<Pixel>(clear ^ (flip & bit));
-        }
-        p += run;
-      } else if (step == 1) {
-        for (int i = 0; i < run; ++i) {
-          p[i] = palette[(current >> (left - depth * (i + 1))) & mask];
-        }
-        p += run;
-      } else {
-        for (int i = 0; i < run; ++i) {
-          *p = palette[(current >> (left - depth * (i + 1))) & mask];
-          p += step;
-        }
-      }
-      left -= run * depth;
-      remaining -= run;
-    }
-    if (layout.lineUnits) {
-      left = 0;
-    }
-  }
+  WalkLayout(width, height, layout, [&](int x, int y, long long bit) {
+    const std::uint32_t unit = units[bit / unitBits];
+    const int shift = unitBits - depth - static_cast<int>(bit % unitBits);
+    out[y * stride + x] = palette[(unit >> shift) & mask];
+  });
 }
 
 // Byte positions of each exported character's data in the export layout,
