@@ -1,10 +1,8 @@
 // Bitquill: the bitmap font editor.
 
 #include "app/bitquill.h"
-#include "process/heaptuning.h"
 
 int main(int argc, char** argv) {
-  bitquill::KeepFreedMemoryForReuse();
   bitquill::CBitquillApp app(argc, argv);
   if (!app.InitInstance()) {
     return 1;

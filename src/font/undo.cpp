@@ -13,8 +13,7 @@ constexpr int kCompressionLevel = 1;
 
 }  // namespace
 
-// zstd contexts and the plain-state buffer, reused from one state to the next:
-// a fresh 16.8 MB buffer costs far more in page faults than the copy itself.
+// The zstd contexts, made once for the history's life.
 struct CUndo::Codec {
   Codec() : compressor(ZSTD_createCCtx()), decompressor(ZSTD_createDCtx()) {
     if (compressor == nullptr || decompressor == nullptr) {
@@ -30,8 +29,6 @@ struct CUndo::Codec {
 
   ZSTD_CCtx* compressor;
   ZSTD_DCtx* decompressor;
-  std::vector<std::uint8_t> plain;
-  std::vector<std::uint8_t> packed;
 };
 
 CUndo::CUndo(int limit) : undoLimit(limit), codec(std::make_unique<Codec>()) {}
@@ -50,16 +47,17 @@ std::size_t CUndo::HistoryBytes() const {
 }
 
 void CUndo::TakeSnapshot() {
-  StoreState(codec->plain);
-  codec->packed.resize(ZSTD_compressBound(codec->plain.size()));
-  const std::size_t size =
-      ZSTD_compressCCtx(codec->compressor, codec->packed.data(), codec->packed.size(),
-                        codec->plain.data(), codec->plain.size(), kCompressionLevel);
+  std::vector<std::uint8_t> plain;
+  StoreState(plain);
+  std::vector<std::uint8_t> packed(ZSTD_compressBound(plain.size()));
+  const std::size_t size = ZSTD_compressCCtx(codec->compressor, packed.data(), packed.size(),
+                                             plain.data(), plain.size(), kCompressionLevel);
   if (ZSTD_isError(size)) {
     throw std::bad_alloc();  // only a failed allocation inside zstd can get here
   }
-  PushUndo(
-      State{{codec->packed.begin(), codec->packed.begin() + static_cast<std::ptrdiff_t>(size)}});
+  packed.resize(size);
+  packed.shrink_to_fit();
+  PushUndo(State{std::move(packed)});
   redoList.clear();
 }
 
@@ -93,15 +91,14 @@ void CUndo::Restore(const State& state) {
   const unsigned long long plainSize =
       ZSTD_getFrameContentSize(state.packed.data(), state.packed.size());
   assert(plainSize != ZSTD_CONTENTSIZE_ERROR && plainSize != ZSTD_CONTENTSIZE_UNKNOWN);
-  codec->plain.resize(static_cast<std::size_t>(plainSize));
-  const std::size_t size =
-      ZSTD_decompressDCtx(codec->decompressor, codec->plain.data(), codec->plain.size(),
-                          state.packed.data(), state.packed.size());
+  std::vector<std::uint8_t> plain(static_cast<std::size_t>(plainSize));
+  const std::size_t size = ZSTD_decompressDCtx(codec->decompressor, plain.data(), plain.size(),
+                                               state.packed.data(), state.packed.size());
   if (ZSTD_isError(size)) {
     throw std::bad_alloc();  // states are our own frames; only memory can fail here
   }
-  codec->plain.resize(size);
-  LoadState(codec->plain);
+  plain.resize(size);
+  LoadState(plain);
 }
 
 }  // namespace bitquill

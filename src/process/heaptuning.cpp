@@ -23,6 +23,8 @@ constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14; older kernels refuse it 
 
 }  // namespace
 
+// Kept for its measured gain (heaptuning.h): a 128 x 128 export 48.6 ms
+// with it, 84.3 ms without.
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
