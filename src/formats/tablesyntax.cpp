@@ -122,21 +122,21 @@ int DigitValue(CharT c) {
 
 enum class Digits { kOk, kNotANumber, kTooLarge };
 
-// The digits of `text` in base kBase, `_` separators allowed where kUnderscores.
-// The base is a constant so the hot hexadecimal case multiplies by a shift.
-template <int kBase, bool kUnderscores, class CharT>
-Digits ParseDigits(std::basic_string_view<CharT> text, std::uint64_t& value) {
+// The digits of `text` in `base`, `_` separators allowed where `underscores`.
+template <class CharT>
+Digits ParseDigits(std::basic_string_view<CharT> text, int base, bool underscores,
+                   std::uint64_t& value) {
   value = 0;
   bool any = false;
   for (const CharT c : text) {
-    if (kUnderscores && c == '_' && any) {
+    if (underscores && c == '_' && any) {
       continue;
     }
     const int digit = DigitValue(c);
-    if (digit >= kBase) {
+    if (digit >= base) {
       return Digits::kNotANumber;
     }
-    value = value * kBase + static_cast<std::uint64_t>(digit);
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     if (value > kLargest) {
       return Digits::kTooLarge;
     }
@@ -159,18 +159,18 @@ template <class CharT>
 Digits ParseSpin(std::basic_string_view<CharT> word, bool bareBinary, int unitBytes,
                  std::uint64_t& value) {
   if (HasPrefix(word, "%%")) {
-    return ParseDigits<4, true>(word.substr(2), value);
+    return ParseDigits(word.substr(2), 4, true, value);
   }
   if (HasPrefix(word, "%")) {
-    return ParseDigits<2, true>(word.substr(1), value);
+    return ParseDigits(word.substr(1), 2, true, value);
   }
   if (HasPrefix(word, "$")) {
-    return ParseDigits<16, true>(word.substr(1), value);
+    return ParseDigits(word.substr(1), 16, true, value);
   }
   if (bareBinary && AllBinary(word) && word.size() == static_cast<std::size_t>(8 * unitBytes)) {
-    return ParseDigits<2, false>(word, value);
+    return ParseDigits(word, 2, false, value);
   }
-  return ParseDigits<10, true>(word, value);
+  return ParseDigits(word, 10, true, value);
 }
 
 template <class CharT>
@@ -179,39 +179,39 @@ Digits ParseC(std::basic_string_view<CharT> word, std::uint64_t& value) {
     word.remove_suffix(1);
   }
   if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'x') {
-    return ParseDigits<16, false>(word.substr(2), value);
+    return ParseDigits(word.substr(2), 16, false, value);
   }
   if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'b') {
-    return ParseDigits<2, false>(word.substr(2), value);
+    return ParseDigits(word.substr(2), 2, false, value);
   }
   if (word.size() > 1 && word[0] == '0') {
-    return ParseDigits<8, false>(word.substr(1), value);
+    return ParseDigits(word.substr(1), 8, false, value);
   }
   // Arduino's binary constants, B0 to B11111111.
   if (word.size() > 1 && word.size() <= 9 && word[0] == 'B' && AllBinary(word.substr(1))) {
-    return ParseDigits<2, false>(word.substr(1), value);
+    return ParseDigits(word.substr(1), 2, false, value);
   }
-  return ParseDigits<10, false>(word, value);
+  return ParseDigits(word, 10, false, value);
 }
 
 template <class CharT>
 Digits ParseAssembly(std::basic_string_view<CharT> word, std::uint64_t& value) {
   if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'x') {
-    return ParseDigits<16, false>(word.substr(2), value);
+    return ParseDigits(word.substr(2), 16, false, value);
   }
   if (word.size() > 1 && word[0] == '$') {
-    return ParseDigits<16, false>(word.substr(1), value);
+    return ParseDigits(word.substr(1), 16, false, value);
   }
   if (word.size() > 1 && Lower(word.back()) == 'h' && DigitValue(word[0]) < 10) {
-    return ParseDigits<16, false>(word.substr(0, word.size() - 1), value);
+    return ParseDigits(word.substr(0, word.size() - 1), 16, false, value);
   }
   if (word.size() > 1 && Lower(word.back()) == 'b' && AllBinary(word.substr(0, word.size() - 1))) {
-    return ParseDigits<2, false>(word.substr(0, word.size() - 1), value);
+    return ParseDigits(word.substr(0, word.size() - 1), 2, false, value);
   }
   if (word.size() > 2 && word[0] == '0' && Lower(word[1]) == 'b') {
-    return ParseDigits<2, false>(word.substr(2), value);
+    return ParseDigits(word.substr(2), 2, false, value);
   }
-  return ParseDigits<10, false>(word, value);
+  return ParseDigits(word, 10, false, value);
 }
 
 template <class CharT>
