@@ -54,7 +54,7 @@ BENCHMARK(BM_TableFromCharsFloor)->Unit(benchmark::kMillisecond);
 
 TableLayout BigCLayout() {
   TableLayout layout;
-  layout.format = ExportFormat::kCText;
+  layout.options.exportFormat = ExportFormat::kCText;
   layout.cellWidth = 128;
   layout.cellHeight = 128;
   return layout;

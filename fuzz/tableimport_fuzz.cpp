@@ -20,18 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   TableLayout layout;
-  layout.format = kFormats[data[0] % 5];
-  layout.scan = static_cast<ScanDirection>(data[1] % 8);
-  layout.unit = static_cast<ByteAlignment>(data[2] % 3);
-  layout.bitsPerPixel = 1 << ((data[2] / 3) % 4);  // 1, 2, 4 or 8
+  layout.options.exportFormat = kFormats[data[0] % 5];
+  layout.options.scanDirection = static_cast<ScanDirection>(data[1] % 8);
+  layout.options.byteAlignment = static_cast<ByteAlignment>(data[2] % 3);
+  layout.options.bitsPerPixel = 1 << ((data[2] / 3) % 4);  // 1, 2, 4 or 8
   const std::uint8_t flags = data[3];
-  layout.header = (flags & 1) != 0;
-  layout.widthTable = (flags & 2) != 0;
-  layout.offsetTable = (flags & 4) != 0;
-  layout.widthPrefix = (flags & 8) != 0;
-  layout.variable = (flags & 16) != 0;
-  layout.lineUnits = (flags & 32) != 0;
-  layout.padFirst = (flags & 64) != 0;
+  layout.options.includeHeader = (flags & 1) != 0;
+  layout.options.includeWidthTable = (flags & 2) != 0;
+  layout.options.includeOffsetTable = (flags & 4) != 0;
+  layout.options.includeWidthPrefix = (flags & 8) != 0;
+  layout.options.variableSize = (flags & 16) != 0;
+  layout.options.lineUnits = (flags & 32) != 0;
+  layout.options.padFirst = (flags & 64) != 0;
   layout.cellWidth = data[4] % 130;  // 0 and 129 are refused
   layout.cellHeight = data[5] % 130;
   layout.first = data[6];
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> table(data + kOptionBytes, size - kOptionBytes);
   // Text both ways: straight from the file's bytes and through the import text.
   const Result<TableGlyphs> glyphs = ReadTableFile(layout, table);
-  if (layout.format != ExportFormat::kBinaryFile) {
+  if (layout.options.exportFormat != ExportFormat::kBinaryFile) {
     const Result<TableGlyphs> loaded =
         ReadTable(layout, fuzz::ImportTextOf(table.data(), table.size()));
     if (loaded.ok() != glyphs.ok() || (loaded.ok() && loaded->units != glyphs->units)) {

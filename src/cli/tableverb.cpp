@@ -36,11 +36,13 @@ std::optional<std::string> HeaderConflict(const Arguments& args, const TableLayo
     return differs("cell", std::to_string(read.cellWidth) + "x" + std::to_string(read.cellHeight),
                    *args.Value("--size"));
   }
-  if (args.Value("--unit") && asked.unit != read.unit) {
-    return differs("unit size", std::to_string(NBytesOut(read.unit)), *args.Value("--unit"));
+  if (args.Value("--unit") && asked.options.byteAlignment != read.options.byteAlignment) {
+    return differs("unit size", std::to_string(NBytesOut(read.options.byteAlignment)),
+                   *args.Value("--unit"));
   }
-  if (args.Value("--bpp") && asked.bitsPerPixel != read.bitsPerPixel) {
-    return differs("bits per pixel", std::to_string(read.bitsPerPixel), *args.Value("--bpp"));
+  if (args.Value("--bpp") && asked.options.bitsPerPixel != read.options.bitsPerPixel) {
+    return differs("bits per pixel", std::to_string(read.options.bitsPerPixel),
+                   *args.Value("--bpp"));
   }
   if (args.Value("--first") && asked.first != read.first) {
     return differs("first code", std::to_string(read.first), *args.Value("--first"));
@@ -48,10 +50,10 @@ std::optional<std::string> HeaderConflict(const Arguments& args, const TableLayo
   if (args.Value("--count") && asked.count != read.count) {
     return differs("count", std::to_string(*read.count), *args.Value("--count"));
   }
-  if (args.Flag("--variable") && !read.variable) {
+  if (args.Flag("--variable") && !read.options.variableSize) {
     return std::string("The table's header says the data is not variable-size.");
   }
-  if (args.Flag("--offset-table") && !read.offsetTable) {
+  if (args.Flag("--offset-table") && !read.options.includeOffsetTable) {
     return std::string("The table's header says there is no offset table.");
   }
   return std::nullopt;
@@ -69,11 +71,11 @@ int ImportTableVerb(const std::vector<std::string>& words) {
     return UsageError();
   }
   TableLayout layout;
-  if (!LookupChoice(kFormatChoices, args->Value("--format"), layout.format) ||
-      !IsTableFormat(layout.format) ||
-      !LookupChoice(kScanChoices, args->Value("--scan"), layout.scan) ||
-      !LookupChoice(kUnitChoices, args->Value("--unit"), layout.unit) ||
-      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), layout.bitsPerPixel)) {
+  if (!LookupChoice(kFormatChoices, args->Value("--format"), layout.options.exportFormat) ||
+      !IsTableFormat(layout.options.exportFormat) ||
+      !LookupChoice(kScanChoices, args->Value("--scan"), layout.options.scanDirection) ||
+      !LookupChoice(kUnitChoices, args->Value("--unit"), layout.options.byteAlignment) ||
+      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), layout.options.bitsPerPixel)) {
     return UsageError();
   }
   long long first = 0;
@@ -89,13 +91,13 @@ int ImportTableVerb(const std::vector<std::string>& words) {
     layout.count = static_cast<int>(count);
   }
   layout.skip = static_cast<std::size_t>(skip);
-  layout.lineUnits = args->Flag("--line-units");
-  layout.padFirst = args->Flag("--pad-first");
-  layout.widthTable = args->Flag("--width-table");
-  layout.offsetTable = args->Flag("--offset-table");
-  layout.widthPrefix = args->Flag("--width-prefix");
-  layout.variable = args->Flag("--variable");
-  layout.header = args->Flag("--header");
+  layout.options.lineUnits = args->Flag("--line-units");
+  layout.options.padFirst = args->Flag("--pad-first");
+  layout.options.includeWidthTable = args->Flag("--width-table");
+  layout.options.includeOffsetTable = args->Flag("--offset-table");
+  layout.options.includeWidthPrefix = args->Flag("--width-prefix");
+  layout.options.variableSize = args->Flag("--variable");
+  layout.options.includeHeader = args->Flag("--header");
 
   Result<FontModel> starting = StartingFont(args->Value("--into"));
   if (!starting) {
@@ -115,7 +117,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   } else if (args->Value("--into")) {
     layout.cellWidth = font.cellWidth;
     layout.cellHeight = font.cellHeight;
-  } else if (!layout.header) {
+  } else if (!layout.options.includeHeader) {
     return UsageError();
   }
 
@@ -127,7 +129,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   if (!glyphs) {
     return Fail(glyphs.message());
   }
-  if (layout.header) {
+  if (layout.options.includeHeader) {
     if (const auto conflict = HeaderConflict(*args, layout, glyphs->layout)) {
       return Fail(*conflict);
     }

@@ -102,17 +102,13 @@ class ByteSource {
   std::size_t next_ = 0;
 };
 
-UnitLayout UnitLayoutOf(const TableLayout& layout) {
-  return {layout.scan, NBytesOut(layout.unit), layout.lineUnits, layout.padFirst,
-          layout.bitsPerPixel};
-}
-
 std::string Number(int value) {
   return std::to_string(value);
 }
 
 Status CheckWidthSource(const TableLayout& layout) {
-  if (layout.variable && !layout.widthTable && !layout.widthPrefix && !layout.offsetTable) {
+  if (layout.options.variableSize && !layout.options.includeWidthTable &&
+      !layout.options.includeWidthPrefix && !layout.options.includeOffsetTable) {
     return Error{
         "Variable-size data needs the widths: the width table, the width prefix or the offset "
         "table."};
@@ -121,13 +117,13 @@ Status CheckWidthSource(const TableLayout& layout) {
 }
 
 Status CheckLayout(const TableLayout& layout) {
-  if (!IsTableFormat(layout.format)) {
+  if (!IsTableFormat(layout.options.exportFormat)) {
     return Error{"Tables are read in the Propeller, C, assembly and binary formats."};
   }
   if (!IsValidCellSize(layout.cellWidth) || !IsValidCellSize(layout.cellHeight)) {
     return Error{"The table's cell must be 1 to 128 pixels each way."};
   }
-  if (!PixelLevels::IsDepth(layout.bitsPerPixel)) {
+  if (!PixelLevels::IsDepth(layout.options.bitsPerPixel)) {
     return Error{"The bits per pixel must be 1, 2, 4 or 8."};
   }
   if (!IsValidCharCode(layout.first)) {
@@ -137,7 +133,7 @@ Status CheckLayout(const TableLayout& layout) {
     return Error{"The count must be 1 to " + Number(kCharCount - layout.first) +
                  " from the first code " + Number(layout.first) + "."};
   }
-  if (layout.offsetTable && !layout.count && !layout.header) {
+  if (layout.options.includeOffsetTable && !layout.count && !layout.options.includeHeader) {
     return Error{"The offset table needs the glyph count: give the count or read the header."};
   }
   return CheckWidthSource(layout);
@@ -177,16 +173,16 @@ Status ReadHeader(Source& source, TableLayout& layout) {
   if (!PixelLevels::IsDepth(bpp)) {
     return Error{"The table's header gives " + Number(bpp) + " bits per pixel, not 1, 2, 4 or 8."};
   }
-  layout.bitsPerPixel = bpp;
+  layout.options.bitsPerPixel = bpp;
   layout.first = first;
   layout.count = last - first + 1;
   layout.cellWidth = width;
   layout.cellHeight = height;
-  layout.unit = unit == 1   ? ByteAlignment::kByte
-                : unit == 2 ? ByteAlignment::kWord
-                            : ByteAlignment::kLong;
-  layout.variable = variable == 1;
-  layout.offsetTable = table == 1;
+  layout.options.byteAlignment = unit == 1   ? ByteAlignment::kByte
+                                 : unit == 2 ? ByteAlignment::kWord
+                                             : ByteAlignment::kLong;
+  layout.options.variableSize = variable == 1;
+  layout.options.includeOffsetTable = table == 1;
   return Status::Ok();
 }
 
@@ -212,7 +208,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
   if (!source.Skip(layout.skip)) {
     return Error{kNoCompleteGlyph};
   }
-  if (layout.header) {
+  if (layout.options.includeHeader) {
     if (const Status header = ReadHeader(source, layout); !header) {
       return Error{header.message()};
     }
@@ -221,13 +217,13 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
     }
   }
   std::vector<int> widthTable;
-  if (layout.widthTable) {
+  if (layout.options.includeWidthTable) {
     if (const Status read = ReadBytes(source, kCharCount, widthTable, "width table"); !read) {
       return Error{read.message()};
     }
   }
   std::vector<int> offsetEntries;
-  if (layout.offsetTable) {
+  if (layout.options.includeOffsetTable) {
     const Status read = ReadBytes(source, static_cast<std::size_t>(*layout.count) * 4,
                                   offsetEntries, "offset table");
     if (!read) {
@@ -235,7 +231,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
     }
   }
 
-  const UnitLayout units = UnitLayoutOf(layout);
+  const UnitLayout units = UnitLayoutOf(layout.options);
   const int unitBits = 8 * units.nBytesOut;
   const int wanted = layout.count.value_or(kCharCount - layout.first);
   TableGlyphs glyphs;
@@ -248,7 +244,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
     const int code = layout.first + index;
     const std::size_t glyphStart = source.Position();
     std::optional<int> carried;
-    if (layout.widthPrefix) {
+    if (layout.options.includeWidthPrefix) {
       std::uint32_t prefix = 0;
       if (source.Remaining(unitBits) < 1) {
         break;
@@ -257,15 +253,16 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
         return Error{error};
       }
       carried = static_cast<int>(std::min<std::uint32_t>(prefix, 0x7FFFFFFF));
-    } else if (layout.widthTable) {
+    } else if (layout.options.includeWidthTable) {
       carried = widthTable[static_cast<std::size_t>(code)];
-    } else if (layout.offsetTable && layout.variable) {
+    } else if (layout.options.includeOffsetTable && layout.options.variableSize) {
       carried = offsetEntries[static_cast<std::size_t>(index) * 4];
     }
     int dataWidth = layout.cellWidth;
-    if (layout.variable) {
-      dataWidth =
-          layout.offsetTable ? offsetEntries[static_cast<std::size_t>(index) * 4] : *carried;
+    if (layout.options.variableSize) {
+      dataWidth = layout.options.includeOffsetTable
+                      ? offsetEntries[static_cast<std::size_t>(index) * 4]
+                      : *carried;
     }
     for (const int width : {carried.value_or(0), dataWidth}) {
       if (width > layout.cellWidth) {
@@ -304,7 +301,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
 }
 
 TableSyntax SyntaxOf(const TableLayout& layout) {
-  switch (layout.format) {
+  switch (layout.options.exportFormat) {
     case ExportFormat::kCText:
       return TableSyntax::kC;
     case ExportFormat::kAssembly8088:
@@ -323,10 +320,11 @@ bool IsTableFormat(ExportFormat format) {
 }
 
 Result<TableGlyphs> ReadTable(const TableLayout& layout, std::u16string_view text) {
-  if (layout.format == ExportFormat::kBinaryFile) {
+  if (layout.options.exportFormat == ExportFormat::kBinaryFile) {
     return Error{"A binary table is read from the file's bytes, not from text."};
   }
-  Result<TableNumbers> numbers = ReadTableNumbers(text, SyntaxOf(layout), NBytesOut(layout.unit));
+  Result<TableNumbers> numbers =
+      ReadTableNumbers(text, SyntaxOf(layout), NBytesOut(layout.options.byteAlignment));
   if (!numbers) {
     return Error{numbers.message()};
   }
@@ -335,11 +333,11 @@ Result<TableGlyphs> ReadTable(const TableLayout& layout, std::u16string_view tex
 }
 
 Result<TableGlyphs> ReadTableFile(const TableLayout& layout, std::span<const std::uint8_t> bytes) {
-  if (layout.format == ExportFormat::kBinaryFile) {
+  if (layout.options.exportFormat == ExportFormat::kBinaryFile) {
     return ReadTable(layout, bytes);
   }
   Result<TableNumbers> numbers =
-      ReadTableNumbersFromFile(bytes, SyntaxOf(layout), NBytesOut(layout.unit));
+      ReadTableNumbersFromFile(bytes, SyntaxOf(layout), NBytesOut(layout.options.byteAlignment));
   if (!numbers) {
     return Error{numbers.message()};
   }
@@ -357,13 +355,13 @@ std::vector<std::uint8_t> TableInk(const TableGlyphs& glyphs, int index) {
   }
   const std::size_t at = static_cast<std::size_t>(index);
   UnpackGlyph<std::uint8_t>(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
-                            layout.cellHeight, UnitLayoutOf(layout), ink.data(), layout.cellWidth,
-                            identity.data());
+                            layout.cellHeight, UnitLayoutOf(layout.options), ink.data(),
+                            layout.cellWidth, identity.data());
   return ink;
 }
 
 Result<TableGlyphs> ReadTable(const TableLayout& layout, std::span<const std::uint8_t> bytes) {
-  if (layout.format != ExportFormat::kBinaryFile) {
+  if (layout.options.exportFormat != ExportFormat::kBinaryFile) {
     return Error{"Only a binary table is read from bytes."};
   }
   ByteSource source(bytes);
@@ -393,8 +391,8 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
     font.firstChar = layout.first;
     font.lastChar = last;
   }
-  const UnitLayout units = UnitLayoutOf(layout);
-  const PixelLevels levels(font.backColor, font.foreColor, layout.bitsPerPixel);
+  const UnitLayout units = UnitLayoutOf(layout.options);
+  const PixelLevels levels(font.backColor, font.foreColor, layout.options.bitsPerPixel);
   std::array<Color, 256> palette{};
   for (int level = 0; level <= levels.TopLevel(); ++level) {
     palette[static_cast<std::size_t>(level)] = levels.ColorOf(level);
@@ -415,7 +413,7 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
       font.charWidth[static_cast<std::size_t>(code)] = *width;
     }
   }
-  if (layout.variable) {
+  if (layout.options.variableSize) {
     font.variablePitch = true;
   }
   return Status::Ok();

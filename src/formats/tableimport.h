@@ -13,25 +13,24 @@
 
 namespace bitquill {
 
-// How a data table is laid out: the export options that wrote it, with a
-// first code and a glyph count in place of the range.
+// How a data table is laid out: the export options that wrote it (their
+// format, scan, unit, depth, line units, tables, width prefix and variable
+// size; not their range, preset or names), with the cell, a first code and a
+// glyph count in place of the range.
 struct TableLayout {
-  ExportFormat format = ExportFormat::kPropellerHex;
+  ExportSettings options = TableOptions();
   int cellWidth = 8;
   int cellHeight = 16;
-  ScanDirection scan = ScanDirection::kTopLeftHorizontal;
-  ByteAlignment unit = ByteAlignment::kByte;
-  int bitsPerPixel = 1;  // 1, 2, 4 or 8
-  bool lineUnits = false;
-  bool padFirst = false;
-  bool widthTable = false;
-  bool offsetTable = false;
-  bool widthPrefix = false;
-  bool variable = false;
-  bool header = false;
   int first = 0;
   std::optional<int> count;  // none: as many as the numbers fill
   std::size_t skip = 0;      // numbers (bytes of a binary file) skipped first
+
+  // The export's defaults as a custom data format.
+  static ExportSettings TableOptions() {
+    ExportSettings options;
+    options.usePreset = false;
+    return options;
+  }
 };
 
 // The formats a table is read from: the custom export's data formats.

@@ -33,7 +33,7 @@ QImage PreviewImage(const TableGlyphs& glyphs) {
   const int cellHeight = glyphs.layout.cellHeight;
   QImage image(shown * (cellWidth + 1) + 1, cellHeight + 2, QImage::Format_RGB32);
   image.fill(QColor(0xC0, 0xC0, 0xC0));
-  const int top = (1 << glyphs.layout.bitsPerPixel) - 1;
+  const int top = (1 << glyphs.layout.options.bitsPerPixel) - 1;
   for (int index = 0; index < shown; ++index) {
     const std::vector<std::uint8_t> levels = TableInk(glyphs, index);
     for (int y = 0; y < cellHeight; ++y) {
@@ -158,10 +158,12 @@ void CTableImportPanel::Reset(int cellWidth, int cellHeight) {
 
 TableLayout CTableImportPanel::Layout() const {
   TableLayout layout;
-  layout.format = ChosenValue(format_, kFormatChoices).value_or(ExportFormat::kPropellerHex);
-  layout.scan = ChosenValue(scan_, kScanChoices).value_or(ScanDirection::kTopLeftHorizontal);
-  layout.unit = ChosenValue(unit_, kUnitChoices).value_or(ByteAlignment::kByte);
-  layout.bitsPerPixel = ChosenValue(bpp_, kBitsPerPixelChoices).value_or(1);
+  layout.options.exportFormat =
+      ChosenValue(format_, kFormatChoices).value_or(ExportFormat::kPropellerHex);
+  layout.options.scanDirection =
+      ChosenValue(scan_, kScanChoices).value_or(ScanDirection::kTopLeftHorizontal);
+  layout.options.byteAlignment = ChosenValue(unit_, kUnitChoices).value_or(ByteAlignment::kByte);
+  layout.options.bitsPerPixel = ChosenValue(bpp_, kBitsPerPixelChoices).value_or(1);
   layout.cellWidth = width_->value();
   layout.cellHeight = height_->value();
   layout.first = first_->value();
@@ -171,19 +173,19 @@ TableLayout CTableImportPanel::Layout() const {
     layout.count = count;
   }
   layout.skip = static_cast<std::size_t>(skip_->value());
-  layout.header = OptionBox(Option::kHeader)->isChecked();
-  layout.widthTable = OptionBox(Option::kWidthTable)->isChecked();
-  layout.offsetTable = OptionBox(Option::kOffsetTable)->isChecked();
-  layout.widthPrefix = OptionBox(Option::kWidthPrefix)->isChecked();
-  layout.variable = OptionBox(Option::kVariable)->isChecked();
-  layout.lineUnits = OptionBox(Option::kLineUnits)->isChecked();
-  layout.padFirst = OptionBox(Option::kPadFirst)->isChecked();
+  layout.options.includeHeader = OptionBox(Option::kHeader)->isChecked();
+  layout.options.includeWidthTable = OptionBox(Option::kWidthTable)->isChecked();
+  layout.options.includeOffsetTable = OptionBox(Option::kOffsetTable)->isChecked();
+  layout.options.includeWidthPrefix = OptionBox(Option::kWidthPrefix)->isChecked();
+  layout.options.variableSize = OptionBox(Option::kVariable)->isChecked();
+  layout.options.lineUnits = OptionBox(Option::kLineUnits)->isChecked();
+  layout.options.padFirst = OptionBox(Option::kPadFirst)->isChecked();
   return layout;
 }
 
 Result<TableGlyphs> CTableImportPanel::Read() const {
   const TableLayout layout = Layout();
-  if (layout.format == ExportFormat::kBinaryFile) {
+  if (layout.options.exportFormat == ExportFormat::kBinaryFile) {
     if (!hasData_) {
       return Error{"Load the binary table with \"Load Data File\" first."};
     }

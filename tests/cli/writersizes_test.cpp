@@ -164,9 +164,9 @@ TEST(EveryWriter, DataTablesReadBackAtEverySize) {
       const std::string where = Where(c) + " " + std::string(CliNameOf(kFormatChoices, format));
       const ExportOutput output = Export(font, settings);
       TableLayout layout;
-      layout.format = format;
-      layout.header = true;
-      layout.widthTable = true;
+      layout.options.exportFormat = format;
+      layout.options.includeHeader = true;
+      layout.options.includeWidthTable = true;
       Result<TableGlyphs> read = Error{""};
       if (output.kind == ExportOutput::Kind::kFile) {
         read = ReadTable(layout, std::span<const std::uint8_t>(output.bytes));

@@ -130,11 +130,11 @@ TEST(TableSyntax, MarksTheHeaderInEverySyntax) {
 TableLayout Layout(ExportFormat format, int width, int height, ScanDirection scan,
                    ByteAlignment unit = ByteAlignment::kByte) {
   TableLayout layout;
-  layout.format = format;
+  layout.options.exportFormat = format;
   layout.cellWidth = width;
   layout.cellHeight = height;
-  layout.scan = scan;
-  layout.unit = unit;
+  layout.options.scanDirection = scan;
+  layout.options.byteAlignment = unit;
   return layout;
 }
 
@@ -176,8 +176,8 @@ TEST(TableImport, ReadsRealShapedTables) {
       u"const uint16_t glyphs[] = {\n  0x0FFF, 0x0801, 0x0801, 0x0000, // box\n};\n";
   layout =
       Layout(ExportFormat::kCText, 4, 12, ScanDirection::kTopLeftVertical, ByteAlignment::kWord);
-  layout.lineUnits = true;
-  layout.padFirst = true;
+  layout.options.lineUnits = true;
+  layout.options.padFirst = true;
   read = ReadTable(layout, words);
   ASSERT_TRUE(read.ok()) << read.message();
   const std::vector<std::string> box = Art(read.value(), 0);
@@ -189,12 +189,12 @@ TEST(TableImport, ReadsRealShapedTables) {
   const std::u16string highRows = u"byte %10001_000, %01010_000, %00100_000";
   const std::u16string lowRows = u"byte %10001, %01010, %00100";
   layout = Layout(ExportFormat::kPropellerHex, 5, 3, ScanDirection::kTopLeftHorizontal);
-  layout.lineUnits = true;
+  layout.options.lineUnits = true;
   const std::vector<std::string> vee = {"#...#", ".#.#.", "..#.."};
   read = ReadTable(layout, highRows);
   ASSERT_TRUE(read.ok()) << read.message();
   EXPECT_EQ(Art(read.value(), 0), vee);
-  layout.padFirst = true;
+  layout.options.padFirst = true;
   read = ReadTable(layout, lowRows);
   ASSERT_TRUE(read.ok()) << read.message();
   EXPECT_EQ(Art(read.value(), 0), vee);
@@ -210,18 +210,18 @@ TEST(TableImport, RefusesWhatItCannotRead) {
     const char* message;
   };
   TableLayout variable = plain;
-  variable.variable = true;
+  variable.options.variableSize = true;
   TableLayout offsets = plain;
-  offsets.offsetTable = true;
+  offsets.options.includeOffsetTable = true;
   TableLayout three = plain;
   three.count = 3;
   TableLayout header = plain;
-  header.header = true;
+  header.options.includeHeader = true;
   TableLayout late = plain;
   late.first = 250;
   late.count = 7;
   TableLayout prefixed = plain;
-  prefixed.widthPrefix = true;
+  prefixed.options.includeWidthPrefix = true;
   const Case cases[] = {
       {"one number", plain, u"byte 1", kNoCompleteGlyph},
       {"skipped all",
@@ -269,7 +269,7 @@ TEST(TableImport, ReportsNumbersLeftOverAndStopsAt255) {
 
   // A width prefix whose data is cut short is counted with what is left over.
   TableLayout prefixed = Layout(ExportFormat::kCText, 8, 1, ScanDirection::kTopLeftHorizontal);
-  prefixed.widthPrefix = true;
+  prefixed.options.includeWidthPrefix = true;
   read = ReadTable(prefixed, u"char 8, 1, 8");
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read->count, 1);
@@ -287,8 +287,8 @@ TEST(TableImport, ReportsNumbersLeftOverAndStopsAt255) {
 TEST(TableImport, AppliesToANewFontOrIntoOne) {
   TableLayout layout = Layout(ExportFormat::kPropellerHex, 3, 2, ScanDirection::kTopLeftHorizontal);
   layout.first = 65;
-  layout.widthPrefix = true;
-  layout.variable = true;
+  layout.options.includeWidthPrefix = true;
+  layout.options.variableSize = true;
   // Width 2 then "##" / "#." packed in one byte; width 3 then "###" / "..#".
   const Result<TableGlyphs> read = ReadTable(layout, u"byte 2, %11100000\r\nbyte 3, %11100100");
   ASSERT_TRUE(read.ok()) << read.message();

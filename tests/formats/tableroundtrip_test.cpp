@@ -79,22 +79,22 @@ TEST(TableImport, ReadsBackEveryExportLayout) {
             settings.padFirst = (options & kPadFirst) != 0;
 
             TableLayout layout;
-            layout.format = format;
-            layout.scan = scan.value;
-            layout.lineUnits = settings.lineUnits;
-            layout.padFirst = settings.padFirst;
-            layout.widthTable = settings.includeWidthTable;
-            layout.widthPrefix = settings.includeWidthPrefix;
-            layout.header = settings.includeHeader;
-            if (!layout.header) {
+            layout.options.exportFormat = format;
+            layout.options.scanDirection = scan.value;
+            layout.options.lineUnits = settings.lineUnits;
+            layout.options.padFirst = settings.padFirst;
+            layout.options.includeWidthTable = settings.includeWidthTable;
+            layout.options.includeWidthPrefix = settings.includeWidthPrefix;
+            layout.options.includeHeader = settings.includeHeader;
+            if (!layout.options.includeHeader) {
               // Without the header the command line says what it would have.
               layout.cellWidth = font.cellWidth;
               layout.cellHeight = font.cellHeight;
-              layout.unit = unit.value;
+              layout.options.byteAlignment = unit.value;
               layout.first = 60;
               layout.count = 4;
-              layout.variable = settings.variableSize;
-              layout.offsetTable = settings.includeOffsetTable;
+              layout.options.variableSize = settings.variableSize;
+              layout.options.includeOffsetTable = settings.includeOffsetTable;
             }
             const std::string where =
                 std::string(kFormatChoices[static_cast<int>(format)].cliName) + " " +
@@ -112,7 +112,7 @@ TEST(TableImport, ReadsBackEveryExportLayout) {
             ASSERT_EQ(read->count, 4) << where;
             EXPECT_EQ(read->leftover, 0u) << where;
             EXPECT_EQ(read->layout.first, 60) << where;
-            EXPECT_EQ(read->layout.variable, settings.variableSize) << where;
+            EXPECT_EQ(read->layout.options.variableSize, settings.variableSize) << where;
             for (int index = 0; index < 4; ++index) {
               const int code = 60 + index;
               const int dataWidth = settings.variableSize ? font.charWidth[code] : font.cellWidth;
@@ -180,17 +180,17 @@ TEST(TableImport, ReadsBackGreyLevelsAtEveryDepth) {
             settings.lineUnits = (lines & 1) != 0;
             settings.padFirst = (lines & 2) != 0;
             TableLayout layout;
-            layout.format = format;
-            layout.scan = scan.value;
-            layout.header = true;  // gives the depth
-            layout.lineUnits = settings.lineUnits;
-            layout.padFirst = settings.padFirst;
+            layout.options.exportFormat = format;
+            layout.options.scanDirection = scan.value;
+            layout.options.includeHeader = true;  // gives the depth
+            layout.options.lineUnits = settings.lineUnits;
+            layout.options.padFirst = settings.padFirst;
             const std::string where = std::to_string(bits) + " bits " + std::string(scan.cliName) +
                                       " unit " + std::string(unit.cliName) + " lines " +
                                       std::to_string(lines);
             const Result<TableGlyphs> read = ExportAndRead(font, settings, layout);
             ASSERT_TRUE(read.ok()) << where << ": " << read.message();
-            ASSERT_EQ(read->layout.bitsPerPixel, bits) << where;
+            ASSERT_EQ(read->layout.options.bitsPerPixel, bits) << where;
             ASSERT_EQ(read->count, 3) << where;
             for (int index = 0; index < 3; ++index) {
               const std::vector<std::uint8_t> got = TableInk(read.value(), index);
