@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,6 +129,85 @@ void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
             {BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
 }
 
+// What one run of a program cost: its CPU time and its peak resident memory.
+struct Usage {
+  double cpuSeconds = 0;
+  double peakMegabytes = 0;
+};
+
+Usage RunMeasured(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& word : words) {
+    argv.push_back(const_cast<char*>(word.c_str()));
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Usage usage;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    rusage child{};
+    wait4(pid, &status, 0, &child);
+    usage.cpuSeconds = static_cast<double>(child.ru_utime.tv_sec + child.ru_stime.tv_sec) +
+                       static_cast<double>(child.ru_utime.tv_usec + child.ru_stime.tv_usec) / 1e6;
+    usage.peakMegabytes = static_cast<double>(child.ru_maxrss) / 1024;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return usage;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// The editor from start to the first paint of its window, offscreen, against
+// a minimal Qt main window run in turn: CPU time and peak memory of each.
+void FirstPaintInTurn(benchmark::State& state, const std::vector<std::string>& editor) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A settings folder of its own: no recovery copies, no remembered look.
+  setenv("XDG_CONFIG_HOME", Scratch("config").c_str(), 1);
+  setenv("XDG_DATA_HOME", Scratch("data").c_str(), 1);
+  std::vector<double> editorCpu, baselineCpu, editorMb, baselineMb;
+  for (auto _ : state) {
+    const Usage tool = RunMeasured(editor);
+    const Usage baseline = RunMeasured({BITQUILL_MINIMALWINDOW_PATH});
+    editorCpu.push_back(tool.cpuSeconds);
+    baselineCpu.push_back(baseline.cpuSeconds);
+    editorMb.push_back(tool.peakMegabytes);
+    baselineMb.push_back(baseline.peakMegabytes);
+    state.SetIterationTime(tool.cpuSeconds);
+  }
+  state.counters["tool_ms"] = Median(editorCpu) * 1e3;
+  state.counters["baseline_ms"] = Median(baselineCpu) * 1e3;
+  state.counters["ratio"] = Median(editorCpu) / Median(baselineCpu);
+  state.counters["tool_MB"] = Median(editorMb);
+  state.counters["baseline_MB"] = Median(baselineMb);
+}
+
+void BM_Gui_FirstPaint(benchmark::State& state) {
+  FirstPaintInTurn(state, {BITQUILL_FIRSTPAINT_PATH});
+}
+
+void BM_Gui_FirstPaintWith128Font(benchmark::State& state) {
+  static const bool made = [] {
+    Run({BITQUILL_CLI_PATH, "new", "--size", "128x128", "-o", Scratch("big.bqd")});
+    Run({BITQUILL_CLI_PATH, "capture", "--into", Scratch("big.bqd"), "--font-file", kFontFile,
+         "--height", "100", "--keep-size", "-o", Scratch("big.bqd")});
+    return true;
+  }();
+  (void)made;
+  FirstPaintInTurn(state, {BITQUILL_FIRSTPAINT_PATH, Scratch("big.bqd")});
+}
+
+BENCHMARK(BM_Gui_FirstPaint)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gui_FirstPaintWith128Font)
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cli_New)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cli_Info)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cli_ExportC)->UseManualTime()->Iterations(101)->Unit(benchmark::kMillisecond);

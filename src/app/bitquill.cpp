@@ -8,6 +8,7 @@
 #include "app/mainfrm.h"
 #include "app/recoverdlg.h"
 #include "app/recovery.h"
+#include "font/fileio.h"
 #include "view/dialogrunner.h"
 #include "view/documentobject.h"
 
@@ -37,6 +38,8 @@ bool CBitquillApp::InitInstance() {
   const int interval =
       settings_->value(QStringLiteral("Recovery/IntervalSeconds"), kDefaultRecoveryInterval)
           .toInt();
+  // What a killed write of a recovery copy may have left.
+  RemoveStrayTemporaryFiles(RecoveryFolder().toStdString());
   recovery_ = std::make_unique<RecoveryKeeper>(RecoveryFolder(), interval);
   mainFrame_ = std::make_unique<CMainFrame>(settings_.get());
   mainFrame_->SetRecoveryKeeper(recovery_.get());

@@ -16,9 +16,12 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
                                         const std::set<std::string>& valueOptions,
                                         const std::set<std::string>& flagOptions) {
   Arguments args;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word.size() < 2 || word[0] != '-') {
+    if (!optionsEnded && word == "--") {
+      optionsEnded = true;  // every word after "--" is a name, even one starting with '-'
+    } else if (optionsEnded || word.size() < 2 || word[0] != '-') {
       args.positional.push_back(word);
     } else if (valueOptions.count(word) != 0) {
       if (i + 1 >= words.size() || !args.values.emplace(word, words[i + 1]).second) {

@@ -8,7 +8,7 @@
 namespace bitquill::cli {
 
 Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes) {
-  if (path) {
+  if (path && *path != "-") {
     return WriteFileAtomically(*path, bytes);
   }
   // An empty span may have no data pointer, which fwrite must not see.

@@ -9,14 +9,22 @@
 #include "font/textcodec.h"
 #include "formats/exportcheck.h"
 #include "formats/exportdoor.h"
+#include "formats/exporttext.h"
 #include "formats/textfile.h"
 
 namespace bitquill::cli {
 namespace {
 
-int WriteText(const std::optional<std::string>& out, std::u16string_view text) {
+int WriteText(const std::optional<std::string>& out, std::u16string_view text,
+              const std::u16string& fontName) {
   const Result<std::vector<std::uint8_t>> bytes = EncodeTextFile(text);
   if (!bytes) {
+    // The file name's characters are written as '?': the font name is the cause.
+    if (!EncodeTextFile(fontName)) {
+      std::string message = kFontNameNotLatin1;
+      message.replace(message.find("%1"), 2, Utf16ToUtf8(fontName));
+      return Fail(message);
+    }
     return Fail(bytes.message());
   }
   const Status status = WriteOutput(out, bytes.value());
@@ -62,6 +70,9 @@ int ExportVerb(const std::vector<std::string>& words) {
   }
 
   const std::string& path = args->positional[0];
+  if (const auto out = args->Value("-o"); out && IsSameFile(path, *out)) {
+    return Fail(kOutputReplacesInput);
+  }
   const Result<FontModel> font = LoadDocument(path);
   if (!font) {
     return Fail(font.message());
@@ -94,7 +105,7 @@ int ExportVerb(const std::vector<std::string>& words) {
     return Fail(output.message());
   }
   const std::optional<std::string> out = args->Value("-o");
-  return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text)
+  return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text, font->fontName)
                                                    : WriteBytes(out, output->bytes);
 }
 

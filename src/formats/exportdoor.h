@@ -26,6 +26,9 @@ struct ExportOutput {
 // the preset or the custom format of `settings`, the font never changed. A
 // refused export gives its exporter's message. `title` names the document in
 // the custom text formats' comment lines.
+inline constexpr char kOutputReplacesInput[] =
+    "The output would replace the document being exported.";
+
 // The C name of the data in the C outputs: the chosen symbol, else the
 // font's default symbol.
 std::string SymbolOf(const FontModel& font, const ExportSettings& settings);

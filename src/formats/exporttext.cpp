@@ -43,6 +43,18 @@ TextSyntax SyntaxOf(ExportFormat format, int nBytesOut) {
   return {"'", "byte  ", starts[size], "$", ""};
 }
 
+// A name made safe for a comment line: a control character could end the
+// comment and start a live line, so each becomes a space. In the file name,
+// characters that ISO-8859-1 cannot hold become '?'; the font name keeps
+// them, and the text then cannot be saved (kFontNameNotLatin1).
+std::u16string CommentLine(std::u16string_view name, bool latin1Only) {
+  std::u16string out;
+  for (const char16_t c : name) {
+    out += c < 0x20 || c == 0x7F ? u' ' : latin1Only && c > 0xFF ? u'?' : c;
+  }
+  return out;
+}
+
 void AppendUnit(TextBuilder& out, const TextSyntax& syntax, std::uint32_t value, int nBytesOut) {
   out.Ascii(syntax.unitPrefix).Hex(value, 2 * nBytesOut).Ascii(syntax.unitSuffix);
 }
@@ -69,8 +81,8 @@ std::u16string BuildExportText(const FontModel& font, std::u16string_view title,
     out.Ascii("DAT").CrLf().Ascii(settings.label).CrLf();
   }
   out.Ascii(syntax.comment).Ascii("Bitquill generated font text").CrLf();
-  out.Ascii(syntax.comment).Ascii("Source: ").Text(title).CrLf();
-  out.Ascii(syntax.comment).Ascii("Font Name: ").Text(font.fontName).CrLf();
+  out.Ascii(syntax.comment).Ascii("Source: ").Text(CommentLine(title, true)).CrLf();
+  out.Ascii(syntax.comment).Ascii("Font Name: ").Text(CommentLine(font.fontName, false)).CrLf();
 
   if (settings.includeHeader) {
     out.CrLf().Ascii(syntax.comment).Ascii("12-byte info header:").CrLf();

@@ -114,9 +114,15 @@ void FontCommands::ExportFont() {
   }
   const QString path = Dialogs().SaveFileName(parent_, QString::fromStdString(output->fileFilter),
                                               QString::fromStdString(output->fileExtension));
-  if (!path.isEmpty()) {
-    SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\"."));
+  if (path.isEmpty()) {
+    return;
   }
+  if (!document_->Path().isEmpty() &&
+      IsSameFile(document_->Path().toStdString(), path.toStdString())) {
+    ShowMessage(QString::fromUtf8(kOutputReplacesInput));
+    return;
+  }
+  SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\"."));
 }
 
 void FontCommands::ImportFont() {

@@ -1,6 +1,7 @@
 #include "view/savefile.h"
 
 #include "font/fileio.h"
+#include "formats/importtext.h"
 
 #include "view/messagebox.h"
 
@@ -8,14 +9,19 @@ namespace bitquill {
 
 bool SaveFileAtomically(const QString& path, const std::vector<std::uint8_t>& bytes,
                         const QString& failureMessage) {
-  std::string reason;
-  if (WriteFileAtomically(path.toStdString(), bytes, &reason)) {
+  WriteFailure failure;
+  const Status status = WriteFileAtomically(path.toStdString(), bytes, &failure);
+  if (status) {
     return true;
+  }
+  if (failure.readOnly && failureMessage != QString::fromUtf8(kFailedToOpenFilename)) {
+    ShowMessage(QStringLiteral("\"%1\" is read-only.").arg(path));
+    return false;
   }
   // One pass over the placeholder, so a path holding "%1" stays as it is.
   const QString message =
       failureMessage.contains(QStringLiteral("%1")) ? failureMessage.arg(path) : failureMessage;
-  ShowMessage(message + QLatin1Char('\n') + QString::fromStdString(reason));
+  ShowMessage(message + QLatin1Char('\n') + QString::fromStdString(failure.reason));
   return false;
 }
 

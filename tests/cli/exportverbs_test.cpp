@@ -158,8 +158,53 @@ TEST_F(CliExport, TextOutsideLatin1IsRefusedAndNothingWritten) {
   Save(font, "euro.bqd");
   const CliRun run = RunCli({"export", Path("euro.bqd"), "--format", "c", "-o", Path("euro.txt")});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "The text holds characters that cannot be saved as ISO-8859-1.\n");
+  EXPECT_EQ(run.err,
+            "The font name \"\u20ac\" holds characters that cannot be saved as ISO-8859-1.\n");
   EXPECT_FALSE(fs::exists(Path("euro.txt")));
+}
+
+// Names go into comment lines: a control character there could start a live
+// line, so it becomes a space; a file name outside ISO-8859-1 is written with
+// '?' instead of refusing the export.
+TEST_F(CliExport, NamesInCommentLinesStayInTheirLine) {
+  FontModel font = DemoFont();
+  font.fontName = u"Evil\n#error injected\r\x7f";
+  Save(font, "font \u2013 v2\u5b57.bqd");
+  const CliRun run = RunCli({"export", Path("font \u2013 v2\u5b57.bqd"), "--format", "c"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find("\r\n\r\n")),
+            "//Bitquill generated font text\r\n//Source: font ? v2?.bqd\r\n"
+            "//Font Name: Evil #error injected  ");
+}
+
+// Files: "-o -" is standard output, "--" ends the options, and an export
+// that would replace its own document is refused, whatever the path's spelling.
+TEST_F(CliExport, OutputsAndOwnInput) {
+  const CliRun dash = RunCli({"export", Path("demo.bqd"), "--format", "binary", "-o", "-"});
+  EXPECT_EQ(dash.exitCode, 0) << dash.err;
+  EXPECT_EQ(dash.out, Bytes(BuildBinaryExport(DemoFont(), [] {
+              ExportSettings settings;
+              settings.usePreset = false;
+              settings.exportFormat = ExportFormat::kBinaryFile;
+              settings.startChar = 0;
+              settings.endChar = 255;
+              return settings;
+            }())));
+  EXPECT_FALSE(fs::exists("-"));
+  // After "--" a name starting with '-' is a file to open, not an unknown option.
+  const CliRun named = RunCli({"info", "--", "-no-such.bqd"});
+  EXPECT_EQ(named.exitCode, 1) << named.err;
+  EXPECT_NE(named.err.find("\"-no-such.bqd\""), std::string::npos) << named.err;
+  EXPECT_EQ(RunCli({"info", "-no-such.bqd"}).exitCode, 2);
+  fs::create_symlink(Path("demo.bqd"), Path("link.bqd"));
+  const std::string before = ReadText(Path("demo.bqd"));
+  for (const std::string& out :
+       {Path("demo.bqd"), Path("link.bqd"), dir.string() + "/./demo.bqd"}) {
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format", "c", "-o", out});
+    EXPECT_EQ(run.exitCode, 1) << out;
+    EXPECT_EQ(run.err, "The output would replace the document being exported.\n") << out;
+  }
+  EXPECT_EQ(ReadText(Path("demo.bqd")), before);
 }
 
 // --label makes the assembler texts paste-ready; --symbol names the C outputs.

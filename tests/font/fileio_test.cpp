@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <filesystem>
@@ -79,10 +82,10 @@ TEST_F(FileIo, AWriteCutShortByTheFileSizeLimitKeepsTheOldFile) {
     ::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of killing
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::string reason;
-    const Status status = WriteFileAtomically(path, std::vector<std::uint8_t>(100000, 1), &reason);
-    const bool expected = !status.ok() && reason == std::strerror(EFBIG) &&
-                          status.message() == "Cannot write \"" + path + "\": " + reason;
+    WriteFailure failure;
+    const Status status = WriteFileAtomically(path, std::vector<std::uint8_t>(100000, 1), &failure);
+    const bool expected = !status.ok() && failure.reason == std::strerror(EFBIG) &&
+                          status.message() == "Cannot write \"" + path + "\": " + failure.reason;
     ::_exit(expected ? 0 : 1);
   }
   int wstatus = 0;
@@ -102,11 +105,128 @@ TEST_F(FileIo, AFolderThatIsAFileOrHasGoneIsRefusedWithItsReason) {
   } cases[] = {{file + "/a.bqd", "Not a directory"},
                {(dir / "gone" / "a.bqd").string(), "No such file or directory"}};
   for (const auto& [path, expected] : cases) {
-    std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(path, std::vector<std::uint8_t>{1}, &reason).ok());
-    EXPECT_EQ(reason, expected);
+    WriteFailure failure;
+    EXPECT_FALSE(WriteFileAtomically(path, std::vector<std::uint8_t>{1}, &failure).ok());
+    EXPECT_EQ(failure.reason, expected);
   }
   EXPECT_EQ(EntryCount(), 1u);
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What each kind of existing file becomes when written: a link is followed
+// and kept, a device or FIFO is written in place, a read-only file refused,
+// hard links kept, a name of 255 bytes written; never a stray temporary file.
+TEST_F(FileIo, EachKindOfTargetIsWrittenAsItShouldBe) {
+  const std::vector<std::uint8_t> bytes = {'n', 'e', 'w'};
+  // regular, with its mode
+  const fs::path regular = dir / "regular";
+  std::ofstream(regular) << "old";
+  ::chmod(regular.c_str(), 0604);
+  ASSERT_TRUE(WriteFileAtomically(regular, bytes).ok());
+  EXPECT_EQ(Contents(regular), "new");
+  EXPECT_EQ(fs::status(regular).permissions(), fs::perms(0604));
+  // a symbolic link (relative) to a file: the file is written, the link stays
+  fs::create_directories(dir / "sub");
+  std::ofstream(dir / "sub" / "target") << "old";
+  fs::create_symlink("sub/target", dir / "link");
+  ASSERT_TRUE(WriteFileAtomically(dir / "link", bytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  EXPECT_EQ(Contents(dir / "sub" / "target"), "new");
+  // a dangling link makes the file it points to
+  fs::create_symlink("made", dir / "dangling");
+  ASSERT_TRUE(WriteFileAtomically(dir / "dangling", bytes).ok());
+  EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
+  EXPECT_EQ(Contents(dir / "made"), "new");
+  // a FIFO is written, not replaced
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    ::_exit(Contents(fifo) == "new" ? 0 : 1);
+  }
+  EXPECT_TRUE(WriteFileAtomically(fifo, bytes).ok());
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(reader, &wstatus, 0), reader);
+  EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  // a character device (the null device, made here when the process may)
+  const fs::path device = dir / "null";
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+    EXPECT_TRUE(WriteFileAtomically(device, bytes).ok());
+    EXPECT_TRUE(fs::is_character_file(device));
+  } else {
+    EXPECT_TRUE(WriteFileAtomically("/dev/null", bytes).ok());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  }
+  // read-only: refused by its mode, root too
+  const fs::path readOnly = dir / "read-only";
+  std::ofstream(readOnly) << "old";
+  ::chmod(readOnly.c_str(), 0444);
+  WriteFailure failure;
+  const Status refused = WriteFileAtomically(readOnly, bytes, &failure);
+  EXPECT_EQ(refused.message(), "\"" + readOnly.string() + "\" is read-only.");
+  EXPECT_TRUE(failure.readOnly);
+  EXPECT_EQ(Contents(readOnly), "old");
+  // hard links: both names see the new content
+  const fs::path first = dir / "first";
+  std::ofstream(first) << "old";
+  fs::create_hard_link(first, dir / "second");
+  ASSERT_TRUE(WriteFileAtomically(first, bytes).ok());
+  EXPECT_EQ(Contents(dir / "second"), "new");
+  EXPECT_EQ(fs::hard_link_count(first), 2u);
+  // a name of 255 bytes
+  const fs::path longName = dir / std::string(255, 'x');
+  ASSERT_TRUE(WriteFileAtomically(longName, bytes).ok());
+  EXPECT_EQ(Contents(longName), "new");
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".bq-")) << entry.path();
+  }
+}
+
+// A child writing a 16.8 MB file, killed at random moments: the file is the
+// old or the new one, whole, every time; stray temporary files are counted.
+// In memory (/dev/shm) where there is one: on a disk each kill waits for the
+// write's sync, a second a round. BITQUILL_KILL_ROUNDS sets the rounds (50).
+TEST_F(FileIo, KilledWritesLeaveTheOldOrTheNewFileWhole) {
+  const fs::path folder =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / dir.filename() : dir;
+  fs::create_directories(folder);
+  const fs::path path = folder / "font.bqd";
+  const char* roundsText = std::getenv("BITQUILL_KILL_ROUNDS");
+  const int rounds = roundsText != nullptr ? std::atoi(roundsText) : 50;
+  const std::vector<std::uint8_t> oldBytes(16'800'000, 'o');
+  const std::vector<std::uint8_t> newBytes(16'800'000, 'n');
+  ASSERT_TRUE(WriteFileAtomically(path, oldBytes).ok());
+  int strays = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        (void)WriteFileAtomically(path, round % 2 == 0 ? newBytes : oldBytes);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(1000 + (round * 7919) % 40000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const auto contents = ReadFileBytes(path);
+    ASSERT_TRUE(contents.ok()) << round;
+    ASSERT_TRUE(contents.value() == oldBytes || contents.value() == newBytes) << round;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with(".bq-")) {
+        ++strays;
+      }
+    }
+    RemoveStrayTemporaryFiles(folder);
+  }
+  fs::remove_all(folder);
+  std::printf("stray temporary files after %d kills: %d\n", rounds, strays);
+  EXPECT_LE(strays, rounds / 10);
 }
 
 TEST_F(FileIo, ReadingAMissingFileOrADirectoryFails) {

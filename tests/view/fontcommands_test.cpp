@@ -328,6 +328,27 @@ TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
   EXPECT_TRUE(messages.shown.isEmpty());
 }
 
+// The export's save dialog refuses the open document's own file.
+TEST_F(FontWorkflows, AnExportNeverReplacesItsOwnDocument) {
+  const QString own = Path(QStringLiteral("own.bqd"));
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("document");
+  file.close();
+  document.SetPath(own);
+  scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
+    dialog.CustomRadio()->setChecked(true);
+    dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("Binary File"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  dialogs.nextName = own;
+  commands.ExportFont();
+  EXPECT_EQ(messages.shown,
+            QStringList{QStringLiteral("The output would replace the document being exported.")});
+  EXPECT_EQ(ReadAll(QStringLiteral("own.bqd")), QByteArray("document"));
+}
+
 TEST_F(FontWorkflows, SaveTextToFileWritesCrLfAndReports) {
   CExportTextFontDialog window(QStringLiteral("a\r\nb\nc"));
   dialogs.nextName = Path(QStringLiteral("out.txt"));
