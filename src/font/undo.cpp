@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <cassert>
+#include <memory>
 #include <new>
 
 namespace bitquill {
@@ -49,15 +50,16 @@ std::size_t CUndo::HistoryBytes() const {
 void CUndo::TakeSnapshot() {
   std::vector<std::uint8_t> plain;
   StoreState(plain);
-  std::vector<std::uint8_t> packed(ZSTD_compressBound(plain.size()));
-  const std::size_t size = ZSTD_compressCCtx(codec->compressor, packed.data(), packed.size(),
-                                             plain.data(), plain.size(), kCompressionLevel);
+  // zstd's worst case is as large as the state; left uninitialised, only the
+  // pages it writes are ever touched.
+  const std::size_t bound = ZSTD_compressBound(plain.size());
+  const auto packed = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
+  const std::size_t size = ZSTD_compressCCtx(codec->compressor, packed.get(), bound, plain.data(),
+                                             plain.size(), kCompressionLevel);
   if (ZSTD_isError(size)) {
     throw std::bad_alloc();  // only a failed allocation inside zstd can get here
   }
-  packed.resize(size);
-  packed.shrink_to_fit();
-  PushUndo(State{std::move(packed)});
+  PushUndo(State{std::vector<std::uint8_t>(packed.get(), packed.get() + size)});
   redoList.clear();
 }
 
