@@ -1,6 +1,8 @@
 // Replays every file of the given corpus folders through a fuzz target, so the
 // test run checks the seeds and every crash input kept beside them.
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,15 @@ int main(int argc, char** argv) {
       ++count;
     }
   }
-  std::cout << "replayed " << count << " inputs\n";
+  // As the fuzzing runs do (-rss_limit_mb=512): no input may make a reader
+  // take more, sanitizers' own memory included.
+  constexpr long kRssLimitKb = 512L * 1024;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::cout << "replayed " << count << " inputs, peak " << usage.ru_maxrss / 1024 << " MB\n";
+  if (usage.ru_maxrss > kRssLimitKb) {
+    std::cout << "more than the 512 MB limit\n";
+    return 1;
+  }
   return count > 0 ? 0 : 1;
 }

@@ -19,7 +19,15 @@ Result<std::vector<std::uint8_t>> Gunzip(std::span<const std::uint8_t> bytes, st
   stream.next_in = const_cast<Bytef*>(bytes.data());
   stream.avail_in = static_cast<uInt>(bytes.size());
   int status = Z_OK;
-  while (status != Z_STREAM_END) {
+  for (;;) {
+    if (status == Z_STREAM_END) {
+      // Members follow one another, as gzip -d reads them; anything else ends the file.
+      if (!IsGzip(std::span<const std::uint8_t>(stream.next_in, stream.avail_in)) ||
+          inflateReset(&stream) != Z_OK) {
+        break;
+      }
+      status = Z_OK;
+    }
     stream.next_out = chunk;
     stream.avail_out = sizeof chunk;
     status = inflate(&stream, Z_NO_FLUSH);
