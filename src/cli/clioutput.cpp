@@ -37,6 +37,11 @@ int UsageError() {
   return kExitUsage;
 }
 
+int UsageError(const std::string& reason) {
+  PrintErr(reason + '\n');
+  return UsageError();
+}
+
 const char* UsageText() {
   return "Usage:\n"
          "  bitquill-cli new [--size WxH] [-o OUT.bqd]\n"

@@ -24,6 +24,8 @@ int Fail(const std::string& message);
 
 // Prints the usage text on stderr; returns the usage exit code.
 int UsageError();
+// The same, after a line that says what is wrong.
+int UsageError(const std::string& reason);
 
 // The usage text of every verb.
 const char* UsageText();

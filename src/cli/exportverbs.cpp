@@ -57,6 +57,25 @@ int ExportVerb(const std::vector<std::string>& words) {
       !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), settings.bitsPerPixel)) {
     return UsageError();
   }
+  // A font file's layout is its format's own: data layout options are refused.
+  if (!settings.usePreset && IsFontFileFormat(settings.exportFormat)) {
+    std::vector<std::string> refused = {"--scan",         "--unit",         "--bpp",
+                                        "--label",        "--header",       "--width-table",
+                                        "--offset-table", "--width-prefix", "--variable",
+                                        "--line-units",   "--pad-first"};
+    if (!UsesSymbol(settings.exportFormat)) {
+      refused.push_back("--symbol");
+    }
+    if (settings.exportFormat == ExportFormat::kGfxHeader) {
+      refused.push_back("--codepage");
+    }
+    for (const std::string& option : refused) {
+      if (args->Value(option) || args->Flag(option)) {
+        return UsageError("The option " + option + " does not apply to --format " +
+                          *args->Value("--format") + ".");
+      }
+    }
+  }
   if (const auto codePage = args->Value("--codepage")) {
     settings.codePage = ParseFontCodePage(*codePage);
     if (!settings.codePage) {

@@ -60,6 +60,9 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (outcome->unplaced > 0) {
     PrintErr(UnplacedMessage(outcome->unplaced, codePageName) + '\n');
   }
+  if (bitmap->paddedRows > 0) {
+    PrintErr(PaddedRowsMessage(bitmap->paddedRows) + '\n');
+  }
   return WriteDocumentTo(args.Value("-o"), font);
 }
 

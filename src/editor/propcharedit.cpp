@@ -155,6 +155,8 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
 CPropCharEdit::~CPropCharEdit() = default;
 
 void CPropCharEdit::Open() {
+  openedGlyphs_.clear();
+  openedWidths_ = *widthRef;
   LoadWorkImage();
   UpdateTexts();
   FitScrollArea();
@@ -217,7 +219,20 @@ Color CPropCharEdit::PaintColor() const {
 }
 
 void CPropCharEdit::StoreWorkImage() {
+  openedGlyphs_.try_emplace(currentCode, (*glyphRefs)[currentCode]);
   (*glyphRefs)[currentCode] = workImage;
+}
+
+bool CPropCharEdit::FontChanged() const {
+  if (*widthRef != openedWidths_) {
+    return true;
+  }
+  for (const auto& [code, glyph] : openedGlyphs_) {
+    if (!((*glyphRefs)[code] == glyph)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void CPropCharEdit::UpdateTexts() {

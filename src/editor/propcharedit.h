@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "font/fontmodel.h"
@@ -114,9 +115,18 @@ class CPropCharEdit : public QDialog {
   // OK: stores the work image, then closes.
   void accept() override;
 
+  // Whether the font holds glyphs or widths other than when the dialog
+  // opened: Prev, Next and the width buttons change it before OK or Cancel.
+  bool FontChanged() const;
+
  private:
   void LoadWorkImage();
   void StoreWorkImage();
+
+  // The glyphs as they were before the dialog first stored each, and the
+  // widths as they were when it opened.
+  std::map<int, GlyphImage> openedGlyphs_;
+  std::array<std::int32_t, kCharCount> openedWidths_{};
   void FitScrollArea();
   void UpdateTexts();
   void ReadRowColControls();

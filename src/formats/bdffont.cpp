@@ -212,17 +212,20 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
         while (!hex.empty() && (hex.back() == ' ' || hex.back() == '\t')) {
           hex.remove_suffix(1);
         }
-        if (hex.size() < static_cast<std::size_t>(2 * stride) || hex.size() % 2 != 0) {
-          return Error{Damaged(lines.Number())};
+        // A short row (an odd digit count, as some fonts have) ends in zero
+        // bits, as FreeType reads it; digits past the box are padding.
+        if (hex.size() < static_cast<std::size_t>(2 * stride)) {
+          ++font.paddedRows;
         }
         std::uint8_t* out = glyph->rows.data() + static_cast<std::size_t>(row) * stride;
         const auto* digits = reinterpret_cast<const unsigned char*>(hex.data());
         int bad = 0;
-        for (int i = 0; i < stride; ++i) {
-          const int high = kHexValue[digits[2 * i]];
-          const int low = kHexValue[digits[2 * i + 1]];
-          bad |= high | low;
-          out[i] = static_cast<std::uint8_t>(high << 4 | low);
+        for (std::size_t i = 0; i < hex.size(); ++i) {
+          const int value = kHexValue[digits[i]];
+          bad |= value;
+          if (i < static_cast<std::size_t>(2 * stride)) {
+            out[i / 2] = static_cast<std::uint8_t>(out[i / 2] | value << (i % 2 == 0 ? 4 : 0));
+          }
         }
         if (bad < 0) {
           return Error{Damaged(lines.Number())};
@@ -259,12 +262,23 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
 
 namespace {
 
-// A name as BDF and XLFD take it: printable ASCII only; in the XLFD, no '-'.
-std::string AsciiName(std::u16string_view name, bool forXlfd) {
+// A name as BDF takes it: printable ASCII only.
+std::string AsciiName(std::u16string_view name) {
   std::string out;
   for (const char16_t c : name) {
-    const bool printable = c >= 0x20 && c < 0x7F;
-    out += !printable || (forXlfd && c == u'-') ? '_' : static_cast<char>(c);
+    out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '_';
+  }
+  return out;
+}
+
+// The family field of an XLFD name: no field separator and none of the
+// characters XLFD reserves for patterns, lists and quoting.
+std::string XlfdField(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    if (c == '-' || c == '"' || c == '*' || c == '?' || c == ',') {
+      c = '_';
+    }
   }
   return out;
 }
@@ -299,34 +313,16 @@ void AppendHexRow(std::string& out, const FontModel& font, int code, int y, int 
 
 Result<std::string> WriteBdf(const FontModel& font, int first, int last,
                              const std::optional<FontCodePage>& codePage) {
-  // The encoding of each slot: its number, or the code point of its character.
-  std::array<long long, kCharCount> encoding{};
-  if (codePage) {
-    const Result<SlotCharacters> slots = SlotCharactersOf(*codePage);
-    if (!slots) {
-      return Error{slots.message()};
-    }
-    std::vector<char32_t> taken;
-    for (int code = first; code <= last; ++code) {
-      const char32_t c = slots.value()[code];
-      const bool seen = std::find(taken.begin(), taken.end(), c) != taken.end();
-      encoding[code] = c == kNoCharacter || seen ? -1 : static_cast<long long>(c);
-      if (!seen) {
-        taken.push_back(c);
-      }
-    }
-  } else {
-    for (int code = 0; code < kCharCount; ++code) {
-      encoding[code] = code;
-    }
+  const Result<std::array<long long, kCharCount>> encodings = SlotEncodings(first, last, codePage);
+  if (!encodings) {
+    return Error{encodings.message()};
   }
+  const std::array<long long, kCharCount>& encoding = encodings.value();
   const int height = font.cellHeight;
   const int ascent = BaselineOf(font);
   const int descent = height - ascent;
-  const auto advanceOf = [&font](int code) {
-    return font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth)
-                              : font.cellWidth;
-  };
+  const int origin = OriginColumnOf(font);
+  const auto advanceOf = [&font](int code) { return AdvanceOf(font, code); };
   int count = 0;
   long long widthSum = 0;
   int defaultChar = -1;
@@ -340,17 +336,25 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   const long long averageWidth = count > 0 ? (widthSum * 10 + count / 2) / count : 0;
   const char* spacing = font.variablePitch ? "P" : "C";
   const char* registry = codePage ? "ISO10646" : "ISO8859";
-  const std::string family = AsciiName(font.fontName, false);
+  const std::string family = AsciiName(font.fontName);
   const std::string h = std::to_string(height);
+  const std::string box = " " + h + " " + std::to_string(-origin) + " " + std::to_string(-descent);
+
+  // The FONT line stays within the 255 characters readers take: the family
+  // field is cut to fit, FAMILY_NAME keeps the whole name.
+  const std::string xlfdTail = "-Medium-R-Normal--" + h + "-" + std::to_string(height * 10) +
+                               "-72-72-" + spacing + "-" + std::to_string(averageWidth) + "-" +
+                               registry + "-1";
+  constexpr std::size_t kMaxLine = 255;
+  const std::string xlfdHead = "FONT -Bitquill-";
+  const std::string xlfdFamily =
+      XlfdField(family).substr(0, kMaxLine - xlfdHead.size() - xlfdTail.size());
 
   std::string out;
   out += "STARTFONT 2.1\n";
-  out += "FONT -Bitquill-" + AsciiName(font.fontName, true) + "-Medium-R-Normal--" + h + "-" +
-         std::to_string(height * 10) + "-72-72-" + spacing + "-" + std::to_string(averageWidth) +
-         "-" + registry + "-1\n";
+  out += xlfdHead + xlfdFamily + xlfdTail + "\n";
   out += "SIZE " + h + " 72 72\n";
-  out += "FONTBOUNDINGBOX " + std::to_string(font.cellWidth) + " " + h + " 0 " +
-         std::to_string(-descent) + "\n";
+  out += "FONTBOUNDINGBOX " + std::to_string(font.cellWidth) + box + "\n";
   out += "STARTPROPERTIES 9\n";
   out += "FONT_ASCENT " + std::to_string(ascent) + "\n";
   out += "FONT_DESCENT " + std::to_string(descent) + "\n";
@@ -379,14 +383,17 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
     out += "\nENCODING " + std::to_string(encoding[code]) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + height / 2) / height) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";
-    if (width == 0) {
+    // The box spans from the cell's left edge over the advance and every ink
+    // pixel, also right of the advance.
+    const int boxWidth = std::max(width == 0 ? 0 : origin + width, InkRightOf(font, code));
+    if (boxWidth == 0) {
       out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
       continue;
     }
-    out += "BBX " + std::to_string(width) + " " + h + " 0 " + std::to_string(-descent) + "\n";
+    out += "BBX " + std::to_string(boxWidth) + box + "\n";
     out += "BITMAP\n";
     for (int y = 0; y < height; ++y) {
-      AppendHexRow(out, font, code, y, width);
+      AppendHexRow(out, font, code, y, boxWidth);
     }
     out += "ENDCHAR\n";
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "font/textcodec.h"
 
@@ -37,89 +38,150 @@ std::u16string FontNameOf(std::string_view bytes) {
   return latin1;
 }
 
-BitmapFontOutcome ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
-                                  FontModel& font) {
-  font.InitBlankFont(bitmap.cellWidth, bitmap.cellHeight);
-  font.fontName = FontNameOf(bitmap.familyName);
-  font.reservedInt = bitmap.ascent;
-  BitmapFontOutcome outcome;
-  // The glyph of each slot: by its code in an 8-bit font; in a Unicode font,
-  // the first glyph of the character the slot's byte stands for.
-  std::array<const BitmapGlyph*, kCharCount> glyphOf{};
+namespace {
+
+// The glyph of each slot: by its code in an 8-bit font; in a Unicode font,
+// the first glyph of the character the slot's byte stands for.
+using GlyphsOfSlots = std::array<const BitmapGlyph*, kCharCount>;
+
+GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
+                          BitmapFontOutcome& outcome) {
+  GlyphsOfSlots glyphOf{};
   if (!bitmap.unicode) {
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
       if (glyph.code >= 0 && glyph.code < kCharCount && glyphOf[glyph.code] == nullptr) {
         glyphOf[glyph.code] = &glyph;
       }
     }
-  } else {
-    std::unordered_map<char32_t, std::vector<int>> slotsOf;
-    for (int slot = 0; slot < kCharCount; ++slot) {
-      if (slots[slot] != kNoCharacter) {
-        slotsOf[slots[slot]].push_back(slot);
-      }
-    }
-    for (const BitmapGlyph& glyph : bitmap.glyphs) {
-      const auto found = glyph.code >= 0 && glyph.code <= 0x10FFFF
-                             ? slotsOf.find(static_cast<char32_t>(glyph.code))
-                             : slotsOf.end();
-      if (found == slotsOf.end()) {
-        ++outcome.unplaced;
-        continue;
-      }
-      for (const int slot : found->second) {
-        if (glyphOf[slot] == nullptr) {
-          glyphOf[slot] = &glyph;
-        }
-      }
+    return glyphOf;
+  }
+  std::unordered_map<char32_t, std::vector<int>> slotsOf;
+  for (int slot = 0; slot < kCharCount; ++slot) {
+    if (slots[slot] != kNoCharacter) {
+      slotsOf[slots[slot]].push_back(slot);
     }
   }
+  const auto place = [&](std::int64_t code, const BitmapGlyph& glyph) {
+    const auto found =
+        code >= 0 && code <= 0x10FFFF ? slotsOf.find(static_cast<char32_t>(code)) : slotsOf.end();
+    if (found == slotsOf.end()) {
+      ++outcome.unplaced;
+      return;
+    }
+    for (const int slot : found->second) {
+      if (glyphOf[slot] == nullptr) {
+        glyphOf[slot] = &glyph;
+      }
+    }
+  };
+  if (bitmap.characters.empty()) {
+    for (const BitmapGlyph& glyph : bitmap.glyphs) {
+      place(glyph.code, glyph);
+    }
+  }
+  for (const auto& [code, index] : bitmap.characters) {
+    if (index < bitmap.glyphs.size()) {
+      place(code, bitmap.glyphs[index]);
+    }
+  }
+  return glyphOf;
+}
+
+bool Usable(const BitmapGlyph& glyph) {
+  const std::size_t stride = static_cast<std::size_t>(std::max(0, glyph.width) + 7) / 8;
+  // Readers never give anything else; a guard all the same.
+  return glyph.width >= 0 && glyph.height >= 0 &&
+         glyph.rows.size() >= stride * static_cast<std::size_t>(glyph.height);
+}
+
+// The cell in the font's own coordinates: x right from the origin, y up
+// from the baseline; right and top exclusive.
+struct CellBox {
+  long long left = 0;
+  long long right = 0;
+  long long bottom = 0;
+  long long top = 0;
+};
+
+CellBox FitCell(const BitmapFont& bitmap, const GlyphsOfSlots& glyphOf) {
+  CellBox box{std::min(0, bitmap.cellLeft), bitmap.cellLeft + bitmap.cellWidth,
+              bitmap.ascent - bitmap.cellHeight, bitmap.ascent};
+  for (const BitmapGlyph* glyph : glyphOf) {
+    if (glyph == nullptr || !Usable(*glyph)) {
+      continue;
+    }
+    box.right = std::max<long long>(box.right, glyph->advance);
+    if (glyph->width > 0 && glyph->height > 0) {
+      box.left = std::min<long long>(box.left, glyph->xOffset);
+      box.right = std::max<long long>(box.right, glyph->xOffset + glyph->width);
+      box.bottom = std::min<long long>(box.bottom, glyph->yOffset);
+      box.top = std::max<long long>(box.top, glyph->yOffset + glyph->height);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
+                                          FontModel& font) {
+  BitmapFontOutcome outcome;
+  const GlyphsOfSlots glyphOf = PlaceGlyphs(bitmap, slots, outcome);
+  if (bitmap.cellWidth == 0 &&
+      std::none_of(glyphOf.begin(), glyphOf.end(), [](const BitmapGlyph* g) { return g; })) {
+    return Error{kNoGlyphInSlots};
+  }
+  const CellBox box = FitCell(bitmap, glyphOf);
+  if (box.right - box.left > kMaxCellSize || box.top - box.bottom > kMaxCellSize) {
+    return Error{kFontTooLarge};
+  }
+  if (box.right - box.left < kMinCellSize || box.top - box.bottom < kMinCellSize) {
+    return Error{"The font has no pixels."};
+  }
+  const int cellWidth = static_cast<int>(box.right - box.left);
+  const int cellHeight = static_cast<int>(box.top - box.bottom);
+  const int origin = static_cast<int>(-box.left);
+  const int ascent = static_cast<int>(box.top);
+  font.InitBlankFont(cellWidth, cellHeight);
+  font.fontName = FontNameOf(bitmap.familyName);
+  font.reservedInt = PackedMetrics(ascent, origin);
+
   std::array<bool, kCharCount> filled{};
   std::array<int, kCharCount> advance{};
   for (int slot = 0; slot < kCharCount; ++slot) {
     const BitmapGlyph* glyph = glyphOf[slot];
-    const std::size_t stride =
-        static_cast<std::size_t>(std::max(0, glyph == nullptr ? 0 : glyph->width) + 7) / 8;
-    if (glyph == nullptr || glyph->height < 0 ||
-        glyph->rows.size() < stride * static_cast<std::size_t>(glyph->height)) {
-      continue;  // readers never give such a glyph; a guard all the same
+    if (glyph == nullptr || !Usable(*glyph)) {
+      continue;
     }
     filled[slot] = true;
-    advance[slot] = std::clamp(glyph->advance, 0, bitmap.cellWidth);
+    advance[slot] = std::clamp(glyph->advance, 0, cellWidth);
+    const std::size_t stride = static_cast<std::size_t>(glyph->width + 7) / 8;
     GlyphImage& image = font.glyphs[slot];
-    const int left = glyph->xOffset - bitmap.cellLeft;
-    const int top = bitmap.ascent - (glyph->yOffset + glyph->height);
+    const int left = origin + glyph->xOffset;
+    const int top = ascent - (glyph->yOffset + glyph->height);
     for (int row = 0; row < glyph->height; ++row) {
-      const int y = top + row;
-      if (y < 0 || y >= bitmap.cellHeight) {
-        continue;
-      }
       const std::uint8_t* line = glyph->rows.data() + static_cast<std::size_t>(row) * stride;
       for (int column = 0; column < glyph->width; ++column) {
-        const int x = left + column;
-        if (x >= 0 && x < bitmap.cellWidth && (line[column / 8] & (0x80 >> (column % 8))) != 0) {
-          image.SetPixel(x, y, font.foreColor);
+        if ((line[column / 8] & (0x80 >> (column % 8))) != 0) {
+          image.SetPixel(left + column, top + row, font.foreColor);
         }
       }
     }
   }
-  // Variable pitch when the filled slots' advances differ.
-  int firstWidth = -1;
-  bool differ = false;
+  // Fixed pitch only when every filled advance spans the cell from column 0.
+  bool fixed = origin == 0;
   int first = -1;
   int last = -1;
   for (int slot = 0; slot < kCharCount; ++slot) {
-    if (!filled[slot]) {
-      continue;
+    if (filled[slot]) {
+      first = first < 0 ? slot : first;
+      last = slot;
+      fixed = fixed && advance[slot] == cellWidth;
     }
-    first = first < 0 ? slot : first;
-    last = slot;
-    differ = differ || (firstWidth >= 0 && advance[slot] != firstWidth);
-    firstWidth = firstWidth < 0 ? advance[slot] : firstWidth;
   }
-  font.variablePitch = differ;
+  font.variablePitch = !fixed;
   for (int slot = 0; slot < kCharCount; ++slot) {
-    font.charWidth[slot] = filled[slot] ? advance[slot] : (differ ? 0 : bitmap.cellWidth);
+    font.charWidth[slot] = filled[slot] ? advance[slot] : (fixed ? cellWidth : 0);
   }
   if (first >= 0) {
     font.firstChar = first;
@@ -128,9 +190,63 @@ BitmapFontOutcome ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters
   return outcome;
 }
 
+std::int32_t PackedMetrics(int ascent, int originColumn) {
+  return static_cast<std::int32_t>((ascent & 0xFFFF) | (originColumn & 0xFF) << 16);
+}
+
+int OriginColumnOf(const FontModel& font) {
+  const int column = (font.reservedInt >> 16) & 0xFF;
+  return std::min(column, std::max(0, font.cellWidth - 1));
+}
+
+int AdvanceOf(const FontModel& font, int code) {
+  const int origin = OriginColumnOf(font);
+  return font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth)
+                            : font.cellWidth - origin;
+}
+
+int InkRightOf(const FontModel& font, int code) {
+  int right = 0;
+  for (int y = 0; y < font.cellHeight; ++y) {
+    for (int x = font.cellWidth - 1; x >= right; --x) {
+      if (font.IsSet(code, x, y)) {
+        right = x + 1;
+        break;
+      }
+    }
+  }
+  return right;
+}
+
+Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
+                                                        const std::optional<FontCodePage>& page) {
+  std::array<long long, kCharCount> encoding{};
+  encoding.fill(-1);
+  if (!page) {
+    for (int code = first; code <= last; ++code) {
+      encoding[code] = code;
+    }
+    return encoding;
+  }
+  const Result<SlotCharacters> slots = SlotCharactersOf(*page);
+  if (!slots) {
+    return Error{slots.message()};
+  }
+  std::unordered_set<char32_t> taken;
+  for (int code = 0; code < kCharCount; ++code) {
+    const char32_t c = slots.value()[code];
+    const bool fresh = c != kNoCharacter && taken.insert(c).second;
+    if (fresh && code >= first && code <= last) {
+      encoding[code] = c;
+    }
+  }
+  return encoding;
+}
+
 int BaselineOf(const FontModel& font) {
-  if (font.reservedInt >= 1 && font.reservedInt <= font.cellHeight) {
-    return font.reservedInt;
+  const int ascent = font.reservedInt & 0xFFFF;
+  if (ascent >= 1 && ascent <= font.cellHeight) {
+    return ascent;
   }
   constexpr int kH = 'H';
   for (int y = font.cellHeight - 1; y >= 0; --y) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "font/codepage.h"
@@ -27,14 +28,23 @@ struct BitmapGlyph {
 struct BitmapFont {
   std::string familyName;
   bool unicode = false;  // codes are Unicode code points (else bytes of an 8-bit charset)
-  int cellLeft = 0;      // the cell's left edge from the origin
+  // The font's own box (its left edge from the origin, its size, its rows
+  // above the baseline); the import grows it to hold the glyphs it places.
+  int cellLeft = 0;
   int cellWidth = 0;
   int cellHeight = 0;
-  int ascent = 0;  // rows of the cell above the baseline
+  int ascent = 0;
   std::vector<BitmapGlyph> glyphs;
+  // Where one glyph stands for several characters (a PSF Unicode table): the
+  // characters with the index of their glyph, in the file's order; the
+  // glyphs' own codes are then unused. Empty: each glyph stands for its code.
+  std::vector<std::pair<std::int64_t, std::size_t>> characters;
+  int paddedRows = 0;  // bitmap rows the file gave short, padded with zero bits
 };
 
 inline constexpr char kFontTooLarge[] = "The font is larger than 128 x 128 pixels.";
+inline constexpr char kNoGlyphInSlots[] =
+    "None of the font's glyphs has a place among the 256 characters.";
 // Limits on what a reader accepts before it allocates.
 inline constexpr std::size_t kMaxBitmapGlyphs = 1 << 21;
 inline constexpr int kMaxGlyphSide = 4096;
@@ -57,15 +67,41 @@ struct BitmapFontOutcome {
 
 // Makes `font` a new font holding the bitmap font: each glyph in the slot of
 // its code (8-bit fonts) or of its character in `slots` (Unicode fonts),
-// placed by its box against the baseline, cut to the cell; ink foreColor,
-// the rest backColor; widths the advances (clamped to the cell), variable
-// pitch when they differ; the range the filled slots; `reservedInt` the
-// ascent; the name the family name.
-BitmapFontOutcome ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
-                                  FontModel& font);
+// placed by its box against the baseline. The cell is the font's box grown
+// to hold every placed glyph's box and advance, with the origin in it (the
+// font's largest left overhang); larger than 128 x 128 is refused before
+// `font` changes. Ink foreColor, the rest backColor; widths the advances;
+// fixed pitch only when every advance fills the cell from column 0, else
+// variable pitch; the range the filled slots; `reservedInt` the ascent and
+// the origin's column; the name the family name.
+Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
+                                          FontModel& font);
 
-// The rows above the baseline that writers use: `reservedInt` when it lies
-// in 1..cellHeight, else the lowest ink row of 'H' plus 1, else the cell height.
+// `reservedInt` holds the rows above the baseline in its low 16 bits and the
+// origin's column in bits 16..23: the cell column where a glyph's advance
+// starts, right of any ink that overhangs to the left. Files that never set
+// the column read it as 0.
+std::int32_t PackedMetrics(int ascent, int originColumn);
+int OriginColumnOf(const FontModel& font);
+
+// The rows above the baseline that writers use: the ascent of `reservedInt`
+// when it lies in 1..cellHeight, else the lowest ink row of 'H' plus 1, else
+// the cell height.
 int BaselineOf(const FontModel& font);
+
+// A glyph's advance from the origin: its width under variable pitch, else
+// the cell right of the origin.
+int AdvanceOf(const FontModel& font, int code);
+
+// The rightmost column of a glyph's ink plus 1; 0 without ink.
+int InkRightOf(const FontModel& font, int code);
+
+// The character each slot of first..last is written as in a Unicode font:
+// its code point in the code page, or -1 where the page defines none (the
+// converter's replacement for an unmappable byte repeats a character) or a
+// slot before it already took the character. Without a code page, the slot's
+// own number.
+Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
+                                                        const std::optional<FontCodePage>& page);
 
 }  // namespace bitquill

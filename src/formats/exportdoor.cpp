@@ -50,7 +50,8 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
       return AsciiFile(text.value(), "BDF Fonts (*.bdf)", "bdf");
     }
     case ExportFormat::kPsfFont: {
-      Result<std::vector<std::uint8_t>> bytes = WritePsf(font, settings.codePage);
+      Result<std::vector<std::uint8_t>> bytes =
+          WritePsf(font, settings.startChar, settings.endChar, settings.codePage);
       if (!bytes) {
         return Error{bytes.message()};
       }

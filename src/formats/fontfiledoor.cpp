@@ -92,4 +92,8 @@ std::string UnplacedMessage(int count, std::string_view codePageName) {
          ".";
 }
 
+std::string PaddedRowsMessage(int count) {
+  return std::to_string(count) + " bitmap rows were short and were padded.";
+}
+
 }  // namespace bitquill

@@ -43,4 +43,7 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
 // "N glyphs have no place in code page C."
 std::string UnplacedMessage(int count, std::string_view codePageName);
 
+// The note that a font's short bitmap rows were padded with zero bits.
+std::string PaddedRowsMessage(int count);
+
 }  // namespace bitquill

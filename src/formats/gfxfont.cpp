@@ -84,18 +84,18 @@ std::string Formatted(const char* format, long long a, long long b = 0, long lon
 Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
                                    std::string_view symbol) {
   const int baseline = BaselineOf(font);
+  const int origin = OriginColumnOf(font);
   std::vector<std::uint8_t> bitmap;
   std::vector<Glyph> glyphs;
   for (int code = first; code <= last; ++code) {
     Glyph glyph;
     glyph.offset = bitmap.size();
-    glyph.advance =
-        font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth) : font.cellWidth;
+    glyph.advance = AdvanceOf(font, code);
     const InkBox box = InkBoxOf(font, code);
     if (!box.Empty()) {
       glyph.width = box.right - box.left + 1;
       glyph.height = box.bottom - box.top + 1;
-      glyph.xOffset = box.left;
+      glyph.xOffset = box.left - origin;
       glyph.yOffset = 1 - (baseline - box.top);
       AppendBoxBits(font, code, box, bitmap);
     }

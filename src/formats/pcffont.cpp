@@ -310,34 +310,18 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
     return Error{kDamaged};
   }
 
-  // The cell: the larger of the font's and the glyphs' extents.
-  int ascent = 0;
-  int descent = 0;
+  // The font's own rows; the import grows the cell to hold the glyphs it places.
   if (accelerators) {
     TableReader accel = ReaderOf(*accelerators);
     accel.Skip(8);
-    ascent = accel.I32();
-    descent = accel.I32();
+    const std::int32_t ascent = accel.I32();
+    const std::int32_t descent = accel.I32();
     if (accel.Failed() || ascent < -kMaxGlyphSide || ascent > kMaxGlyphSide ||
         descent < -kMaxGlyphSide || descent > kMaxGlyphSide) {
       return Error{kDamaged};
     }
-  }
-  int left = 0;
-  int right = 0;
-  for (const Metrics& m : glyphMetrics) {
-    ascent = std::max(ascent, m.ascent);
-    descent = std::max(descent, m.descent);
-    left = std::min(left, m.lsb);
-    right = std::max({right, m.advance, m.rsb});
-  }
-  font.cellLeft = left;
-  font.cellWidth = right - left;
-  font.cellHeight = ascent + descent;
-  font.ascent = ascent;
-  const Status cell = CheckBitmapCell(font);
-  if (!cell) {
-    return Error{cell.message()};
+    font.ascent = std::max(ascent, 0);
+    font.cellHeight = std::max(font.ascent + std::max(descent, 0), 0);
   }
 
   font.glyphs.reserve(std::min(encodingCount, static_cast<std::size_t>(glyphCount)));
@@ -363,17 +347,20 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
       if (start > data.size() || need > data.size() - start) {
         return Error{kDamaged};
       }
+      // The glyph's padded rows as stored; bytes are swapped in groups of the
+      // scan unit over the whole glyph when byte and bit order differ.
+      std::vector<std::uint8_t> stored(data.begin() + static_cast<std::ptrdiff_t>(start),
+                                       data.begin() + static_cast<std::ptrdiff_t>(start + need));
+      if (scanUnit > 1 && byteMsb != bitMsb) {
+        for (std::size_t group = 0; group + scanUnit <= stored.size(); group += scanUnit) {
+          std::reverse(stored.begin() + static_cast<std::ptrdiff_t>(group),
+                       stored.begin() + static_cast<std::ptrdiff_t>(group + scanUnit));
+        }
+      }
       glyph.rows.assign(static_cast<std::size_t>(stride) * glyph.height, 0);
       for (int row = 0; row < glyph.height; ++row) {
-        const std::uint8_t* source =
-            data.data() + start + static_cast<std::size_t>(row) * sourceStride;
         for (int i = 0; i < stride; ++i) {
-          // Bytes within a scan unit are swapped when byte and bit order differ.
-          int at = i;
-          if (scanUnit > 1 && byteMsb != bitMsb) {
-            at = i / scanUnit * scanUnit + (scanUnit - 1 - i % scanUnit);
-          }
-          std::uint8_t byte = at < sourceStride ? source[at] : 0;
+          std::uint8_t byte = stored[static_cast<std::size_t>(row) * sourceStride + i];
           if (!bitMsb) {
             byte = ReverseBits(byte);
           }

@@ -148,7 +148,11 @@ Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::stri
     }
     return font;
   }
-  // The Unicode table: for each glyph its characters, then sequences (skipped).
+  // The Unicode table: for each glyph its characters, then sequences
+  // (skipped). Each glyph is read once; the table maps characters to it.
+  for (std::size_t index = 0; index < glyphCount; ++index) {
+    font.glyphs.push_back(glyphAt(index, -1));
+  }
   std::size_t at = dataStart + glyphCount * glyphSize;
   for (std::size_t index = 0; index < glyphCount; ++index) {
     bool inSequence = false;
@@ -170,8 +174,8 @@ Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::stri
         if (!c) {
           return Error{kDamaged};
         }
-        if (!inSequence && font.glyphs.size() < kMaxBitmapGlyphs) {
-          font.glyphs.push_back(glyphAt(index, *c));
+        if (!inSequence && font.characters.size() < kMaxBitmapGlyphs) {
+          font.characters.emplace_back(*c, index);
         }
       } else {
         if (at + 2 > bytes.size()) {
@@ -186,8 +190,8 @@ Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::stri
           inSequence = true;
           continue;
         }
-        if (!inSequence && font.glyphs.size() < kMaxBitmapGlyphs) {
-          font.glyphs.push_back(glyphAt(index, value));
+        if (!inSequence && font.characters.size() < kMaxBitmapGlyphs) {
+          font.characters.emplace_back(value, index);
         }
       }
     }
@@ -195,32 +199,30 @@ Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::stri
   return font;
 }
 
-Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font,
+Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int last,
                                            const std::optional<FontCodePage>& codePage) {
-  std::optional<SlotCharacters> slots;
-  if (codePage) {
-    Result<SlotCharacters> read = SlotCharactersOf(*codePage);
-    if (!read) {
-      return Error{read.message()};
-    }
-    slots = read.value();
+  const Result<std::array<long long, kCharCount>> encodings = SlotEncodings(first, last, codePage);
+  if (!encodings) {
+    return Error{encodings.message()};
   }
   const int stride = (font.cellWidth + 7) / 8;
   const std::uint32_t charSize = static_cast<std::uint32_t>(stride * font.cellHeight);
   std::vector<std::uint8_t> out(std::begin(kPsf2Magic), std::end(kPsf2Magic));
   PutU32(out, 0);  // version
   PutU32(out, kPsf2HeaderSize);
-  PutU32(out, slots ? kPsf2HasUnicodeTable : 0);
+  PutU32(out, codePage ? kPsf2HasUnicodeTable : 0);
   PutU32(out, kCharCount);
   PutU32(out, charSize);
   PutU32(out, static_cast<std::uint32_t>(font.cellHeight));
   PutU32(out, static_cast<std::uint32_t>(font.cellWidth));
+  // A PSF holds every slot: those outside the range are blank.
   for (int code = 0; code < kCharCount; ++code) {
+    const bool inRange = code >= first && code <= last;
     for (int y = 0; y < font.cellHeight; ++y) {
       for (int x0 = 0; x0 < font.cellWidth; x0 += 8) {
         std::uint8_t byte = 0;
         for (int bit = 0; bit < 8 && x0 + bit < font.cellWidth; ++bit) {
-          if (font.IsSet(code, x0 + bit, y)) {
+          if (inRange && font.IsSet(code, x0 + bit, y)) {
             byte = static_cast<std::uint8_t>(byte | 0x80 >> bit);
           }
         }
@@ -228,10 +230,10 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font,
       }
     }
   }
-  if (slots) {
+  if (codePage) {
     for (int code = 0; code < kCharCount; ++code) {
-      if ((*slots)[code] != kNoCharacter) {
-        AppendUtf8(out, (*slots)[code]);
+      if (encodings.value()[code] >= 0) {
+        AppendUtf8(out, static_cast<char32_t>(encodings.value()[code]));
       }
       out.push_back(0xFF);
     }

@@ -19,9 +19,10 @@ namespace bitquill {
 // family name (the file name without its extension).
 Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::string& name);
 
-// Writes the whole font as PSF 2: 256 glyphs of the cell, with a Unicode table
-// of the code page's characters when one is given.
-Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font,
+// Writes the font as PSF 2: 256 glyphs of the cell, those outside first..last
+// blank, with a Unicode table of the range's characters in the code page
+// when one is given.
+Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int last,
                                            const std::optional<FontCodePage>& codePage);
 
 }  // namespace bitquill

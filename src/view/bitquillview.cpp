@@ -289,8 +289,13 @@ bool CBitquillView::EditCharacter(int code) {
   editor.rangeFirst = font.firstChar;
   editor.rangeLast = font.lastChar;
   if (RunDialog(editor) != QDialog::Accepted) {
-    // What Prev and Next stored stays in the font; show it.
-    document_->AnnounceChange();
+    // What Prev, Next and the width buttons stored stays in the font: a
+    // change is a step of its own that marks the document modified.
+    if (editor.FontChanged()) {
+      document_->CommitChange();
+    } else {
+      document_->AnnounceChange();
+    }
     return false;
   }
   const int last = editor.currentCode;

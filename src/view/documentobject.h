@@ -37,7 +37,7 @@ class DocumentObject : public QObject {
   // modified and repaint, in that order.
   void CommitChange();
   // A change that takes no undo state and leaves the modified flag alone
-  // (what the character editor stored before it was cancelled): repaint only.
+  // (a cancelled character editor that changed nothing): repaint only.
   void AnnounceChange() { emit changed(); }
 
   void Undo();

@@ -93,6 +93,40 @@ TEST_F(CliFontFiles, RefusalsAndWrongUsage) {
         std::vector<std::string>{"export", "a.bqd", "--format", "bdf", "--codepage", "x"}}) {
     EXPECT_EQ(RunCli(words).exitCode, 2) << words[1];
   }
+  // A font file's layout is its own: data layout options are refused by name.
+  const struct {
+    std::vector<std::string> options;
+    const char* line;
+  } inapplicable[] = {
+      {{"--format", "bdf", "--scan", "tl-v"}, "The option --scan does not apply to --format bdf."},
+      {{"--format", "psf", "--variable"}, "The option --variable does not apply to --format psf."},
+      {{"--format", "gfx", "--bpp", "2"}, "The option --bpp does not apply to --format gfx."},
+      {{"--format", "gfx", "--codepage", "latin1"},
+       "The option --codepage does not apply to --format gfx."},
+      {{"--format", "bdf", "--symbol", "x"}, "The option --symbol does not apply to --format bdf."},
+      {{"--format", "psf", "--width-table"},
+       "The option --width-table does not apply to --format psf."},
+  };
+  for (const auto& c : inapplicable) {
+    std::vector<std::string> words = {"export", "a.bqd"};
+    words.insert(words.end(), c.options.begin(), c.options.end());
+    const CliRun run = RunCli(words);
+    EXPECT_EQ(run.exitCode, 2) << c.line;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.line);
+  }
+}
+
+// A BDF whose rows are short is read with them padded, and the import says so.
+TEST_F(CliFontFiles, ShortBitmapRowsAreNamed) {
+  const std::string bdf =
+      "STARTFONT 2.1\nFONTBOUNDINGBOX 12 2 0 0\nCHARS 1\nSTARTCHAR M\nENCODING 77\n"
+      "DWIDTH 12 0\nBBX 12 2 0 0\nBITMAP\nFF1\n8\nENDCHAR\nENDFONT\n";
+  std::ofstream(Path("short.bdf"), std::ios::binary) << bdf;
+  const CliRun run = RunCli({"import", "bdf", Path("short.bdf"), "-o", Path("short.bqd")});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "2 bitmap rows were short and were padded.\n");
+  EXPECT_EQ(GlyphToArt(Load("short.bqd").glyphs['M']),
+            (std::vector<std::string>{"########...#", "#..........."}));
 }
 
 FontModel SampleFont() {

@@ -203,18 +203,20 @@ TEST(EveryWriter, FontFilesReadBackAtEverySize) {
   for (const SizeCase& c : kCases) {
     const FontModel font = RandomFont(c, seed++);
     const std::string where = Where(c);
-    // BDF: the range, each glyph as wide as its advance.
+    // BDF: the range, every ink pixel, the widths as advances.
     const ExportOutput bdf = Export(font, Custom(ExportFormat::kBdfFont, c));
     ExpectTextShape(Bytes(bdf), false, where + " bdf");
     const FontModel fromBdf = ImportFontFile(FontFileKind::kBdf, bdf.bytes, where + " bdf");
     for (int code = c.first; code <= c.last; ++code) {
-      ExpectSameInk(font, fromBdf, code, KeptWidth(font, code), where + " bdf");
+      ExpectSameInk(font, fromBdf, code, font.cellWidth, where + " bdf");
+      EXPECT_EQ(KeptWidth(fromBdf, code), KeptWidth(font, code)) << where << " bdf code " << code;
     }
-    // PSF: every glyph, the whole cell.
+    // PSF: every glyph of the range, the whole cell; the rest blank.
     const ExportOutput psf = Export(font, Custom(ExportFormat::kPsfFont, c));
     const FontModel fromPsf = ImportFontFile(FontFileKind::kPsf, psf.bytes, where + " psf");
     for (int code = 0; code < kCharCount; ++code) {
-      ExpectSameInk(font, fromPsf, code, font.cellWidth, where + " psf");
+      const bool inRange = code >= c.first && code <= c.last;
+      ExpectSameInk(font, fromPsf, code, inRange ? font.cellWidth : 0, where + " psf");
     }
     // XML: the range, the whole cell.
     ExportSettings xml;

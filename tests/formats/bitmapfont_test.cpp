@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,47 @@ TEST(BdfFont, WithACodePageWritesCodePointsAndRefusesDuplicates) {
   EXPECT_NE(latin->find("ENCODING 65\n"), std::string::npos);
 }
 
+// A long name with characters XLFD reserves: the FONT line stays a valid
+// XLFD name within 255 characters, FAMILY_NAME keeps the whole name.
+TEST(BdfFont, NamesStayValidXlfd) {
+  FontModel font = SampleFont(false);
+  font.fontName = u"A\"B*C?D,E-" + std::u16string(300, u'x');
+  const auto text = WriteBdf(font, 'A', 'B', std::nullopt);
+  ASSERT_TRUE(text.ok());
+  const std::size_t start = text->find("\nFONT ") + 1;
+  const std::string line = text->substr(start, text->find('\n', start) - start);
+  EXPECT_LE(line.size(), 255u);
+  EXPECT_EQ(line.rfind("FONT -Bitquill-A_B_C_D_E_xxx", 0), 0u) << line;
+  EXPECT_NE(line.find("-Medium-R-Normal--12-120-72-72-C-100-ISO8859-1"), std::string::npos);
+  EXPECT_NE(text->find("FAMILY_NAME \"A\"\"B*C?D,E-" + std::string(300, 'x') + "\"\n"),
+            std::string::npos);
+}
+
+// PSF holds 256 glyphs: those outside the range are blank, and the Unicode
+// table lists only the range, each character once.
+TEST(PsfFont, WritesOnlyTheRange) {
+  FontModel font = SampleFont(false);
+  DrawGlyph(font, '?', {"#"});
+  DrawGlyph(font, 0x81, {"#"});
+  const auto psf = WritePsf(font, 'A', 0x90, FontCodePage{FontCodePage::Kind::kSpecific, 932});
+  ASSERT_TRUE(psf.ok()) << psf.message();
+  const auto bitmap = ParseFontFile(FontFileKind::kPsf, psf.value(), "range");
+  ASSERT_TRUE(bitmap.ok());
+  std::vector<std::int64_t> listed;
+  for (const auto& [code, index] : bitmap->characters) {
+    listed.push_back(code);
+    EXPECT_GE(index, std::size_t{'A'});
+    EXPECT_LE(index, std::size_t{0x90});
+  }
+  EXPECT_NE(std::find(listed.begin(), listed.end(), 'H'), listed.end());
+  // 0x81 is a lead byte in code page 932: no character of its own.
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), '?'), listed.end());
+  const FontModel back = Import(FontFileKind::kPsf, psf.value());
+  EXPECT_TRUE(back.IsSet('H', 0, 0));
+  EXPECT_FALSE(back.IsSet('?', 0, 0));
+  EXPECT_FALSE(back.IsSet(200, 0, 0));
+}
+
 // Where no baseline is known, the writers take the lowest ink row of 'H'.
 TEST(BitmapFont, BaselineFromTheLetterH) {
   FontModel font = SampleFont(false);
@@ -307,7 +349,7 @@ TEST(GfxHeader, PacksRowsWiderThanSixtyFourPixels) {
 
 TEST(PsfFont, RoundTripsWithAndWithoutAUnicodeTable) {
   const FontModel font = SampleFont(false);
-  const auto plain = WritePsf(font, std::nullopt);
+  const auto plain = WritePsf(font, 0, 255, std::nullopt);
   ASSERT_TRUE(plain.ok());
   EXPECT_EQ(plain->size(), 32u + 256u * 2 * 12);
   FontModel back = Import(FontFileKind::kPsf, plain.value());
@@ -316,7 +358,7 @@ TEST(PsfFont, RoundTripsWithAndWithoutAUnicodeTable) {
   for (int code = 0; code < kCharCount; ++code) {
     ASSERT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << code;
   }
-  const auto table = WritePsf(font, FontCodePage{FontCodePage::Kind::kParallax, 0});
+  const auto table = WritePsf(font, 0, 255, FontCodePage{FontCodePage::Kind::kParallax, 0});
   ASSERT_TRUE(table.ok());
   EXPECT_EQ(table.value()[12] & 1, 1);  // the Unicode table flag
   back = Import(FontFileKind::kPsf, table.value(), FontCodePage{FontCodePage::Kind::kParallax, 0});
@@ -325,10 +367,30 @@ TEST(PsfFont, RoundTripsWithAndWithoutAUnicodeTable) {
   }
 }
 
+// A Unicode table that lists a million characters for one 128 x 128 glyph:
+// the glyph is read once and the table maps characters to it.
+TEST(PsfFont, AHugeUnicodeTableMapsWithoutCopyingGlyphs) {
+  Bytes bytes = {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32,  0, 0, 0, 1,   0, 0, 0,
+                 1,    0,    0,    0,    0, 8, 0, 0, 128, 0, 0, 0, 128, 0, 0, 0};
+  bytes.insert(bytes.end(), 2048, 0xAA);
+  bytes.insert(bytes.end(), 1000000, 'A');
+  bytes.push_back(0xFF);
+  const auto bitmap = ParseFontFile(FontFileKind::kPsf, bytes, "huge");
+  ASSERT_TRUE(bitmap.ok()) << bitmap.message();
+  EXPECT_EQ(bitmap->glyphs.size(), 1u);
+  EXPECT_EQ(bitmap->characters.size(), 1000000u);
+  FontModel font;
+  const auto outcome = ImportFontFile(bitmap.value(), FontCodePage{}, font);
+  ASSERT_TRUE(outcome.ok());
+  EXPECT_EQ(outcome->unplaced, 0);  // every 'A' has its slot; the first glyph takes it
+  EXPECT_TRUE(font.IsSet('A', 0, 0));
+  EXPECT_FALSE(font.IsSet('A', 1, 0));
+}
+
 TEST(PsfFont, RefusesDamagedInput) {
   Bytes psf1 = {0x36, 0x04, 0x00, 0x08};
   psf1.resize(4 + 255 * 8);  // one glyph short
-  Bytes psf2 = WritePsf(SampleFont(false), std::nullopt).value();
+  Bytes psf2 = WritePsf(SampleFont(false), 0, 255, std::nullopt).value();
   Bytes wide = psf2;
   wide[28] = 200;  // width 200: the glyph size no longer matches
   Bytes large = psf2;
@@ -370,6 +432,19 @@ TEST(FontFiles, DamagedCompressionIsRefused) {
   const auto tooLarge = Gunzip(whole, 100);
   ASSERT_FALSE(tooLarge.ok());
   EXPECT_EQ(tooLarge.message(), "The compressed file is too large.");
+}
+
+// A file of several gzip members reads as all of them, as gzip -d reads it.
+TEST(FontFiles, EveryGzipMemberIsRead) {
+  const Bytes whole = DataFile("6x13-ISO8859-1.pcf.gz");
+  const Bytes plain = Gunzip(whole, 1 << 20).value();
+  Bytes twice = whole;
+  twice.insert(twice.end(), whole.begin(), whole.end());
+  const auto both = Gunzip(twice, 1 << 21);
+  ASSERT_TRUE(both.ok()) << both.message();
+  Bytes expected = plain;
+  expected.insert(expected.end(), plain.begin(), plain.end());
+  EXPECT_EQ(both.value(), expected);
 }
 
 TEST(PcfFont, RefusesDamagedTables) {

@@ -175,18 +175,48 @@ TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
   EXPECT_TRUE(Font().CanUndo());
 }
 
-TEST_F(ViewCommands, EditorCancelKeepsWhatNextStored) {
-  scripted.On<CPropCharEdit>([](CPropCharEdit& editor) {
-    editor.Open();
-    editor.SetAll();  // A
-    editor.Next();
-    editor.SetAll();  // B, then Cancel
-    return int{QDialog::Rejected};
-  });
-  EXPECT_FALSE(view.EditCharacter(65));
-  EXPECT_TRUE(Font().IsSet(65, 0, 0));
-  EXPECT_FALSE(Font().IsSet(66, 0, 0));
-  EXPECT_FALSE(document.IsModified());
+// Cancel keeps what Prev, Next and the width buttons stored; when that
+// changed the font, the document is modified and one Undo takes it back.
+TEST_F(ViewCommands, EditorCancelKeepsWhatWasStoredAsAChange) {
+  const struct {
+    const char* name;
+    void (*edit)(CPropCharEdit&);
+    bool changed;
+  } cases[] = {
+      {"nothing", [](CPropCharEdit&) {}, false},
+      {"drawn, not stored", [](CPropCharEdit& editor) { editor.SetAll(); }, false},
+      {"stored by Next",
+       [](CPropCharEdit& editor) {
+         editor.SetAll();  // A
+         editor.Next();
+         editor.SetAll();  // B, then Cancel
+       },
+       true},
+      {"a width", [](CPropCharEdit& editor) { editor.DecWidth(); }, true},
+      {"a width and back",
+       [](CPropCharEdit& editor) {
+         editor.DecWidth();
+         editor.IncWidth();
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    Font().OnNewDocument();
+    document.SetModified(false);
+    scripted.On<CPropCharEdit>([&c](CPropCharEdit& editor) {
+      editor.Open();
+      c.edit(editor);
+      return int{QDialog::Rejected};
+    });
+    EXPECT_FALSE(view.EditCharacter(65)) << c.name;
+    EXPECT_FALSE(Font().IsSet(66, 0, 0)) << c.name;
+    EXPECT_EQ(document.IsModified(), c.changed) << c.name;
+    if (c.changed) {
+      document.Undo();
+      EXPECT_FALSE(Font().IsSet(65, 0, 0)) << c.name;
+      EXPECT_EQ(Font().charWidth[65], Font().cellWidth) << c.name;
+    }
+  }
 }
 
 struct SettingsCase {
