@@ -196,6 +196,9 @@ void CMainFrame::CreateActions() {
       if (CBitquillView* view = ActiveView()) {
         FontCommands commands(view->Document(), view, view->LastCapture());
         commands.SetSettings(settings_);
+        // A command's message stays 10 seconds before hover texts may replace it.
+        commands.SetStatusMessage(
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
         (commands.*handler)();
         UpdateActions();
       }

@@ -54,6 +54,10 @@ struct CaptureSettings {
   bool changeSize = true;
   int outputHeight = 16;
   int outputWidth = 8;
+  // Where each glyph's box is drawn in its cell: the top-left, unless the
+  // cell was fitted to the face (then right of the largest left overhang).
+  int originColumn = 0;
+  int originRow = 0;
 };
 
 // The settings a view remembers between captures, at their first-time values;

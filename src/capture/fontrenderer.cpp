@@ -43,56 +43,58 @@ FT_Render_Mode RenderMode(Smoothing smoothing) {
   return FT_RENDER_MODE_MONO;
 }
 
-// `level` of 255 is the ink colour, 0 the colour already there.
+// `level` of 255 is exactly the ink colour, 0 exactly the colour already
+// there; between them rounded to the nearest, towards ink or paper alike.
 Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel) {
   const auto channel = [&](int shift, int level) {
     const int from = static_cast<int>((under >> shift) & 0xFF);
     const int to = static_cast<int>((ink >> shift) & 0xFF);
-    return static_cast<Color>(from + ((to - from) * level + 127) / 255) << shift;
+    const int step = (to - from) * level;
+    return static_cast<Color>(from + (step + (step < 0 ? -127 : 127)) / 255) << shift;
   };
   return channel(0, redLevel) | channel(8, greenLevel) | channel(16, blueLevel);
 }
 
-// Draws a rendered bitmap with its top-left pixel at (left, top), clipped to the glyph.
-void BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
+// Draws a rendered bitmap with its top-left pixel at (left, top), clipped to
+// the glyph. Returns whether any inked pixel fell outside it.
+bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
   const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
   const int columns = static_cast<int>(bitmap.width) / (lcd ? 3 : 1);
+  bool lost = false;
   for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
     const int y = top + row;
-    if (y < 0 || y >= glyph.Height()) {
-      continue;
-    }
     const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
     for (int column = 0; column < columns; ++column) {
       const int x = left + column;
-      if (x < 0 || x >= glyph.Width()) {
-        continue;
-      }
+      int levels[3] = {0, 0, 0};
       switch (bitmap.pixel_mode) {
         case FT_PIXEL_MODE_MONO:
-          if ((line[column >> 3] & (0x80 >> (column & 7))) != 0) {
-            glyph.SetPixel(x, y, fore);
-          }
+          levels[0] = (line[column >> 3] & (0x80 >> (column & 7))) != 0 ? 255 : 0;
+          levels[1] = levels[2] = levels[0];
           break;
-        case FT_PIXEL_MODE_GRAY: {
-          const int level = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
-          if (level > 0) {
-            glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, level, level, level));
-          }
+        case FT_PIXEL_MODE_GRAY:
+          levels[0] = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
+          levels[1] = levels[2] = levels[0];
           break;
-        }
-        case FT_PIXEL_MODE_LCD: {
-          const unsigned char* rgb = line + 3 * column;
-          if ((rgb[0] | rgb[1] | rgb[2]) != 0) {
-            glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, rgb[0], rgb[1], rgb[2]));
-          }
+        case FT_PIXEL_MODE_LCD:
+          levels[0] = line[3 * column];
+          levels[1] = line[3 * column + 1];
+          levels[2] = line[3 * column + 2];
           break;
-        }
         default:
           break;
       }
+      if ((levels[0] | levels[1] | levels[2]) == 0) {
+        continue;
+      }
+      if (!glyph.Contains(x, y)) {
+        lost = true;
+        continue;
+      }
+      glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, levels[0], levels[1], levels[2]));
     }
   }
+  return lost;
 }
 
 }  // namespace
@@ -305,7 +307,8 @@ FontRenderer::Face* FontRenderer::FaceFor(char32_t character) {
   return chosen;
 }
 
-int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fore, Color back) {
+DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fore,
+                                 Color back, int left, int top) {
   // First the advance of the whole text, for its opaque box.
   std::u32string characters;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -329,10 +332,11 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
     }
     return face->face->glyph;
   };
+  bool lost = false;
   const auto draw = [&](FT_GlyphSlot slot, FT_Pos pen) {
     if (FT_Render_Glyph(slot, renderMode) == 0) {
-      BlitBitmap(slot->bitmap, RoundPixels(pen) + slot->bitmap_left, ascent_ - slot->bitmap_top,
-                 glyph, fore);
+      lost |= BlitBitmap(slot->bitmap, left + RoundPixels(pen) + slot->bitmap_left,
+                         top + ascent_ - slot->bitmap_top, glyph, fore);
     }
   };
 
@@ -341,7 +345,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   if (characters.size() == 1) {
     FT_GlyphSlot slot = load(characters[0]);
     width = slot != nullptr ? RoundPixels(slot->advance.x) : 0;
-    glyph.FillRect(0, 0, width, CellHeight(), back);
+    glyph.FillRect(left, top, width, CellHeight(), back);
     if (slot != nullptr) {
       draw(slot, 0);
     }
@@ -353,7 +357,7 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
       }
     }
     width = RoundPixels(advance);
-    glyph.FillRect(0, 0, width, CellHeight(), back);
+    glyph.FillRect(left, top, width, CellHeight(), back);
     FT_Pos pen = 0;
     for (const char32_t c : characters) {
       if (FT_GlyphSlot slot = load(c)) {
@@ -370,19 +374,19 @@ int FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Color fo
   if (request_.underline && FT_IS_SCALABLE(primary)) {
     const int thickness = std::max(1, RoundPixels(FT_MulFix(primary->underline_thickness, yScale)));
     const int center = ascent_ - RoundPixels(FT_MulFix(primary->underline_position, yScale));
-    glyph.FillRect(0, center - thickness / 2, width, thickness, fore);
+    glyph.FillRect(left, top + center - thickness / 2, width, thickness, fore);
   }
   if (request_.strikeOut) {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(primary, FT_SFNT_OS2));
     int thickness = std::max(1, CellHeight() / 16);
-    int top = ascent_ - (ascent_ * 3) / 10 - thickness / 2;
+    int strikeTop = ascent_ - (ascent_ * 3) / 10 - thickness / 2;
     if (os2 != nullptr && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
       thickness = std::max(1, RoundPixels(FT_MulFix(os2->yStrikeoutSize, yScale)));
-      top = ascent_ - RoundPixels(FT_MulFix(os2->yStrikeoutPosition, yScale));
+      strikeTop = ascent_ - RoundPixels(FT_MulFix(os2->yStrikeoutPosition, yScale));
     }
-    glyph.FillRect(0, top, width, thickness, fore);
+    glyph.FillRect(left, top + strikeTop, width, thickness, fore);
   }
-  return width;
+  return DrawnText{width, lost};
 }
 
 }  // namespace bitquill

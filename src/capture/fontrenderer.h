@@ -32,6 +32,13 @@ struct FontRequest {
   Smoothing smoothing = Smoothing::kMono;
 };
 
+// What drawing a text did: its advance width in pixels, and whether ink fell
+// outside the image and was lost.
+struct DrawnText {
+  int advance = 0;
+  bool clipped = false;
+};
+
 // A font matched by fontconfig and drawn by FreeType. A character the face
 // lacks is drawn from the face fontconfig falls back to for it.
 class FontRenderer {
@@ -41,10 +48,11 @@ class FontRenderer {
   FontRenderer(const FontRenderer&) = delete;
   FontRenderer& operator=(const FontRenderer&) = delete;
 
-  // Draws `text` with its box's top-left corner at (0, 0) of `glyph`: the box
-  // (advance by cell height) in `back`, the characters in `fore`, clipped to
-  // the image. Returns the advance width in pixels.
-  int DrawText(std::u16string_view text, GlyphImage& glyph, Color fore, Color back);
+  // Draws `text` with its box's top-left corner at (left, top) of `glyph`:
+  // the box (advance by cell height) in `back`, the characters in `fore`,
+  // clipped to the image.
+  DrawnText DrawText(std::u16string_view text, GlyphImage& glyph, Color fore, Color back,
+                     int left = 0, int top = 0);
 
   int Ascent() const { return ascent_; }
   int CellHeight() const { return ascent_ + descent_; }

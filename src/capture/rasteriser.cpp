@@ -34,7 +34,16 @@ int EmPixels(int pointSize, int dpi) {
   return static_cast<int>(std::lround(static_cast<double>(pointSize) * dpi / 72.0));
 }
 
-Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int dpi) {
+namespace {
+
+struct Drawing {
+  std::unique_ptr<FontRenderer> renderer;
+  CodeTexts texts;
+};
+
+// The face and the code texts a capture draws with; the settings' lists and
+// code page are checked first.
+Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   const std::optional<Smoothing> smoothing = SmoothingOfQuality(settings.quality);
   if (!smoothing) {
     return Error{"Choose a quality from the list."};
@@ -43,7 +52,7 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   if (!weight) {
     return Error{"Choose a weight from the list."};
   }
-  const Result<CodeTexts> texts = BuildCodeTexts(settings.codePageMode, settings.codePage);
+  Result<CodeTexts> texts = BuildCodeTexts(settings.codePageMode, settings.codePage);
   if (!texts) {
     return Error{texts.message()};
   }
@@ -62,7 +71,57 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   if (!renderer) {
     return Error{renderer.message()};
   }
+  return Drawing{std::move(renderer.value()), std::move(texts.value())};
+}
 
+}  // namespace
+
+Result<FittedCell> FitCellToFace(const CaptureSettings& settings, int dpi) {
+  Result<Drawing> drawing = OpenDrawing(settings, dpi);
+  if (!drawing) {
+    return Error{drawing.message()};
+  }
+  FontRenderer& renderer = *drawing->renderer;
+  // Each glyph is drawn with a margin all round that no ink reaches, and
+  // measured: its ink left of the origin, right of it, above and below the box.
+  const int margin = 2 * renderer.CellHeight() + 8;
+  GlyphImage scratch;
+  scratch.Create(3 * margin, renderer.CellHeight() + 2 * margin, kWhite);
+  int overhang = 0;
+  int right = 1;
+  int above = 0;
+  int below = renderer.CellHeight();
+  for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
+    scratch.Fill(kWhite);
+    const DrawnText drawn =
+        renderer.DrawText(drawing->texts[code], scratch, kBlack, kWhite, margin, margin);
+    right = std::max(right, drawn.advance);
+    for (int y = 0; y < scratch.Height(); ++y) {
+      for (int x = 0; x < scratch.Width(); ++x) {
+        if (scratch.GetPixel(x, y) != kWhite) {
+          overhang = std::max(overhang, margin - x);
+          right = std::max(right, x + 1 - margin);
+          above = std::max(above, margin - y);
+          below = std::max(below, y + 1 - margin);
+        }
+      }
+    }
+  }
+  FittedCell cell;
+  cell.originColumn = overhang;
+  cell.originRow = above;
+  cell.width = std::clamp(overhang + right, kMinCellSize, kMaxCellSize);
+  cell.height = std::clamp(above + below, kMinCellSize, kMaxCellSize);
+  return cell;
+}
+
+Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontModel& font,
+                                         int dpi) {
+  Result<Drawing> drawing = OpenDrawing(settings, dpi);
+  if (!drawing) {
+    return Error{drawing.message()};
+  }
+  FontRenderer& renderer = *drawing->renderer;
   const int w = settings.outputWidth;
   const int h = settings.outputHeight;
   if (settings.changeSize) {
@@ -71,19 +130,40 @@ Status CaptureSystemFont(const CaptureSettings& settings, FontModel& font, int d
   if (settings.variableWidth) {
     font.variablePitch = true;
   }
-  // The baseline: glyphs are drawn from the cell's top, the face's ascent above it.
-  font.reservedInt = std::clamp(renderer.value()->Ascent(), 0, font.cellHeight);
+  // The baseline: glyphs are drawn from the origin's row, the face's ascent below it.
+  const int left = std::clamp(settings.originColumn, 0, font.cellWidth - 1);
+  const int top = std::clamp(settings.originRow, 0, font.cellHeight - 1);
+  font.reservedInt = PackedMetrics(std::clamp(top + renderer.Ascent(), 0, font.cellHeight), left);
+  CaptureOutcome outcome;
   for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
     GlyphImage& glyph = font.glyphs[code];
     glyph.FillRect(0, 0, w, h, font.backColor);
-    const int advance =
-        renderer.value()->DrawText(texts.value()[code], glyph, font.foreColor, font.backColor);
+    const DrawnText drawn =
+        renderer.DrawText(drawing->texts[code], glyph, font.foreColor, font.backColor, left, top);
+    if (drawn.clipped) {
+      outcome.clippedCodes.push_back(code);
+    }
     // Widths and heights never exceed the cell, also when the output size does.
     font.charWidth[code] =
-        std::min(settings.variableWidth ? std::min(advance, w) : w, font.cellWidth);
+        std::min(settings.variableWidth ? std::min(drawn.advance, w) : w, font.cellWidth);
     font.charHeight[code] = std::min(h, font.cellHeight);
   }
-  return Status::Ok();
+  return outcome;
+}
+
+std::string ClippedInkMessage(const std::vector<int>& codes) {
+  constexpr std::size_t kListed = 32;
+  std::string text = std::to_string(codes.size()) + " glyphs lost ink at the cell's edge:";
+  for (std::size_t i = 0; i < codes.size() && i < kListed; ++i) {
+    const int code = codes[i];
+    text += ' ';
+    text +=
+        code > 0x20 && code < 0x7F ? std::string(1, static_cast<char>(code)) : std::to_string(code);
+  }
+  if (codes.size() > kListed) {
+    text += " and " + std::to_string(codes.size() - kListed) + " more";
+  }
+  return text;
 }
 
 }  // namespace bitquill

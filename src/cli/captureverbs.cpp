@@ -49,8 +49,10 @@ int CaptureVerb(const std::vector<std::string>& words) {
   const auto range = args->Value("--range");
   const auto rangeEnds = range ? SplitPair(*range, '-') : std::nullopt;
   const auto size = args->Value("--size");
-  const auto sizeSides = size ? SplitPair(*size, 'x') : std::nullopt;
-  if ((range && !rangeEnds) || (size && !sizeSides)) {
+  // Into a new font without a size, the cell fits the face.
+  const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
+  const auto sizeSides = size && !fitted ? SplitPair(*size, 'x') : std::nullopt;
+  if ((range && !rangeEnds) || (size && !fitted && !sizeSides)) {
     return UsageError();
   }
 
@@ -91,10 +93,24 @@ int CaptureVerb(const std::vector<std::string>& words) {
   if (!checked.ok()) {
     return Fail(checked.error.message);
   }
-  const CaptureSettings& settings = *checked.value;
-  const Status captured = CaptureSystemFont(settings, doc);
+  CaptureSettings settings = *checked.value;
+  if (fitted) {
+    const Result<FittedCell> cell = FitCellToFace(settings);
+    if (!cell) {
+      return Fail(cell.message());
+    }
+    settings.changeSize = true;
+    settings.outputWidth = cell->width;
+    settings.outputHeight = cell->height;
+    settings.originColumn = cell->originColumn;
+    settings.originRow = cell->originRow;
+  }
+  const Result<CaptureOutcome> captured = CaptureSystemFont(settings, doc);
   if (!captured) {
     return Fail(captured.message());
+  }
+  if (!captured->clippedCodes.empty()) {
+    PrintErr(ClippedInkMessage(captured->clippedCodes) + '\n');
   }
   return WriteDocumentTo(args->Value("-o"), doc);
 }

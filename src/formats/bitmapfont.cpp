@@ -190,15 +190,6 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   return outcome;
 }
 
-std::int32_t PackedMetrics(int ascent, int originColumn) {
-  return static_cast<std::int32_t>((ascent & 0xFFFF) | (originColumn & 0xFF) << 16);
-}
-
-int OriginColumnOf(const FontModel& font) {
-  const int column = (font.reservedInt >> 16) & 0xFF;
-  return std::min(column, std::max(0, font.cellWidth - 1));
-}
-
 int AdvanceOf(const FontModel& font, int code) {
   const int origin = OriginColumnOf(font);
   return font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth)

@@ -77,13 +77,6 @@ struct BitmapFontOutcome {
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font);
 
-// `reservedInt` holds the rows above the baseline in its low 16 bits and the
-// origin's column in bits 16..23: the cell column where a glyph's advance
-// starts, right of any ink that overhangs to the left. Files that never set
-// the column read it as 0.
-std::int32_t PackedMetrics(int ascent, int originColumn);
-int OriginColumnOf(const FontModel& font);
-
 // The rows above the baseline that writers use: the ascent of `reservedInt`
 // when it lies in 1..cellHeight, else the lowest ink row of 'H' plus 1, else
 // the cell height.

@@ -35,7 +35,7 @@ Result<QImage> RenderCapturePreview(const CaptureSettings& settings, int cellWid
       scratch.glyphs[0].IsEmpty()) {
     scratch.InitBlankFont(cellWidth, cellHeight);
   }
-  if (const Status captured = CaptureSystemFont(shown, scratch); !captured) {
+  if (const Result<CaptureOutcome> captured = CaptureSystemFont(shown, scratch); !captured) {
     return Error{captured.message()};
   }
   const int shownWidth = scratch.cellWidth;

@@ -70,12 +70,16 @@ void FontCommands::CaptureSystemFont() {
   lastCapture_.rangeStart = chosen.rangeStart;
   lastCapture_.rangeEnd = chosen.rangeEnd;
 
-  const Status captured = bitquill::CaptureSystemFont(chosen, font, parent_->logicalDpiY());
+  const Result<CaptureOutcome> captured =
+      bitquill::CaptureSystemFont(chosen, font, parent_->logicalDpiY());
   if (!captured) {
     ShowMessage(QString::fromStdString(captured.message()));
     return;
   }
   document_->CommitChange();
+  if (!captured->clippedCodes.empty() && showStatus_) {
+    showStatus_(QString::fromStdString(ClippedInkMessage(captured->clippedCodes)));
+  }
 }
 
 void FontCommands::ShowExportText(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "capture/capturesettings.h"
@@ -22,6 +24,9 @@ class FontCommands {
   FontCommands(DocumentObject* document, QWidget* parent, CaptureSettings& lastCapture);
   // The user's settings, where the last export's choices are kept; may be null.
   void SetSettings(QSettings* settings) { settings_ = settings; }
+  // Where a command posts what the user should know after it (a capture's
+  // clipped glyphs): the status bar. Unset: nowhere.
+  void SetStatusMessage(std::function<void(const QString&)> show) { showStatus_ = std::move(show); }
 
   void CaptureSystemFont();
   void ExportFont();
@@ -39,6 +44,7 @@ class FontCommands {
   QWidget* parent_;
   CaptureSettings& lastCapture_;
   QSettings* settings_ = nullptr;
+  std::function<void(const QString&)> showStatus_;
 };
 
 }  // namespace bitquill

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "support/glyphart.h"
@@ -194,10 +195,78 @@ TEST(CaptureSystemFont, RefusedCodePageChangesNothing) {
   settings.codePageMode = CodePageMode::kSpecific;
   settings.codePage = 9999;
   settings.outputWidth = 12;
-  const Status status = CaptureSystemFont(settings, font);
+  const Result<CaptureOutcome> status = CaptureSystemFont(settings, font);
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.message(), "Code page 9999 cannot be converted.");
   EXPECT_TRUE(font == before);
+}
+
+// Antialiased edges blend, but a fully covered pixel is exactly the ink
+// colour and an uncovered one exactly the background, so a 1-bit export
+// keeps the glyph.
+TEST(CaptureSystemFont, FullCoverageIsExactlyTheInk) {
+  for (const char* quality : {"Antialiased", "Proof"}) {
+    FontModel font = BlankFont(12, 24);
+    CaptureSettings settings = Settings('H', 'H');
+    settings.faceName = u"DejaVu Sans Mono";
+    settings.quality = quality;
+    settings.outputWidth = 12;
+    settings.outputHeight = 24;
+    settings.pixelHeight = 24;
+    ASSERT_TRUE(CaptureSystemFont(settings, font).ok());
+    int ink = 0;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        ink += font.glyphs['H'].GetPixel(x, y) == font.foreColor ? 1 : 0;
+      }
+    }
+    EXPECT_GT(ink, 20) << quality;  // the stems and the bar
+  }
+}
+
+// A glyph drawn from the cell's top-left loses what overhangs to the left
+// or hangs below; the capture names it. A cell fitted to the face loses nothing.
+TEST(CaptureSystemFont, ClippedInkIsNamedAndAFittedCellHoldsEverything) {
+  CaptureSettings settings = Settings(32, 126);
+  settings.faceName = u"DejaVu Sans";
+  settings.pixelHeight = 16;
+  FontModel font = BlankFont();
+  const Result<CaptureOutcome> clipped = CaptureSystemFont(settings, font);
+  ASSERT_TRUE(clipped.ok());
+  const std::vector<int>& codes = clipped->clippedCodes;
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 'j'), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 'W'), codes.end());  // wider than 8
+
+  for (const int height : {4, 13, 16, 40, 100}) {
+    settings.pixelHeight = height;
+    const Result<FittedCell> cell = FitCellToFace(settings);
+    ASSERT_TRUE(cell.ok());
+    EXPECT_GT(cell->originColumn, 0) << height;  // 'j' overhangs its origin
+    settings.outputWidth = cell->width;
+    settings.outputHeight = cell->height;
+    settings.originColumn = cell->originColumn;
+    settings.originRow = cell->originRow;
+    FontModel fitted = BlankFont();
+    const Result<CaptureOutcome> whole = CaptureSystemFont(settings, fitted);
+    ASSERT_TRUE(whole.ok());
+    EXPECT_TRUE(whole->clippedCodes.empty())
+        << height << ": " << ClippedInkMessage(whole->clippedCodes);
+    EXPECT_EQ(OriginColumnOf(fitted), cell->originColumn) << height;
+    EXPECT_GE(fitted.cellHeight, height) << height;
+    settings.originColumn = settings.originRow = 0;
+  }
+}
+
+TEST(CaptureSystemFont, ClippedInkMessage) {
+  EXPECT_EQ(ClippedInkMessage({'_', 'g', 'j', 'p', 'q', 'y', '|'}),
+            "7 glyphs lost ink at the cell's edge: _ g j p q y |");
+  EXPECT_EQ(ClippedInkMessage({' ', 7, 200}), "3 glyphs lost ink at the cell's edge: 32 7 200");
+  std::vector<int> many;
+  for (int code = 'A'; code < 'A' + 40; ++code) {
+    many.push_back(code);
+  }
+  const std::string message = ClippedInkMessage(many);
+  EXPECT_EQ(message.substr(message.size() - 16), "^ _ ` and 8 more");
 }
 
 TEST(EmPixels, RoundsHalvesAwayFromZero) {

@@ -22,21 +22,39 @@ class CliCapture : public TempDirTest {
   }
 };
 
-TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFont) {
+// Into a new font without a size, the cell fits the face: nothing is lost.
+TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFontFittedToTheFace) {
   const CliRun run = RunCli({"capture", "-o", Path("c.bqd")});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
   const FontModel font = Load("c.bqd");
-  EXPECT_EQ(font.cellWidth, 8);
-  EXPECT_EQ(font.cellHeight, 16);
+  EXPECT_GE(font.cellHeight, 16);
   EXPECT_FALSE(font.variablePitch);
   int ink = 0;
-  for (int y = 0; y < 16; ++y) {
-    for (int x = 0; x < 8; ++x) {
+  for (int y = 0; y < font.cellHeight; ++y) {
+    for (int x = 0; x < font.cellWidth; ++x) {
       ink += font.IsSet('A', x, y) ? 1 : 0;
     }
   }
   EXPECT_GT(ink, 10);
+}
+
+// A cell given or kept names the glyphs that lost ink at its edge, and the
+// capture still succeeds; --size auto fits also a font captured into.
+TEST_F(CliCapture, ClippedGlyphsAreNamedAndAutoFits) {
+  const CliRun clipped = RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--range",
+                                 "106-106", "--size", "8x16", "-o", Path("j.bqd")});
+  EXPECT_EQ(clipped.exitCode, 0);
+  EXPECT_EQ(clipped.err, "1 glyphs lost ink at the cell's edge: j\n");
+  for (const int height : {4, 13, 40, 100}) {
+    const CliRun fitted =
+        RunCli({"capture", "--face", "DejaVu Sans", "--height", std::to_string(height), "--into",
+                Path("j.bqd"), "--size", "auto", "-o", Path("fit.bqd")});
+    EXPECT_EQ(fitted.exitCode, 0) << height;
+    EXPECT_EQ(fitted.err, "") << height;
+    EXPECT_GE(Load("fit.bqd").cellHeight, height) << height;
+  }
 }
 
 TEST_F(CliCapture, OptionsReachTheCapture) {
