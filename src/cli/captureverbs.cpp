@@ -1,5 +1,6 @@
 #include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
+#include "capture/fontfamilies.h"
 #include "capture/rasteriser.h"
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -15,45 +16,84 @@ std::u16string Number(int value) {
   return Utf8ToUtf16(std::to_string(value));
 }
 
+// A weight as the list gives it ("700 - Bold"), as its number (700) or as its
+// name ("bold", "Extra Light", "extra-light"), in any case.
+std::optional<int> WeightOf(const std::string& text) {
+  const auto squeezed = [](std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+      if (c != ' ' && c != '-') {
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+      }
+    }
+    return out;
+  };
+  for (const auto& choice : kWeightChoices) {
+    const std::string_view name = choice.text.substr(choice.text.find(" - ") + 3);
+    if (SameIgnoringCase(choice.text, text) || text == std::to_string(choice.value) ||
+        squeezed(name) == squeezed(text)) {
+      return choice.value;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int CaptureVerb(const std::vector<std::string>& words) {
   const auto args =
       ParseArguments(words,
                      {"--into", "-o", "--face", "--font-file", "--height", "--points", "--quality",
-                      "--weight", "--codepage", "--range", "--size"},
+                      "--weight", "--codepage", "--range", "--size", "--name"},
                      {"--italic", "--underline", "--strikeout", "--variable", "--keep-size"});
-  if (!args || !args->positional.empty() || !args->Value("-o") ||
-      (args->Value("--height") && args->Value("--points")) ||
-      (args->Value("--face") && args->Value("--font-file")) ||
-      (args->Value("--size") && args->Flag("--keep-size"))) {
-    return UsageError();
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {})) {
+    return UsageError(*problem);
+  }
+  for (const auto& [one, other] :
+       {std::pair{"--height", "--points"}, std::pair{"--face", "--font-file"},
+        std::pair{"--size", "--keep-size"}}) {
+    if ((args->Value(one) || args->Flag(one)) && (args->Value(other) || args->Flag(other))) {
+      return UsageError(std::string(one) + " and " + other + " cannot be given together");
+    }
+  }
+  if (!args->Value("-o")) {
+    return UsageError("-o is required");
   }
   // The options fill the capture dialog's fields; what is not given keeps
   // the dialog's first-time value (the output size: the font's cell).
   CaptureFields fields;
   CaptureSettings& choices = fields.choices;
   choices = InitialLastCapture();
-  if (const auto quality = args->Value("--quality")) {
-    if (!ValueOfCliName(kQualityChoices, *quality)) {
-      return UsageError();
-    }
-    choices.quality = *quality;
+  std::string problem;
+  Quality quality{};
+  if (!LookupChoice(kQualityChoices, *args, "--quality", quality, problem)) {
+    return UsageError(problem);
+  }
+  if (args->Value("--quality")) {
+    choices.quality = TextOf(kQualityChoices, quality);
   }
   if (const auto weight = args->Value("--weight")) {
-    if (!ValueOfCliName(kWeightChoices, *weight)) {
-      return UsageError();
+    const std::optional<int> value = WeightOf(*weight);
+    if (!value) {
+      return UsageError("--weight: \"" + *weight +
+                        "\" is not a weight: 0 to 900 in steps of 100, or a name such as bold");
     }
-    choices.weight = *weight;
+    choices.weight = TextOf(kWeightChoices, *value);
   }
   const auto range = args->Value("--range");
-  const auto rangeEnds = range ? SplitPair(*range, '-') : std::nullopt;
+  const auto rangeEnds = range ? SplitRange(*range) : std::nullopt;
   const auto size = args->Value("--size");
   // Into a new font without a size, the cell fits the face.
   const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
   const auto sizeSides = size && !fitted ? SplitPair(*size, 'x') : std::nullopt;
-  if ((range && !rangeEnds) || (size && !fitted && !sizeSides)) {
-    return UsageError();
+  if (range && !rangeEnds) {
+    return UsageError("--range needs a value");
+  }
+  if (size && !fitted && !sizeSides) {
+    return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT or auto");
   }
 
   Result<FontModel> starting = StartingFont(args->Value("--into"));
@@ -79,6 +119,16 @@ int CaptureVerb(const std::vector<std::string>& words) {
     }
   }
   if (const auto face = args->Value("--face")) {
+    // fontconfig draws any name with some face: a name that is no installed
+    // family (nor a metric-compatible alias of one) is refused.
+    if (!FamilyIsInstalled(*face)) {
+      std::string message = "No installed font family is named \"" + *face + "\".";
+      const std::vector<std::string> like = FamiliesNamedLike(*face, 5);
+      for (std::size_t i = 0; i < like.size(); ++i) {
+        message += (i == 0 ? "\nInstalled families with similar names: " : ", ") + like[i];
+      }
+      return Fail(message);
+    }
     choices.faceName = Utf8ToUtf16(*face);
   }
   choices.fontFile = args->Value("--font-file").value_or("");
@@ -112,7 +162,24 @@ int CaptureVerb(const std::vector<std::string>& words) {
   if (!captured->clippedCodes.empty()) {
     PrintErr(ClippedInkMessage(captured->clippedCodes) + '\n');
   }
+  ApplyName(*args, doc);
   return WriteDocumentTo(args->Value("-o"), doc);
+}
+
+int FontsVerb(const std::vector<std::string>& words) {
+  const auto args = ParseArguments(words, {}, {});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {})) {
+    return UsageError(*problem);
+  }
+  std::string list;
+  for (const std::string& family : InstalledFamilies()) {
+    list += family + '\n';
+  }
+  PrintOut(list);
+  return kExitOk;
 }
 
 }  // namespace bitquill::cli

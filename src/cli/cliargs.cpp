@@ -1,6 +1,10 @@
 #include "cli/cliargs.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+
+#include "font/editdistance.h"
 
 namespace bitquill::cli {
 
@@ -12,28 +16,81 @@ std::optional<std::string> Arguments::Value(const std::string& name) const {
   return it->second;
 }
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
-                                        const std::set<std::string>& valueOptions,
-                                        const std::set<std::string>& flagOptions) {
+namespace {
+
+std::string UnknownOption(const std::string& word, const std::set<std::string>& valueOptions,
+                          const std::set<std::string>& flagOptions) {
+  std::string closest;
+  std::size_t best = 3;  // suggest only what a slip of one or two keys gives
+  for (const std::set<std::string>* options : {&valueOptions, &flagOptions}) {
+    for (const std::string& option : *options) {
+      const std::size_t distance = EditDistance(word, option);
+      if (distance < best) {
+        best = distance;
+        closest = option;
+      }
+    }
+  }
+  return "unknown option " + word + (closest.empty() ? "" : " (did you mean " + closest + "?)");
+}
+
+}  // namespace
+
+std::optional<std::string> PositionalProblem(const Arguments& args,
+                                             const std::vector<std::string>& names) {
+  if (args.positional.size() < names.size()) {
+    return "missing " + names[args.positional.size()];
+  }
+  if (args.positional.size() > names.size()) {
+    return "unexpected argument " + args.positional[names.size()];
+  }
+  return std::nullopt;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+Result<Arguments> ParseArguments(const std::vector<std::string>& words,
+                                 const std::set<std::string>& valueOptions,
+                                 const std::set<std::string>& flagOptions) {
   Arguments args;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
+    std::string word = words[i];
     if (!optionsEnded && word == "--") {
       optionsEnded = true;  // every word after "--" is a name, even one starting with '-'
-    } else if (optionsEnded || word.size() < 2 || word[0] != '-') {
+      continue;
+    }
+    if (optionsEnded || word.size() < 2 || word[0] != '-') {
       args.positional.push_back(word);
-    } else if (valueOptions.count(word) != 0) {
-      if (i + 1 >= words.size() || !args.values.emplace(word, words[i + 1]).second) {
-        return std::nullopt;
+      continue;
+    }
+    std::optional<std::string> attached;
+    const std::size_t equals = word.find('=');
+    if (word.rfind("--", 0) == 0 && equals != std::string::npos) {
+      attached = word.substr(equals + 1);
+      word.resize(equals);
+    }
+    if (valueOptions.count(word) != 0) {
+      if (!attached && i + 1 >= words.size()) {
+        return Error{word + " needs a value"};
       }
-      ++i;
+      const std::string value = attached ? *attached : words[++i];
+      if (!args.values.emplace(word, value).second) {
+        return Error{word + " is given twice"};
+      }
     } else if (flagOptions.count(word) != 0) {
+      if (attached) {
+        return Error{word + " takes no value"};
+      }
       if (!args.flags.insert(word).second) {
-        return std::nullopt;
+        return Error{word + " is given twice"};
       }
     } else {
-      return std::nullopt;
+      return Error{UnknownOption(word, valueOptions, flagOptions)};
     }
   }
   return args;
@@ -59,6 +116,34 @@ std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& 
     return std::nullopt;
   }
   return std::make_pair(text.substr(0, at), text.substr(at + 1));
+}
+
+std::string CodeText(const std::string& text) {
+  if (text.size() == 3 && text.front() == '\'' && text.back() == '\'') {
+    return std::to_string(static_cast<unsigned char>(text[1]));
+  }
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    unsigned long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data() + 2, end, value, 16);
+    if (ec == std::errc() && ptr == end) {
+      return std::to_string(value);
+    }
+  }
+  return text;
+}
+
+std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text) {
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  // A quoted first character may itself be '-'.
+  const std::size_t from = text.size() >= 3 && text[0] == '\'' && text[2] == '\'' ? 3 : 1;
+  const std::size_t at = text.find('-', from);
+  if (at == std::string::npos) {
+    return std::make_pair(CodeText(text), CodeText(text));
+  }
+  return std::make_pair(CodeText(text.substr(0, at)), CodeText(text.substr(at + 1)));
 }
 
 }  // namespace bitquill::cli

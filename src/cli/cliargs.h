@@ -4,9 +4,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "font/choice.h"
+#include "font/result.h"
 
 namespace bitquill::cli {
 
@@ -26,24 +28,45 @@ struct Arguments {
   bool Flag(const std::string& name) const { return flags.count(name) != 0; }
 };
 
-// Splits `words` by the options a verb knows. Nothing: wrong usage (an
-// unknown option, a value missing, an option given twice).
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& words,
-                                        const std::set<std::string>& valueOptions,
-                                        const std::set<std::string>& flagOptions);
+// Splits `words` by the options a verb knows; "--opt=value" is "--opt value",
+// a value may start with '-', and "--" ends the options. Wrong usage gives
+// the one line that says what is wrong: "unknown option --fromat (did you
+// mean --format?)", "--range needs a value", "--range is given twice".
+Result<Arguments> ParseArguments(const std::vector<std::string>& words,
+                                 const std::set<std::string>& valueOptions,
+                                 const std::set<std::string>& flagOptions);
 
-// Sets `value` to the choice that `name` names on the command line; true
-// without a name, false for a name that is none of the choices.
+// What is wrong with the positional arguments when there should be exactly
+// `names` of them: "missing FILE.bqd", "unexpected argument extra.bqd".
+std::optional<std::string> PositionalProblem(const Arguments& args,
+                                             const std::vector<std::string>& names);
+
+// ASCII text compared without case.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
+// Sets `value` to the choice that the option names on the command line (its
+// name in any case); true when the option is not given. A name that is none
+// of the choices sets `problem`: --scan: "tlh" is not one of tl-h, tl-v, ...
 template <class T, std::size_t N>
-bool LookupChoice(const Choices<T, N>& choices, const std::optional<std::string>& name, T& value) {
+bool LookupChoice(const Choices<T, N>& choices, const Arguments& args, const std::string& option,
+                  T& value, std::string& problem) {
+  const std::optional<std::string> name = args.Value(option);
   if (!name) {
     return true;
   }
-  const std::optional<T> found = ValueOfCliName(choices, *name);
-  if (found) {
-    value = *found;
+  std::string names;
+  for (const Choice<T>& choice : choices) {
+    if (choice.cliName.empty()) {
+      continue;
+    }
+    if (SameIgnoringCase(choice.cliName, *name)) {
+      value = choice.value;
+      return true;
+    }
+    names += (names.empty() ? "" : ", ") + std::string(choice.cliName);
   }
-  return found.has_value();
+  problem = option + ": \"" + *name + "\" is not one of " + names;
+  return false;
 }
 
 // Splits "A<sep>B" at the first separator after the first character
@@ -52,5 +75,14 @@ std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& 
 
 // Parses a whole decimal integer with an optional sign; nothing for other text.
 std::optional<long long> ParseInteger(const std::string& text);
+
+// A character code as the command line takes it: decimal, 0x hex or a quoted
+// character ('A'), given back in decimal; other text comes back as it is,
+// for the dialogs' own number checks to refuse.
+std::string CodeText(const std::string& text);
+
+// A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it.
+// Nothing for an empty text.
+std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text);
 
 }  // namespace bitquill::cli

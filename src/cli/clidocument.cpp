@@ -6,6 +6,7 @@
 #include "cli/clioutput.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/textcodec.h"
 
 namespace bitquill::cli {
 
@@ -29,6 +30,12 @@ int WriteDocumentTo(const std::optional<std::string>& out, const FontModel& font
   WriteDocument(font, bytes);
   const Status status = WriteOutput(out, bytes);
   return status ? kExitOk : Fail(status.message());
+}
+
+void ApplyName(const Arguments& args, FontModel& font) {
+  if (const auto name = args.Value("--name")) {
+    font.fontName = Utf8ToUtf16(*name);
+  }
 }
 
 }  // namespace bitquill::cli

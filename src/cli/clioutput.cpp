@@ -37,9 +37,23 @@ int UsageError() {
   return kExitUsage;
 }
 
+namespace {
+
+std::string& VerbRun() {
+  static std::string verb;
+  return verb;
+}
+
+}  // namespace
+
+void RememberVerb(const std::string& verb) {
+  VerbRun() = verb;
+}
+
 int UsageError(const std::string& reason) {
-  PrintErr(reason + '\n');
-  return UsageError();
+  const std::string help = VerbRun().empty() ? "help" : "help " + VerbRun();
+  PrintErr("bitquill-cli: " + reason + "\nTry 'bitquill-cli " + help + "'.\n");
+  return kExitUsage;
 }
 
 const char* UsageText() {
@@ -69,9 +83,10 @@ const char* UsageText() {
          "--points PT]\n"
          "      [--quality TEXT] [--weight TEXT] [--italic] [--underline] [--strikeout] "
          "[--variable]\n"
-         "      [--codepage default|parallax|N] [--range A-B] [--size WxH | --keep-size]\n"
+         "      [--codepage default|parallax|N] [--range A-B] [--size WxH|auto | --keep-size]\n"
+         "  bitquill-cli fonts\n"
          "\n"
-         "Without -o the result goes to standard output.\n";
+         "Without -o the result goes to standard output. bitquill-cli help VERB says more.\n";
 }
 
 }  // namespace bitquill::cli

@@ -24,8 +24,11 @@ int Fail(const std::string& message);
 
 // Prints the usage text on stderr; returns the usage exit code.
 int UsageError();
-// The same, after a line that says what is wrong.
+// A usage error of the verb run: one line that says what is wrong, then
+// where help is ("Try 'bitquill-cli help export'."); returns the usage exit code.
 int UsageError(const std::string& reason);
+// The verb the command line runs, for the usage errors' pointer to its help.
+void RememberVerb(const std::string& verb);
 
 // The usage text of every verb.
 const char* UsageText();

@@ -21,15 +21,18 @@ std::string HexColor(Color color) {
 }  // namespace
 
 int NewVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(words, {"--size", "-o"}, {});
-  if (!args || !args->positional.empty()) {
-    return UsageError();
+  const auto args = ParseArguments(words, {"--size", "-o", "--name"}, {});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {})) {
+    return UsageError(*problem);
   }
   FontModel doc = NewFont();
   if (const auto size = args->Value("--size")) {
     const std::size_t x = size->find('x');
     if (x == std::string::npos) {
-      return UsageError();
+      return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT");
     }
     const auto width = ParseInteger(size->substr(0, x));
     const auto height = ParseInteger(size->substr(x + 1));
@@ -44,13 +47,17 @@ int NewVerb(const std::vector<std::string>& words) {
     }
     doc.InitBlankFont(static_cast<int>(*width), static_cast<int>(*height));
   }
+  ApplyName(*args, doc);
   return WriteDocumentTo(args->Value("-o"), doc);
 }
 
 int InfoVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {}, {});
-  if (!args || args->positional.size() != 1) {
-    return UsageError();
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"FILE.bqd"})) {
+    return UsageError(*problem);
   }
   const Result<FontModel> font = LoadDocument(args->positional[0]);
   if (!font) {
@@ -66,14 +73,18 @@ int InfoVerb(const std::vector<std::string>& words) {
 }
 
 int ConvertVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(words, {"-o"}, {});
-  if (!args || args->positional.size() != 1) {
-    return UsageError();
+  const auto args = ParseArguments(words, {"-o", "--name"}, {});
+  if (!args) {
+    return UsageError(args.message());
   }
-  const Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (const auto problem = PositionalProblem(*args, {"FILE"})) {
+    return UsageError(*problem);
+  }
+  Result<FontModel> font = LoadDocument(args->positional[0]);
   if (!font) {
     return Fail(font.message());
   }
+  ApplyName(*args, font.value());
   return WriteDocumentTo(args->Value("-o"), font.value());
 }
 

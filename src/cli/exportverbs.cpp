@@ -44,18 +44,24 @@ int ExportVerb(const std::vector<std::string>& words) {
                                     "--codepage", "--symbol", "--label", "-o"},
                                    {"--header", "--width-table", "--offset-table", "--width-prefix",
                                     "--variable", "--line-units", "--pad-first"});
-  if (!args || args->positional.size() != 1 ||
-      args->Value("--format").has_value() == args->Value("--preset").has_value()) {
-    return UsageError();
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"FILE.bqd"})) {
+    return UsageError(*problem);
+  }
+  if (args->Value("--format").has_value() == args->Value("--preset").has_value()) {
+    return UsageError("give either --format or --preset");
   }
   ExportSettings settings;
   settings.usePreset = args->Value("--preset").has_value();
-  if (!LookupChoice(kFormatChoices, args->Value("--format"), settings.exportFormat) ||
-      !LookupChoice(kPresetChoices, args->Value("--preset"), settings.presetType) ||
-      !LookupChoice(kScanChoices, args->Value("--scan"), settings.scanDirection) ||
-      !LookupChoice(kUnitChoices, args->Value("--unit"), settings.byteAlignment) ||
-      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), settings.bitsPerPixel)) {
-    return UsageError();
+  std::string problem;
+  if (!LookupChoice(kFormatChoices, *args, "--format", settings.exportFormat, problem) ||
+      !LookupChoice(kPresetChoices, *args, "--preset", settings.presetType, problem) ||
+      !LookupChoice(kScanChoices, *args, "--scan", settings.scanDirection, problem) ||
+      !LookupChoice(kUnitChoices, *args, "--unit", settings.byteAlignment, problem) ||
+      !LookupChoice(kBitsPerPixelChoices, *args, "--bpp", settings.bitsPerPixel, problem)) {
+    return UsageError(problem);
   }
   // A font file's layout is its format's own: data layout options are refused.
   if (!settings.usePreset && IsFontFileFormat(settings.exportFormat)) {
@@ -71,21 +77,20 @@ int ExportVerb(const std::vector<std::string>& words) {
     }
     for (const std::string& option : refused) {
       if (args->Value(option) || args->Flag(option)) {
-        return UsageError("The option " + option + " does not apply to --format " +
-                          *args->Value("--format") + ".");
+        return UsageError(option + " does not apply to --format " + *args->Value("--format"));
       }
     }
   }
   if (const auto codePage = args->Value("--codepage")) {
     settings.codePage = ParseFontCodePage(*codePage);
     if (!settings.codePage) {
-      return UsageError();
+      return UsageError("--codepage: \"" + *codePage + "\" is not a code page");
     }
   }
   const std::optional<std::string> range = args->Value("--range");
-  const auto ends = range ? SplitPair(*range, '-') : std::nullopt;
+  const auto ends = range ? SplitRange(*range) : std::nullopt;
   if (range && !ends) {
-    return UsageError();
+    return UsageError("--range needs a value");
   }
 
   const std::string& path = args->positional[0];

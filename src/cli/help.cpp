@@ -14,14 +14,15 @@ struct VerbHelpText {
 
 // Each verb's usage and what every option does, with its default. The man
 // page is made from the same texts.
-constexpr std::array<VerbHelpText, 7> kVerbs = {{
-    {"new", "bitquill-cli new [--size WxH] [-o OUT.bqd]",
+constexpr std::array<VerbHelpText, 8> kVerbs = {{
+    {"new", "bitquill-cli new [--size WxH] [--name NAME] [-o OUT.bqd]",
      "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
      "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
+     "  --name NAME  the font's name, as typed (also on convert, capture, import)\n"
      "  -o OUT.bqd   the document to write (default: standard output)\n"},
     {"info", "bitquill-cli info FILE.bqd",
      "Prints a document's version, cell, range, name, pitch and colours.\n"},
-    {"convert", "bitquill-cli convert FILE.bqd [-o OUT.bqd]",
+    {"convert", "bitquill-cli convert FILE.bqd [--name NAME] [-o OUT.bqd]",
      "Reads a document of any version and writes it as version 3.\n"
      "  -o OUT.bqd   the document to write (default: standard output)\n"},
     {"export",
@@ -42,7 +43,8 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "                   the background (0) and the foreground (2^bpp - 1); at 1 the\n"
      "                   foreground colour exactly is 1, anything else 0. The data\n"
      "                   formats only: the presets and font files stay 1 bit\n"
-     "  --range A-B      the characters exported (default: the font's range)\n"
+     "  --range A-B      the characters exported (default: the font's range); codes\n"
+     "                   are decimal, 0x hex or a quoted character: 0x20-0x7E, 'A'-'Z'\n"
      "  --header         the 12-byte description header first\n"
      "  --width-table    a table of the 256 character widths\n"
      "  --offset-table   each character's width and data offset before the data\n"
@@ -106,25 +108,37 @@ constexpr std::array<VerbHelpText, 7> kVerbs = {{
      "Writes the font as a sheet image of 32 x 8 cells, BMP or PNG by the extension.\n"},
     {"capture",
      "bitquill-cli capture [--into FILE.bqd] -o OUT.bqd [--face NAME | --font-file PATH]\n"
-     "    [--height PX | --points PT] [--quality TEXT] [--weight TEXT] [--italic]\n"
+     "    [--height PX | --points PT] [--quality TEXT] [--weight W] [--italic]\n"
      "    [--underline] [--strikeout] [--variable] [--codepage default|parallax|N]\n"
-     "    [--range A-B] [--size WxH | --keep-size]",
+     "    [--range A-B] [--size WxH|auto | --keep-size] [--name NAME]",
      "Draws an installed font (or a font file) into the font's cells.\n"
-     "  --face NAME      the family, matched by fontconfig (default Courier New)\n"
+     "  --face NAME      an installed family (bitquill-cli fonts lists them); a name\n"
+     "                   that is none is refused (default Courier New, or the face\n"
+     "                   fontconfig draws it with)\n"
      "  --font-file PATH a font file FreeType opens (TTF, OTF, PCF, BDF), without\n"
      "                   fontconfig and without fallback faces\n"
-     "  --height PX      the cell height the font is drawn at (default 16)\n"
-     "  --points PT      the em height in points instead\n"
+     "  --height PX      the height the face is drawn at: its ascent plus descent, as\n"
+     "                   a Windows font height (default 16)\n"
+     "  --points PT      the em height in points instead, at 96 dots per inch (9 pt\n"
+     "                   is 12 pixels per em)\n"
      "  --quality TEXT   Antialiased, ClearType, Default, Draft, Non-Antialiased\n"
-     "                   (default), Proof\n"
-     "  --weight TEXT    \"0 - Don't Care\" .. \"900 - Heavy\" (default \"500 - Medium\")\n"
+     "                   (default), Proof; any case\n"
+     "  --weight W       0 to 900 in steps of 100, a name (thin, bold, extra-bold ...)\n"
+     "                   or the list text \"700 - Bold\" (default \"500 - Medium\")\n"
      "  --italic, --underline, --strikeout   the effects (default off)\n"
      "  --variable       each character's width its advance (default: the cell)\n"
      "  --codepage CP    which character each code draws (default: the locale's)\n"
-     "  --range A-B      the codes drawn (default 0-255)\n"
-     "  --size WxH       the cell to make (default: the font's cell)\n"
-     "  --keep-size      keep the cell as it is\n"
-     "  --into FILE.bqd  the document to draw into (default: a new font)\n"},
+     "  --range A-B      the codes drawn (default 0-255); decimal, 0x hex or 'c'\n"
+     "  --size WxH       the cell to make\n"
+     "  --size auto      the smallest cell that holds every glyph of the range whole:\n"
+     "                   the glyphs' origin moves right by the largest overhang to its\n"
+     "                   left, and the height grows to hold ink above or below the\n"
+     "                   face's own; the default into a new font\n"
+     "  --keep-size      keep the cell as it is (the default with --into)\n"
+     "  --into FILE.bqd  the document to draw into (default: a new font)\n"
+     "Glyphs that lose ink at the cell's edge are named on stderr.\n"},
+    {"fonts", "bitquill-cli fonts",
+     "Lists the installed font families, one per line: the names --face takes.\n"},
 }};
 
 }  // namespace

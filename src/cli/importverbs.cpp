@@ -40,8 +40,11 @@ Status ImportSheet(const SheetImageCodec& codec, std::span<const std::uint8_t> b
 int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   const std::string codePageName = args.Value("--codepage").value_or("latin1");
   const std::optional<FontCodePage> codePage = ParseFontCodePage(codePageName);
-  if (!codePage || args.Value("--into")) {
-    return UsageError();
+  if (!codePage) {
+    return UsageError("--codepage: \"" + codePageName + "\" is not a code page");
+  }
+  if (args.Value("--into")) {
+    return UsageError("--into does not apply to a font file: it makes a new font");
   }
   const std::string& path = args.positional[1];
   const Result<std::vector<std::uint8_t>> input = ReadFileBytes(path);
@@ -63,6 +66,7 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (bitmap->paddedRows > 0) {
     PrintErr(PaddedRowsMessage(bitmap->paddedRows) + '\n');
   }
+  ApplyName(args, font);
   return WriteDocumentTo(args.Value("-o"), font);
 }
 
@@ -72,20 +76,33 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (!words.empty() && words[0] == "table") {
     return ImportTableVerb(words);
   }
-  const auto args = ParseArguments(words, {"--into", "-o", "--codepage"}, {});
-  if (!args || args->positional.size() != 2 || !args->Value("-o")) {
-    return UsageError();
+  const auto args = ParseArguments(words, {"--into", "-o", "--codepage", "--name"}, {});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"KIND", "FILE"})) {
+    return UsageError(*problem);
+  }
+  if (!args->Value("-o")) {
+    return UsageError("-o is required");
   }
   const std::string& mode = args->positional[0];
   if (const auto kind = ValueOfCliName(kFontFileChoices, mode)) {
     return ImportFontFileVerb(*kind, *args);
   }
   if (args->Value("--codepage")) {
-    return UsageError();
+    return UsageError("--codepage applies only to bdf, pcf and psf");
   }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);
   if (!textMode && mode != "sheet") {
-    return UsageError();
+    std::string kinds;
+    for (const auto& choice : kImportModeChoices) {
+      kinds += std::string(choice.cliName) + ", ";
+    }
+    for (const auto& choice : kFontFileChoices) {
+      kinds += std::string(choice.cliName) + ", ";
+    }
+    return UsageError("\"" + mode + "\" is not one of " + kinds + "sheet, table");
   }
   // Before any file is read: in bitquill-cli this hands the command to the image helper.
   const Result<const SheetImageCodec*> codec =
@@ -111,13 +128,20 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (!imported) {
     return Fail(imported.message());
   }
+  ApplyName(*args, doc);
   return WriteDocumentTo(args->Value("-o"), doc);
 }
 
 int SheetVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words, {"-o"}, {});
-  if (!args || args->positional.size() != 1 || !args->Value("-o")) {
-    return UsageError();
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"FILE.bqd"})) {
+    return UsageError(*problem);
+  }
+  if (!args->Value("-o")) {
+    return UsageError("-o is required");
   }
   const std::string out = *args->Value("-o");
   const std::optional<std::string> format = SheetFormatForPath(out);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Verb> verbs = {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
       {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
-      {"capture", CaptureVerb},
+      {"capture", CaptureVerb}, {"fonts", FontsVerb},
   };
   if (argc < 2) {
     return UsageError();
@@ -41,14 +41,15 @@ int main(int argc, char** argv) {
   if ((verb == "help" && words.size() == 1) || asksHelp) {
     const std::optional<std::string> help = VerbHelp(verb == "help" ? words[0] : verb);
     if (!help) {
-      return UsageError();
+      return UsageError("unknown command " + (verb == "help" ? words[0] : verb));
     }
     PrintOut(*help);
     return kExitOk;
   }
   const auto it = verbs.find(verb);
   if (it == verbs.end()) {
-    return UsageError();
+    return UsageError("unknown command " + verb);
   }
+  RememberVerb(verb);
   return it->second(words);
 }

@@ -10,13 +10,18 @@ namespace bitquill::cli {
 namespace {
 
 // A whole number option within [low, high]; false for other text.
-bool ReadNumber(const std::optional<std::string>& text, long long low, long long high,
-                long long& value) {
+// Reads an option's number (a code may be hex or a quoted character); a
+// value that is none, or out of low..high, sets `problem`.
+bool ReadNumber(const Arguments& args, const std::string& option, long long low, long long high,
+                long long& value, std::string& problem) {
+  const std::optional<std::string> text = args.Value(option);
   if (!text) {
     return true;
   }
-  const std::optional<long long> number = ParseInteger(*text);
+  const std::optional<long long> number = ParseInteger(CodeText(*text));
   if (!number || *number < low || *number > high) {
+    problem = option + ": \"" + *text + "\" is not a number from " + std::to_string(low) + " to " +
+              std::to_string(high);
     return false;
   }
   value = *number;
@@ -64,27 +69,36 @@ std::optional<std::string> HeaderConflict(const Arguments& args, const TableLayo
 int ImportTableVerb(const std::vector<std::string>& words) {
   const auto args = ParseArguments(words,
                                    {"--format", "--size", "--scan", "--unit", "--bpp", "--first",
-                                    "--count", "--skip", "--into", "-o"},
+                                    "--count", "--skip", "--into", "-o", "--name"},
                                    {"--line-units", "--pad-first", "--width-table",
                                     "--offset-table", "--width-prefix", "--variable", "--header"});
-  if (!args || args->positional.size() != 2 || !args->Value("-o") || !args->Value("--format")) {
-    return UsageError();
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"table", "FILE"})) {
+    return UsageError(*problem);
+  }
+  if (!args->Value("-o") || !args->Value("--format")) {
+    return UsageError(args->Value("-o") ? "--format is required" : "-o is required");
   }
   TableLayout layout;
-  if (!LookupChoice(kFormatChoices, args->Value("--format"), layout.options.exportFormat) ||
-      !IsTableFormat(layout.options.exportFormat) ||
-      !LookupChoice(kScanChoices, args->Value("--scan"), layout.options.scanDirection) ||
-      !LookupChoice(kUnitChoices, args->Value("--unit"), layout.options.byteAlignment) ||
-      !LookupChoice(kBitsPerPixelChoices, args->Value("--bpp"), layout.options.bitsPerPixel)) {
-    return UsageError();
+  std::string problem;
+  if (!LookupChoice(kFormatChoices, *args, "--format", layout.options.exportFormat, problem) ||
+      !LookupChoice(kScanChoices, *args, "--scan", layout.options.scanDirection, problem) ||
+      !LookupChoice(kUnitChoices, *args, "--unit", layout.options.byteAlignment, problem) ||
+      !LookupChoice(kBitsPerPixelChoices, *args, "--bpp", layout.options.bitsPerPixel, problem)) {
+    return UsageError(problem);
+  }
+  if (!IsTableFormat(layout.options.exportFormat)) {
+    return UsageError("--format " + *args->Value("--format") + " is not a data table");
   }
   long long first = 0;
   long long count = 0;
   long long skip = 0;
-  if (!ReadNumber(args->Value("--first"), 0, 255, first) ||
-      !ReadNumber(args->Value("--count"), 1, 256, count) ||
-      !ReadNumber(args->Value("--skip"), 0, 1LL << 40, skip)) {
-    return UsageError();
+  if (!ReadNumber(*args, "--first", 0, 255, first, problem) ||
+      !ReadNumber(*args, "--count", 1, 256, count, problem) ||
+      !ReadNumber(*args, "--skip", 0, 1LL << 40, skip, problem)) {
+    return UsageError(problem);
   }
   layout.first = static_cast<int>(first);
   if (args->Value("--count")) {
@@ -106,19 +120,18 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   FontModel& font = starting.value();
   if (const auto size = args->Value("--size")) {
     const auto sides = SplitPair(*size, 'x');
-    long long width = 0;
-    long long height = 0;
-    if (!sides || !ReadNumber(sides->first, 1, 128, width) ||
-        !ReadNumber(sides->second, 1, 128, height)) {
-      return UsageError();
+    const auto width = sides ? ParseInteger(sides->first) : std::nullopt;
+    const auto height = sides ? ParseInteger(sides->second) : std::nullopt;
+    if (!width || !height || *width < 1 || *width > 128 || *height < 1 || *height > 128) {
+      return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT from 1x1 to 128x128");
     }
-    layout.cellWidth = static_cast<int>(width);
-    layout.cellHeight = static_cast<int>(height);
+    layout.cellWidth = static_cast<int>(*width);
+    layout.cellHeight = static_cast<int>(*height);
   } else if (args->Value("--into")) {
     layout.cellWidth = font.cellWidth;
     layout.cellHeight = font.cellHeight;
   } else if (!layout.options.includeHeader) {
-    return UsageError();
+    return UsageError("the cell size is needed: give --size, --into or --header");
   }
 
   const Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
@@ -141,6 +154,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   if (glyphs->leftover > 0) {
     PrintErr(LeftoverMessage(glyphs.value()) + '\n');
   }
+  ApplyName(*args, font);
   return WriteDocumentTo(args->Value("-o"), font);
 }
 

@@ -15,5 +15,7 @@ int ImportVerb(const std::vector<std::string>& words);
 int ImportTableVerb(const std::vector<std::string>& words);
 int SheetVerb(const std::vector<std::string>& words);
 int CaptureVerb(const std::vector<std::string>& words);
+// The installed font families, one per line: the capture dialog's list.
+int FontsVerb(const std::vector<std::string>& words);
 
 }  // namespace bitquill::cli

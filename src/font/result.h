@@ -26,6 +26,8 @@ class Result {
   const T& value() const { return std::get<T>(state_); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
+  T& operator*() { return value(); }
+  const T& operator*() const { return value(); }
 
   const std::string& message() const { return std::get<Error>(state_).message; }
 

@@ -125,17 +125,70 @@ TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
 }
 
 TEST_F(CliCapture, WrongUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"capture"},
-      {"capture", "-o", "x.bqd", "--quality", "Smooth"},
-      {"capture", "-o", "x.bqd", "--weight", "700"},
-      {"capture", "-o", "x.bqd", "--height", "16", "--points", "12"},
-      {"capture", "-o", "x.bqd", "--size", "8x16", "--keep-size"},
-      {"capture", "-o", "x.bqd", "--range", "65"},
+  const struct {
+    std::vector<std::string> args;
+    const char* line;
+  } cases[] = {
+      {{"capture"}, "bitquill-cli: -o is required"},
+      {{"capture", "-o", "x.bqd", "--quality", "Smooth"},
+       "bitquill-cli: --quality: \"Smooth\" is not one of Antialiased, ClearType, Default, Draft, "
+       "Non-Antialiased, Proof"},
+      {{"capture", "-o", "x.bqd", "--weight", "750"},
+       "bitquill-cli: --weight: \"750\" is not a weight: 0 to 900 in steps of 100, or a name "
+       "such as bold"},
+      {{"capture", "-o", "x.bqd", "--height", "16", "--points", "12"},
+       "bitquill-cli: --height and --points cannot be given together"},
+      {{"capture", "-o", "x.bqd", "--size", "8x16", "--keep-size"},
+       "bitquill-cli: --size and --keep-size cannot be given together"},
+      {{"capture", "-o", "x.bqd", "--size", "big"},
+       "bitquill-cli: --size: \"big\" is not WIDTHxHEIGHT or auto"},
   };
-  for (const auto& args : cases) {
-    EXPECT_EQ(RunCli(args).exitCode, 2) << testing::PrintToString(args);
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(run.err, std::string(c.line) + "\nTry 'bitquill-cli help capture'.\n")
+        << testing::PrintToString(c.args);
   }
+}
+
+// Weights by number, name or list text and qualities in any case reach the
+// capture; a face that is not installed is refused with names like it.
+TEST_F(CliCapture, WeightsQualitiesAndFaces) {
+  const auto ink = [this](const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"capture", "--face", "DejaVu Sans", "--range",
+                                     "'A'",     "--size", "16x20",       "--height",
+                                     "20",      "-o",     Path("w.bqd")};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const FontModel font = Load("w.bqd");
+    int count = 0;
+    for (int y = 0; y < font.cellHeight; ++y) {
+      for (int x = 0; x < font.cellWidth; ++x) {
+        count += font.IsSet('A', x, y) ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  const int bold = ink({"--weight", "700 - Bold"});
+  EXPECT_EQ(ink({"--weight", "700"}), bold);
+  EXPECT_EQ(ink({"--weight", "BOLD"}), bold);
+  EXPECT_LT(ink({"--weight", "thin", "--quality", "non-antialiased"}), bold);
+
+  const CliRun missing = RunCli({"capture", "--face", "DejaVu Sanz", "-o", Path("x.bqd")});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err.substr(0, missing.err.find('\n')),
+            "No installed font family is named \"DejaVu Sanz\".");
+  EXPECT_NE(missing.err.find("similar names: DejaVu Sans"), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("x.bqd")));
+  // A metric-compatible alias is drawn by its stand-in and accepted.
+  EXPECT_EQ(
+      RunCli({"capture", "--face", "Courier New", "--range", "65", "-o", Path("c.bqd")}).exitCode,
+      0);
+
+  const CliRun fonts = RunCli({"fonts"});
+  EXPECT_EQ(fonts.exitCode, 0);
+  EXPECT_NE(fonts.out.find("\nDejaVu Sans\n"), std::string::npos);
 }
 
 }  // namespace

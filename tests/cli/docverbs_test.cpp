@@ -106,22 +106,56 @@ TEST_F(CliDocVerbs, DamagedFileFailsWithItsMessageAndWritesNothing) {
   EXPECT_NE(missing.err.find("none.bqd"), std::string::npos);
 }
 
-TEST_F(CliDocVerbs, WrongUsageExitsTwoWithTheUsageText) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"frobnicate"},
-      {"info"},
-      {"info", "a.bqd", "b.bqd"},
-      {"new", "--bogus"},
-      {"new", "-o"},
-      {"new", "--size", "8-16"},
-      {"convert", "a.bqd", "-o", "x", "-o", "y"},
+// Wrong usage: one line that names the option and the bad value, then where
+// help is, exit 2. Without a verb, the whole usage text.
+TEST_F(CliDocVerbs, WrongUsageSaysWhatIsWrongInOneLine) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"frobnicate"}, "bitquill-cli: unknown command frobnicate\nTry 'bitquill-cli help'.\n"},
+      {{"info"}, "bitquill-cli: missing FILE.bqd\nTry 'bitquill-cli help info'.\n"},
+      {{"info", "a.bqd", "b.bqd"},
+       "bitquill-cli: unexpected argument b.bqd\nTry 'bitquill-cli help info'.\n"},
+      {{"new", "--bogus"}, "bitquill-cli: unknown option --bogus\nTry 'bitquill-cli help new'.\n"},
+      {{"new", "--szie", "8x8"},
+       "bitquill-cli: unknown option --szie (did you mean --size?)\n"
+       "Try 'bitquill-cli help new'.\n"},
+      {{"new", "-o"}, "bitquill-cli: -o needs a value\nTry 'bitquill-cli help new'.\n"},
+      {{"new", "--size", "8-16"},
+       "bitquill-cli: --size: \"8-16\" is not WIDTHxHEIGHT\nTry 'bitquill-cli help new'.\n"},
+      {{"convert", "a.bqd", "-o", "x", "-o", "y"},
+       "bitquill-cli: -o is given twice\nTry 'bitquill-cli help convert'.\n"},
+      {{"export", "a.bqd", "--fromat", "c"},
+       "bitquill-cli: unknown option --fromat (did you mean --format?)\n"
+       "Try 'bitquill-cli help export'.\n"},
+      {{"export", "a.bqd", "--format", "c", "--scan", "tlh"},
+       "bitquill-cli: --scan: \"tlh\" is not one of tl-h, tl-v, tr-h, tr-v, bl-h, bl-v, br-h, "
+       "br-v\nTry 'bitquill-cli help export'.\n"},
+      {{"export", "a.bqd", "--format", "c", "--range"},
+       "bitquill-cli: --range needs a value\nTry 'bitquill-cli help export'.\n"},
+      {{"export", "a.bqd", "--header=1", "--format", "c"},
+       "bitquill-cli: --header takes no value\nTry 'bitquill-cli help export'.\n"},
   };
-  for (const auto& args : cases) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
-    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << testing::PrintToString(args);
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(run.err, c.err) << testing::PrintToString(c.args);
   }
+  const CliRun none = RunCli({});
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_NE(none.err.find("Usage:"), std::string::npos);
+}
+
+// --opt=value is --opt value; --name sets the font's name as typed.
+TEST_F(CliDocVerbs, AttachedValuesAndNames) {
+  ASSERT_EQ(
+      RunCli({"new", "--size=12x20", "--name=Caf\xc3\xa9 \"x\"", "-o", Path("n.bqd")}).exitCode, 0);
+  const CliRun info = RunCli({"info", Path("n.bqd")});
+  EXPECT_NE(info.out.find("cell: 12x20\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("name: Caf\xc3\xa9 \"x\"\n"), std::string::npos) << info.out;
+  ASSERT_EQ(RunCli({"convert", Path("n.bqd"), "--name", "Other", "-o", Path("m.bqd")}).exitCode, 0);
+  EXPECT_NE(RunCli({"info", Path("m.bqd")}).out.find("name: Other\n"), std::string::npos);
 }
 
 // The verbs that need no image open no Qt library; the image verbs load it on use.

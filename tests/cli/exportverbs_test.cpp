@@ -251,20 +251,47 @@ TEST_F(CliExport, LabelsAndSymbols) {
 }
 
 TEST_F(CliExport, WrongUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"export", Path("demo.bqd")},
-      {"export", Path("demo.bqd"), "--format", "c", "--preset", "xml"},
-      {"export", Path("demo.bqd"), "--format", "pascal"},
-      {"export", Path("demo.bqd"), "--preset", "bdf"},
-      {"export", Path("demo.bqd"), "--format", "c", "--scan", "diagonal"},
-      {"export", Path("demo.bqd"), "--format", "c", "--unit", "3"},
-      {"export", Path("demo.bqd"), "--format", "c", "--range", "65"},
-      {"export", "--format", "c"},
+  const struct {
+    std::vector<std::string> args;
+    const char* line;
+  } cases[] = {
+      {{"export", Path("demo.bqd")}, "bitquill-cli: give either --format or --preset"},
+      {{"export", Path("demo.bqd"), "--format", "c", "--preset", "xml"},
+       "bitquill-cli: give either --format or --preset"},
+      {{"export", Path("demo.bqd"), "--format", "pascal"},
+       "bitquill-cli: --format: \"pascal\" is not one of propeller-hex, c, binary, asm8088, "
+       "propeller-binary, bdf, psf, gfx, c-source"},
+      {{"export", Path("demo.bqd"), "--preset", "bdf"},
+       "bitquill-cli: --preset: \"bdf\" is not one of hires, xml, rom"},
+      {{"export", Path("demo.bqd"), "--format", "c", "--unit", "3"},
+       "bitquill-cli: --unit: \"3\" is not one of 1, 2, 4"},
+      {{"export", "--format", "c"}, "bitquill-cli: missing FILE.bqd"},
   };
-  for (const auto& args : cases) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args);
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(run.err, std::string(c.line) + "\nTry 'bitquill-cli help export'.\n")
+        << testing::PrintToString(c.args);
   }
+}
+
+// Codes are decimal, 0x hex or quoted characters; a range may be one code;
+// choices take any case.
+TEST_F(CliExport, CodesInEveryNotation) {
+  const std::string plain =
+      RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "65-66"}).out;
+  ASSERT_FALSE(plain.empty());
+  for (const char* range : {"0x41-0x42", "'A'-'B'", "0x41-'B'"}) {
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format=C", "--range", range});
+    EXPECT_EQ(run.exitCode, 0) << range << run.err;
+    EXPECT_EQ(run.out, plain) << range;
+  }
+  const CliRun one = RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "0x41"});
+  EXPECT_EQ(one.out, RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "65-65"}).out);
+  // Not a number where the dialog wants one: the dialog's message, exit 1.
+  const CliRun bad = RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "0xZZ-5"});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "Enter an integer.\n");
 }
 
 }  // namespace

@@ -98,14 +98,17 @@ TEST_F(CliFontFiles, RefusalsAndWrongUsage) {
     std::vector<std::string> options;
     const char* line;
   } inapplicable[] = {
-      {{"--format", "bdf", "--scan", "tl-v"}, "The option --scan does not apply to --format bdf."},
-      {{"--format", "psf", "--variable"}, "The option --variable does not apply to --format psf."},
-      {{"--format", "gfx", "--bpp", "2"}, "The option --bpp does not apply to --format gfx."},
+      {{"--format", "bdf", "--scan", "tl-v"},
+       "bitquill-cli: --scan does not apply to --format bdf"},
+      {{"--format", "psf", "--variable"},
+       "bitquill-cli: --variable does not apply to --format psf"},
+      {{"--format", "gfx", "--bpp", "2"}, "bitquill-cli: --bpp does not apply to --format gfx"},
       {{"--format", "gfx", "--codepage", "latin1"},
-       "The option --codepage does not apply to --format gfx."},
-      {{"--format", "bdf", "--symbol", "x"}, "The option --symbol does not apply to --format bdf."},
+       "bitquill-cli: --codepage does not apply to --format gfx"},
+      {{"--format", "bdf", "--symbol", "x"},
+       "bitquill-cli: --symbol does not apply to --format bdf"},
       {{"--format", "psf", "--width-table"},
-       "The option --width-table does not apply to --format psf."},
+       "bitquill-cli: --width-table does not apply to --format psf"},
   };
   for (const auto& c : inapplicable) {
     std::vector<std::string> words = {"export", "a.bqd"};
