@@ -10,6 +10,8 @@
 #include "formats/exportcheck.h"
 #include "formats/exportdoor.h"
 #include "formats/exporttext.h"
+#include "formats/hirestext.h"
+#include "formats/romfont.h"
 #include "formats/textfile.h"
 
 namespace bitquill::cli {
@@ -29,6 +31,27 @@ int WriteText(const std::optional<std::string>& out, std::u16string_view text,
   }
   const Status status = WriteOutput(out, bytes.value());
   return status ? kExitOk : Fail(status.message());
+}
+
+// What a preset leaves out of the font, said before it writes: the hi-res
+// text holds codes 0..127 of 8 x 12 pixels, the ROM font 16 x 32 pixels.
+std::optional<std::string> PresetDropsNote(const FontModel& font, PresetType preset) {
+  const auto keeps = [](const std::string& what) {
+    return std::optional<std::string>("--preset " + what + " of each glyph.");
+  };
+  if (preset == PresetType::kHiResText &&
+      (font.lastChar >= kHiResChars || font.cellWidth > kHiResCellWidth ||
+       font.cellHeight > kHiResCellHeight)) {
+    return keeps("hires keeps codes 0.." + std::to_string(kHiResChars - 1) + ", rows 0.." +
+                 std::to_string(kHiResCellHeight - 1) + " and columns 0.." +
+                 std::to_string(kHiResCellWidth - 1));
+  }
+  if (preset == PresetType::kRomFont &&
+      (font.cellWidth > kRomCellWidth || font.cellHeight > kRomCellHeight)) {
+    return keeps("rom keeps rows 0.." + std::to_string(kRomCellHeight - 1) + " and columns 0.." +
+                 std::to_string(kRomCellWidth - 1));
+  }
+  return std::nullopt;
 }
 
 int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uint8_t>& bytes) {
@@ -127,6 +150,11 @@ int ExportVerb(const std::vector<std::string>& words) {
   const Result<ExportOutput> output = RunExport(font.value(), title, settings);
   if (!output) {
     return Fail(output.message());
+  }
+  if (settings.usePreset) {
+    if (const auto note = PresetDropsNote(font.value(), settings.presetType)) {
+      PrintErr(*note + '\n');
+    }
   }
   const std::optional<std::string> out = args->Value("-o");
   return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text, font->fontName)

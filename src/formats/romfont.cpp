@@ -1,13 +1,6 @@
 #include "formats/romfont.h"
 
 namespace bitquill {
-namespace {
-
-constexpr int kRomCellWidth = 16;
-constexpr int kRomCellHeight = 32;
-
-}  // namespace
-
 Result<std::vector<std::uint8_t>> ExportRomFont(const FontModel& font) {
   if (font.cellWidth < kRomCellWidth || font.cellHeight < kRomCellHeight) {
     return Error{kRomFontTooSmall};

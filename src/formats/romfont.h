@@ -8,6 +8,8 @@
 
 namespace bitquill {
 
+inline constexpr int kRomCellWidth = 16;
+inline constexpr int kRomCellHeight = 32;
 inline constexpr char kRomFontTooSmall[] = "Error:  Font must be at least 16x32 pixels.";
 
 // The Propeller ROM font layout: characters of the font's range in pairs,

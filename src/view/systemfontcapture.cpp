@@ -180,6 +180,11 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   outputLayout->addWidget(new QLabel(QStringLiteral("Width:")), 2, 0);
   outputLayout->addWidget(Edit(CaptureField::kOutputWidth), 2, 1);
   outputLayout->addWidget(new QLabel(QStringLiteral("pixels")), 2, 2);
+  auto* fitButton = new QPushButton(QStringLiteral("Fit to Font"));
+  fitButton->setToolTip(
+      QStringLiteral("The smallest size that holds every glyph of the range whole"));
+  outputLayout->addWidget(fitButton, 3, 0, 1, 3);
+  connect(fitButton, &QPushButton::clicked, this, [this] { FitToFont(); });
   layout->addWidget(output);
 
   // What the capture would give, before OK replaces any glyph.
@@ -306,7 +311,36 @@ FieldCheck<CaptureSettings> CSystemFontCapture::CheckFields() const {
   fields.pointSize = text(CaptureField::kPointSize);
   fields.rangeStart = text(CaptureField::kRangeStart);
   fields.rangeEnd = text(CaptureField::kRangeEnd);
-  return CheckCaptureFields(fields);
+  FieldCheck<CaptureSettings> checked = CheckCaptureFields(fields);
+  // A fitted size draws the glyphs at the fitted origin, while it stands.
+  if (checked.ok() && fitted_ && checked.value->changeSize &&
+      checked.value->outputWidth == fitted_->width &&
+      checked.value->outputHeight == fitted_->height) {
+    checked.value->originColumn = fitted_->originColumn;
+    checked.value->originRow = fitted_->originRow;
+  }
+  return checked;
+}
+
+QString CSystemFontCapture::FitToFont() {
+  const FieldCheck<CaptureSettings> checked = CheckFields();
+  if (!checked.ok()) {
+    const QString message = QString::fromStdString(checked.error.message);
+    ShowMessage(message);
+    return message;
+  }
+  const Result<FittedCell> cell = FitCellToFace(*checked.value, logicalDpiY());
+  if (!cell) {
+    const QString message = QString::fromStdString(cell.message());
+    ShowMessage(message);
+    return message;
+  }
+  fitted_ = cell.value();
+  Option(CaptureOption::kChangeSize)->setChecked(true);
+  Edit(CaptureField::kOutputWidth)->setText(QString::number(cell->width));
+  Edit(CaptureField::kOutputHeight)->setText(QString::number(cell->height));
+  SchedulePreview();
+  return QString();
 }
 
 QString CSystemFontCapture::ReadFields() {

@@ -2,11 +2,13 @@
 
 #include <QDialog>
 #include <map>
+#include <optional>
 
 #include "view/checkeddialog.h"
 
 #include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
+#include "capture/rasteriser.h"
 #include "font/fontmodel.h"
 
 class QButtonGroup;
@@ -57,6 +59,10 @@ class CSystemFontCapture : public CheckedDialog {
   void ShowFields();
   // "Select Font from List": the font list, run through RunDialog.
   void SelectFontFromList();
+  // "Fit to Font": the output size that holds every glyph of the range
+  // whole, with "Change Font Size" checked; the glyphs are then drawn at the
+  // fitted origin. The message of a refusal (also shown), or an empty text.
+  QString FitToFont();
 
   QLineEdit* Edit(CaptureField field) const;
   QLineEdit* FaceEdit() const { return face_; }
@@ -87,6 +93,7 @@ class CSystemFontCapture : public CheckedDialog {
   QLabel* preview_;
   QLabel* previewStatus_;
   QTimer* previewTimer_;
+  std::optional<FittedCell> fitted_;
   int cellWidth_ = 8;  // the cell of the font captured into
   int cellHeight_ = 16;
   FontModel scratch_;

@@ -125,10 +125,21 @@ TEST_F(CliExport, PresetsWriteTheirFormsOrTheirMessages) {
   Save(big, "big.bqd");
   const CliRun romOk = RunCli({"export", Path("big.bqd"), "--preset", "rom", "-o", Path("r.dat")});
   ASSERT_EQ(romOk.exitCode, 0) << romOk.err;
+  EXPECT_EQ(romOk.err, "");  // the ROM font's own size: nothing left out
   EXPECT_EQ(fs::file_size(Path("r.dat")), 6144u);
   const CliRun hiresOk = RunCli({"export", Path("big.bqd"), "--preset", "hires"});
   ASSERT_EQ(hiresOk.exitCode, 0);
   EXPECT_EQ(hiresOk.out.substr(0, 16), "long  $00000000,");
+  // What a preset leaves out is said on stderr.
+  EXPECT_EQ(hiresOk.err,
+            "--preset hires keeps codes 0..127, rows 0..11 and columns 0..7 of each "
+            "glyph.\n");
+  big.InitBlankFont(20, 40);
+  Save(big, "bigger.bqd");
+  const CliRun romCut =
+      RunCli({"export", Path("bigger.bqd"), "--preset", "rom", "-o", Path("r2.dat")});
+  EXPECT_EQ(romCut.exitCode, 0);
+  EXPECT_EQ(romCut.err, "--preset rom keeps rows 0..31 and columns 0..15 of each glyph.\n");
 }
 
 TEST_F(CliExport, RangeIsCheckedAsTheDialogChecksIt) {

@@ -235,5 +235,32 @@ TEST_F(CliImportTable, OptionsAndTheHeaderMustAgree) {
   EXPECT_FALSE(fs::exists(Path("x.bqd")));
 }
 
+// The README's example: a table shaped as Adafruit's glcdfont.c (256 glyphs
+// from code 0, five column bytes each, least significant bit at the top).
+TEST_F(CliImportTable, GlcdFontShapedTableAsTheReadmeReadsIt) {
+  std::string table = "static const unsigned char font[] PROGMEM = {\n";
+  for (int code = 0; code < 256; ++code) {
+    const bool isA = code == 'A';
+    for (const int column : {0x7C, 0x12, 0x11, 0x12, 0x7C}) {
+      table += isA ? "0x" + std::string(1, "0123456789ABCDEF"[column >> 4]) +
+                         "0123456789ABCDEF"[column & 15] + ", "
+                   : "0x00, ";
+    }
+    table += "\n";
+  }
+  table += "};\n";
+  Write("glcdfont.c", table);
+  const CliRun run = RunCli({"import", "table", Path("glcdfont.c"), "--format", "c", "--size",
+                             "5x8", "--scan", "bl-v", "-o", Path("glcd.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const FontModel font = Load("glcd.bqd");
+  EXPECT_EQ(font.firstChar, 0);
+  EXPECT_EQ(font.lastChar, 255);
+  EXPECT_EQ(GlyphToArt(font.glyphs['A']),
+            (std::vector<std::string>{"..#..", ".#.#.", "#...#", "#...#", "#####", "#...#", "#...#",
+                                      "....."}));
+}
+
 }  // namespace
 }  // namespace bitquill::test

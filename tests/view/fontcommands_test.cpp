@@ -94,6 +94,36 @@ TEST_F(FontWorkflows, CaptureDialogOpensWithTheRememberedSettings) {
   EXPECT_GT(ink, 10);
 }
 
+// "Fit to Font" fills the output size that holds the range whole, and the
+// capture draws at the fitted origin; a capture that clips names the glyphs
+// in the status bar.
+TEST_F(FontWorkflows, FitToFontHoldsEveryGlyphAndClippingIsNamed) {
+  QStringList status;
+  commands.SetStatusMessage([&status](const QString& text) { status << text; });
+  bool fit = true;
+  scripted.On<CSystemFontCapture>([&fit](CSystemFontCapture& dialog) {
+    dialog.FaceEdit()->setText(QStringLiteral("DejaVu Sans"));
+    dialog.Edit(CaptureField::kRangeStart)->setText(QStringLiteral("106"));
+    dialog.Edit(CaptureField::kRangeEnd)->setText(QStringLiteral("106"));  // 'j'
+    if (fit) {
+      EXPECT_EQ(dialog.FitToFont(), QString());
+      EXPECT_TRUE(dialog.Option(CaptureOption::kChangeSize)->isChecked());
+    }
+    EXPECT_EQ(dialog.ReadFields(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.CaptureSystemFont();
+  EXPECT_TRUE(status.isEmpty()) << status.join('|').toStdString();
+  EXPECT_GT(OriginColumnOf(Font()), 0);
+  EXPECT_GE(Font().cellHeight, 16);
+
+  fit = false;
+  Font().InitBlankFont(8, 16);
+  commands.CaptureSystemFont();
+  ASSERT_EQ(status.size(), 1);
+  EXPECT_EQ(status[0], QStringLiteral("1 glyphs lost ink at the cell's edge: j"));
+}
+
 struct CaptureCase {
   const char* name;
   CaptureField control;
