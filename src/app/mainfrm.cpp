@@ -408,6 +408,7 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
   // A null window means only that the area lost the focus: the current tab stays.
   if (auto* frame = qobject_cast<CChildFrame*>(window)) {
     currentFrame_ = frame;
+    frame->View()->RefreshStatus();  // the status bar shows the tab's own font
   }
   ShowCloseButtonOnActiveTabOnly();
   UpdateActions();

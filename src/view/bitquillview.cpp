@@ -96,6 +96,10 @@ void CBitquillView::OnDocumentChanged() {
     UpdateScrollExtent();
   }
   viewport()->update();
+  // A capture, an import or a resize changes what the status bar says.
+  if (isVisible()) {
+    RefreshStatus();
+  }
 }
 
 int CBitquillView::HitTestWindowPoint(const QPoint& point) const {
@@ -109,6 +113,10 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
     return;
   }
   hoverChar = code;
+  ShowStatus(code);
+}
+
+void CBitquillView::ShowStatus(int code) {
   const FontModel& font = document_->Doc();
   const QString text = QString::fromStdString(HoverStatusText(font, code));
   if (text != shownCharacterText_ && status_.setCharacterText) {
@@ -118,6 +126,12 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
   if (status_.setFontText) {
     status_.setFontText(QString::fromStdString(FontStatusText(font)));
   }
+}
+
+void CBitquillView::RefreshStatus() {
+  // The selected character, else the one under the pointer.
+  shownCharacterText_.reset();
+  ShowStatus(selectedChar >= 0 ? selectedChar : hoverChar);
 }
 
 void CBitquillView::mouseMoveEvent(QMouseEvent* event) {
@@ -138,6 +152,9 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
 void CBitquillView::SetSelectedChar(int code) {
   selectedChar = code;
   viewport()->update();
+  if (code >= 0 && hasFocus()) {
+    ShowStatus(code);  // the keyboard's character, as the pointer's
+  }
   emit selectionChanged();
 }
 

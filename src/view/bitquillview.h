@@ -44,6 +44,8 @@ class CBitquillView : public QAbstractScrollArea {
 
   // The character under a window point, scrolled into sheet coordinates.
   int HitTestWindowPoint(const QPoint& point) const;
+  // Shows the selected (else hovered) character and the font in the status bar.
+  void RefreshStatus();
   void ShowHoverStatus(const QPoint& windowPoint);
 
   // Selection and the commands that act on the selected character.
@@ -81,6 +83,7 @@ class CBitquillView : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ShowStatus(int code);
   void SetZoom(int newZoom);
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key);

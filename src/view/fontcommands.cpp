@@ -100,15 +100,19 @@ void FontCommands::ExportFont() {
   if (settings_ != nullptr) {
     dialog.SetLastUsed(LoadLastExport(*settings_));
   }
-  if (RunDialog(dialog) != QDialog::Accepted) {
-    return;
+  // A refused export (a preset's cell, the GFX size limit) shows its message
+  // and keeps the dialog open with every choice as it was.
+  std::optional<Result<ExportOutput>> run;
+  while (!run || !run->ok()) {
+    if (run) {
+      ShowMessage(QString::fromStdString(run->message()));
+    }
+    if (RunDialog(dialog) != QDialog::Accepted) {
+      return;
+    }
+    run = RunExport(font, document_->Title().toStdU16String(), dialog.Settings());
   }
-  const Result<ExportOutput> output =
-      RunExport(font, document_->Title().toStdU16String(), dialog.Settings());
-  if (!output) {
-    ShowMessage(QString::fromStdString(output.message()));
-    return;
-  }
+  const Result<ExportOutput>& output = *run;
   if (settings_ != nullptr) {
     StoreLastExport(*settings_, dialog.Settings());  // the last export that ran
   }
@@ -132,28 +136,34 @@ void FontCommands::ExportFont() {
 void FontCommands::ImportFont() {
   CFontTextImport dialog(parent_);
   dialog.TablePanel()->Reset(document_->Doc().cellWidth, document_->Doc().cellHeight);
-  if (RunDialog(dialog) != QDialog::Accepted) {
-    return;
+  // A refused import shows its message and opens the window again with the
+  // text, the mode and every option as they were.
+  while (RunDialog(dialog) == QDialog::Accepted) {
+    const std::optional<QString> refusal = RunImportWindow(dialog);
+    if (!refusal) {
+      return;
+    }
+    ShowMessage(*refusal);
   }
+}
+
+std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dialog) {
   const std::u16string mode = dialog.ModeText().toStdU16String();
   if (mode.empty()) {
-    ShowMessage(QString::fromUtf8(kImportStringEmpty));
-    return;
+    return QString::fromUtf8(kImportStringEmpty);
   }
   if (dialog.IsTableMode()) {
-    ImportTable(*dialog.TablePanel());
-    return;
+    return ImportTable(*dialog.TablePanel());
   }
   const std::optional<ImportMode> readerMode =
       ValueOfText(kImportModeChoices, std::u16string_view(mode));
   if (!readerMode) {
-    return;  // text that names no mode imports nothing
+    return std::nullopt;  // text that names no mode imports nothing
   }
   const Result<ImportOutcome> outcome =
       RunImport(*readerMode, dialog.ImportText().toStdU16String(), document_->Doc());
   if (!outcome) {
-    ShowMessage(QString::fromStdString(outcome.message()));
-    return;
+    return QString::fromStdString(outcome.message());
   }
   // Every reader changes glyphs; each import is a state of its own, so
   // closing the window right after asks before the work is thrown away.
@@ -161,19 +171,18 @@ void FontCommands::ImportFont() {
   if (outcome->reportsComplete) {
     ShowMessage(QString::fromUtf8(kImportComplete));
   }
+  return std::nullopt;
 }
 
-void FontCommands::ImportTable(const CTableImportPanel& panel) {
+std::optional<QString> FontCommands::ImportTable(const CTableImportPanel& panel) {
   const Result<TableGlyphs> glyphs = panel.Read();
   if (!glyphs) {
-    ShowMessage(QString::fromStdString(glyphs.message()));
-    return;
+    return QString::fromStdString(glyphs.message());
   }
   // The glyphs go into this document: its cell must be the table's.
   const Status applied = ApplyTable(glyphs.value(), true, document_->Doc());
   if (!applied) {
-    ShowMessage(QString::fromStdString(applied.message()));
-    return;
+    return QString::fromStdString(applied.message());
   }
   document_->CommitChange();
   QString done = QString::fromUtf8(kImportComplete);
@@ -181,6 +190,7 @@ void FontCommands::ImportTable(const CTableImportPanel& panel) {
     done += QLatin1Char('\n') + QString::fromStdString(LeftoverMessage(glyphs.value()));
   }
   ShowMessage(done);
+  return std::nullopt;
 }
 
 void FontCommands::SaveBitmap() {

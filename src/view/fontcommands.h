@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
@@ -11,6 +12,7 @@ class QWidget;
 
 namespace bitquill {
 
+class CFontTextImport;
 class CTableImportPanel;
 class DocumentObject;
 
@@ -38,7 +40,10 @@ class FontCommands {
   void ShowExportText(const QString& text);
 
  private:
-  void ImportTable(const CTableImportPanel& panel);
+  // One run of the import window's choice: nothing when it is done, else the
+  // refusal's message (the window opens again).
+  std::optional<QString> RunImportWindow(const CFontTextImport& dialog);
+  std::optional<QString> ImportTable(const CTableImportPanel& panel);
 
   DocumentObject* document_;
   QWidget* parent_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QMdiSubWindow>
+#include "app/childfrm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +74,30 @@ TEST_F(MainFrame, NewDocumentsAreNumberedAndShowInitialTexts) {
   EXPECT_EQ(frame.Documents().size(), 2);
   EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
   EXPECT_FALSE(frame.Action(command::kEditUndo)->isEnabled());
+}
+
+// The font pane follows the tab shown and every change of its font; the
+// character pane follows the keyboard's selection.
+TEST_F(MainFrame, StatusBarFollowsTabsChangesAndTheKeyboard) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  DocumentObject* small = frame.NewDocument();
+  DocumentObject* large = frame.NewDocument();
+  large->Doc().InitBlankFont(12, 24);
+  large->CommitChange();
+  EXPECT_EQ(frame.FontStatusText().left(13), QStringLiteral("12x24 pixel f"));
+  QMdiArea* area = frame.findChild<QMdiArea*>();
+  for (QMdiSubWindow* window : area->subWindowList()) {
+    if (qobject_cast<CChildFrame*>(window)->View()->Document() == small) {
+      area->setActiveSubWindow(window);
+    }
+  }
+  EXPECT_EQ(frame.FontStatusText().left(12), QStringLiteral("8x16 pixel f"));
+  CBitquillView* view = qobject_cast<CChildFrame*>(area->activeSubWindow())->View();
+  view->setFocus();
+  view->SetSelectedChar(65);
+  QTest::keyClick(view, Qt::Key_Right);
+  EXPECT_EQ(frame.CharacterStatusText(), QStringLiteral("Character # 66 Decimal, 42 Hex"));
 }
 
 // The preview dock shows and hides from the View panel and follows the

@@ -210,8 +210,16 @@ TEST_F(FontWorkflows, ExportOkRunsTheHiResPresetOrItsMessage) {
   ASSERT_EQ(shownTexts.size(), 1);
   EXPECT_EQ(shownTexts[0].count(QLatin1Char('$')), 384);
 
+  // A refused export shows its message and opens the dialog again as it was.
   Font().InitBlankFont(7, 12);
+  int runs = 0;
+  scripted.On<CFontExportDialog>([&runs](CFontExportDialog& dialog) {
+    ++runs;
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{runs == 1 ? QDialog::Accepted : QDialog::Rejected};
+  });
   commands.ExportFont();
+  EXPECT_EQ(runs, 2);
   EXPECT_EQ(messages.shown,
             QStringList{QStringLiteral("Font must be at least 8x12 pixels to export")});
 }
@@ -429,11 +437,20 @@ TEST_F(FontWorkflows, ImportThroughTheWindow) {
   EXPECT_TRUE(Font().CanUndo());
 
   messages.shown.clear();
-  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
+  int runs = 0;
+  scripted.On<CFontTextImport>([&runs](CFontTextImport& dialog) {
+    // Refused, the window opens again with what it held.
+    if (++runs == 2) {
+      EXPECT_EQ(dialog.ModeText(), QString());
+      EXPECT_EQ(dialog.ImportText(), QStringLiteral("kept"));
+      return int{QDialog::Rejected};
+    }
     dialog.ModeList()->setEditText(QString());
+    dialog.TextBox()->setPlainText(QStringLiteral("kept"));
     return int{QDialog::Accepted};
   });
   commands.ImportFont();
+  EXPECT_EQ(runs, 2);
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import string empty...")});
 
   messages.shown.clear();

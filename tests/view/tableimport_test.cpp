@@ -106,7 +106,16 @@ TEST_F(DataTableImport, TheModeShowsItsPanelAndImportsAsTheCommandLineDoes) {
 
 TEST_F(DataTableImport, BinaryTablesComeThroughLoadDataFile) {
   Write("font.dat", std::string("\x18\x24\x42\x7E\x42\x42\x00\x00", 8));
-  scripted.On<CFontTextImport>([this](CFontTextImport& dialog) {
+  int runs = 0;
+  scripted.On<CFontTextImport>([this, &runs](CFontTextImport& dialog) {
+    // Refused, the window opens again with the mode and every option kept.
+    if (++runs == 2) {
+      EXPECT_EQ(dialog.ModeText(), QStringLiteral("Data Table"));
+      EXPECT_EQ(dialog.TablePanel()->FormatList()->currentText(), QStringLiteral("Binary File"));
+      EXPECT_EQ(dialog.TablePanel()->HeightBox()->value(), 8);
+      EXPECT_EQ(dialog.TablePanel()->Status()->text(), QStringLiteral("1 glyph, 0."));
+      return int{QDialog::Rejected};
+    }
     dialog.ModeList()->setCurrentText(QStringLiteral("Data Table"));
     CTableImportPanel* panel = dialog.TablePanel();
     panel->FormatList()->setCurrentText(QStringLiteral("Binary File"));
@@ -122,6 +131,7 @@ TEST_F(DataTableImport, BinaryTablesComeThroughLoadDataFile) {
   // The document's cell is 8 x 16: an 8 x 8 table is refused and changes nothing.
   const std::vector<std::uint8_t> before = DocumentBytes();
   commands.ImportFont();
+  EXPECT_EQ(runs, 2);
   EXPECT_EQ(messages.shown,
             QStringList{QStringLiteral("The table's cell 8x8 differs from the font's 8x16.")});
   EXPECT_EQ(DocumentBytes(), before);
