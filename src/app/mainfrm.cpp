@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -275,7 +276,7 @@ void CMainFrame::CreateActions() {
        "selectall", [] {}},
       {kEditUndo, "Undo", "Undo the last action\nUndo", "Ctrl+Z; Alt+Backspace", "undo",
        onDocument(&DocumentObject::Undo)},
-      {kEditRedo, "Redo", "Redo the previously undone action\nRedo", "", "redo",
+      {kEditRedo, "Redo", "Redo the previously undone action\nRedo", "Ctrl+Y; Ctrl+Shift+Z", "redo",
        onDocument(&DocumentObject::Redo)},
       {kViewStatusBar, "Status Bar", "Show or hide the status bar\nToggle Status Bar", "Alt+H, S",
        "", nullptr},
@@ -568,7 +569,13 @@ DocumentObject* CMainFrame::OpenRecovered(const OrphanCopy& copy) {
     return nullptr;
   }
   if (copy.entry.originalPath.empty()) {
-    document->SetUntitledName(QString::fromStdString(copy.entry.title));
+    const QString title = QString::fromStdString(copy.entry.title);
+    document->SetUntitledName(title);
+    // A recovered "BitquillN" takes its number: new documents count on from it.
+    static const QRegularExpression kUntitled(QStringLiteral("^Bitquill(\\d+)$"));
+    if (const QRegularExpressionMatch match = kUntitled.match(title); match.hasMatch()) {
+      untitledCount_ = std::max(untitledCount_, match.captured(1).toInt());
+    }
   } else {
     document->SetPath(QString::fromStdString(copy.entry.originalPath));
   }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <QMdiSubWindow>
-#include "app/childfrm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -17,9 +16,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/childfrm.h"
 #include "app/commands.h"
 #include "app/looks.h"
 #include "app/mainfrm.h"
+#include "app/recovery.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "support/glyphart.h"
@@ -262,6 +263,20 @@ TEST_F(MainFrame, CommandsKeepTheCurrentTabWhenTheAreaLosesItsActiveWindow) {
   area->setActiveSubWindow(nullptr);
   EXPECT_EQ(frame.ActiveView()->Document(), first);
   EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bitquill1 - Bitquill"));
+}
+
+// A recovered untitled document keeps its number and new ones count on from
+// it; Redo has the keys users expect.
+TEST_F(MainFrame, RecoveredUntitledNumbersAndRedoKeys) {
+  CMainFrame frame(&settings);
+  OrphanCopy copy;
+  copy.entry.title = "Bitquill4";
+  WriteDocument(NewFont(), copy.document);
+  ASSERT_NE(frame.OpenRecovered(copy), nullptr);
+  EXPECT_EQ(frame.NewDocument()->Title(), QStringLiteral("Bitquill5"));
+  const QList<QKeySequence> keys = frame.Action(command::kEditRedo)->shortcuts();
+  EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+  EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
 }
 
 TEST_F(MainFrame, TitleFollowsSaveAs) {
