@@ -1,5 +1,7 @@
 #include "app/bitquill.h"
 
+#include <QFile>
+
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -69,8 +71,17 @@ bool CBitquillApp::OfferRecovery() {
   for (const std::size_t index : dialog.Checked()) {
     const OrphanCopy& copy = copies[index];
     if (dialog.Chosen() == CRecoverDlg::Choice::kRecover) {
-      if (copy.damaged || mainFrame_->OpenRecovered(copy) == nullptr) {
+      DocumentObject* document = copy.damaged ? nullptr : mainFrame_->OpenRecovered(copy);
+      if (document == nullptr) {
         continue;  // a damaged copy cannot be recovered; it stays until discarded
+      }
+      // The old copy goes only once this instance holds its own copy of the
+      // work: a second crash now loses nothing.
+      recovery_->CopyNow(document);
+      recovery_->Flush();
+      if (!recovery_->CopyPathOf(document).isEmpty() &&
+          !QFile::exists(recovery_->CopyPathOf(document))) {
+        continue;
       }
       recovered = true;
     }

@@ -562,6 +562,22 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
   return opened;
 }
 
+void CMainFrame::SetRecoveryKeeper(RecoveryKeeper* keeper) {
+  recovery_ = keeper;
+  if (keeper == nullptr) {
+    return;
+  }
+  const auto warn = [this, keeper] {
+    const QString reason = keeper->TakeWriteFailure();
+    if (!reason.isEmpty()) {
+      statusBar()->showMessage(
+          QStringLiteral("Unsaved work is not being protected: %1").arg(reason), 10000);
+    }
+  };
+  connect(keeper, &RecoveryKeeper::copyFailed, this, warn);
+  warn();  // the folder may be unusable from the start
+}
+
 DocumentObject* CMainFrame::OpenRecovered(const OrphanCopy& copy) {
   auto* document = new DocumentObject(this);
   if (copy.damaged || !document->Doc().OnOpenDocument(copy.document)) {
@@ -580,6 +596,7 @@ DocumentObject* CMainFrame::OpenRecovered(const OrphanCopy& copy) {
     document->SetPath(QString::fromStdString(copy.entry.originalPath));
   }
   document->SetRecoveredAt(copy.entry.time);
+  document->SetRecoveredFileRecord({copy.entry.fileSize, copy.entry.fileTime});
   document->SetModified(true);
   WatchDocument(document);
   AddView(document);
@@ -595,10 +612,16 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
     }
   }
   // A recovered document's first save asks before it replaces a file that
-  // changed on disk after the copy was made.
+  // changed on disk after the copy was made, or is not the file the copy
+  // recorded (its size or time differ).
   if (document->RecoveredAt() != 0) {
     const QFileInfo target(path);
-    if (target.exists() && target.lastModified().toSecsSinceEpoch() > document->RecoveredAt() &&
+    const RecoveredFile& recorded = document->RecoveredFileRecord();
+    const bool differs =
+        target.lastModified().toSecsSinceEpoch() > document->RecoveredAt() ||
+        (recorded.size >= 0 && (target.size() != recorded.size ||
+                                target.lastModified().toSecsSinceEpoch() != recorded.time));
+    if (target.exists() && differs &&
         !AskYesNo(QStringLiteral("%1 changed on disk after this copy was made. Replace it?")
                       .arg(target.fileName()))) {
       return false;

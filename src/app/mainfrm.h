@@ -54,7 +54,9 @@ class CMainFrame : public QMainWindow {
   bool CloseAllDocuments();
 
   // Keeps recovery copies of the documents' unsaved changes; may be null.
-  void SetRecoveryKeeper(RecoveryKeeper* keeper) { recovery_ = keeper; }
+  // The keeper of recovery copies; when it cannot write them, the status bar
+  // says once "Unsaved work is not being protected: " and why.
+  void SetRecoveryKeeper(RecoveryKeeper* keeper);
   // Opens a recovery copy as a modified document that remembers its original path.
   DocumentObject* OpenRecovered(const OrphanCopy& copy);
 

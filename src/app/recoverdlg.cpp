@@ -19,17 +19,34 @@ CRecoverDlg::CRecoverDlg(const std::vector<OrphanCopy>& copies, QWidget* parent)
   list_->setHeaderLabels(
       {QStringLiteral("Name"), QStringLiteral("Original Path"), QStringLiteral("Time")});
   list_->setRootIsDecorated(false);
+  constexpr int kLongestShown = 60;  // longer titles and paths are elided in the middle
+  const auto shown = [](const std::string& text) {
+    const QString whole = QString::fromStdString(text);
+    return whole.size() <= kLongestShown
+               ? whole
+               : whole.left(kLongestShown / 2 - 1) + QChar(0x2026) + whole.right(kLongestShown / 2);
+  };
   for (const OrphanCopy& copy : copies) {
     auto* item = new QTreeWidgetItem(list_);
-    item->setText(0, QString::fromStdString(copy.entry.title));
-    item->setText(1, QString::fromStdString(copy.entry.originalPath));
+    item->setText(0, shown(copy.entry.title));
+    item->setToolTip(0, QString::fromStdString(copy.entry.title));
+    item->setText(1, shown(copy.entry.originalPath));
+    item->setToolTip(1, QString::fromStdString(copy.entry.originalPath));
     item->setText(2, copy.damaged ? QStringLiteral("damaged")
                                   : QDateTime::fromSecsSinceEpoch(copy.entry.time)
                                         .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    item->setCheckState(0, Qt::Checked);
+    // A damaged copy cannot be recovered: unchecked, and choosing it says why.
+    item->setCheckState(0, copy.damaged ? Qt::Unchecked : Qt::Checked);
+    item->setData(0, Qt::UserRole, copy.damage);
   }
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(list_, 1);
+  reason_ = new QLabel;
+  reason_->setWordWrap(true);
+  layout->addWidget(reason_);
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    reason_->setText(item == nullptr ? QString() : item->data(0, Qt::UserRole).toString());
+  });
   auto* buttons = new QDialogButtonBox;
   auto* recover = buttons->addButton(QStringLiteral("Recover"), QDialogButtonBox::AcceptRole);
   auto* discard = buttons->addButton(QStringLiteral("Discard"), QDialogButtonBox::DestructiveRole);

@@ -5,13 +5,15 @@
 
 #include "app/recovery.h"
 
+class QLabel;
 class QTreeWidget;
 
 namespace bitquill {
 
 // "Recover Unsaved Work": the copies left by processes that ended without
-// saving (name, original path, time, each with a check box, all checked),
-// with "Recover" and "Discard" acting on the checked ones.
+// saving (name, original path, time, each with a check box, checked unless
+// damaged; choosing a damaged one says why), with "Recover" and "Discard"
+// acting on the checked ones.
 class CRecoverDlg : public QDialog {
   Q_OBJECT
 
@@ -21,6 +23,7 @@ class CRecoverDlg : public QDialog {
   CRecoverDlg(const std::vector<OrphanCopy>& copies, QWidget* parent = nullptr);
 
   QTreeWidget* List() const { return list_; }
+  QLabel* Reason() const { return reason_; }
   Choice Chosen() const { return choice_; }
   // The indices of the checked copies.
   std::vector<std::size_t> Checked() const;
@@ -30,6 +33,7 @@ class CRecoverDlg : public QDialog {
 
  private:
   QTreeWidget* list_;
+  QLabel* reason_ = nullptr;
   Choice choice_ = Choice::kNone;
 };
 

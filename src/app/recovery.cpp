@@ -1,13 +1,19 @@
 #include "app/recovery.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <cerrno>
+#include <cstring>
 
+#include "font/documentfile.h"
 #include "font/fileio.h"
 #include "view/documentobject.h"
 
@@ -28,12 +34,45 @@ bool ProcessRuns(std::int64_t pid) {
   return close < 0 || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
+QString LockPath(const QString& folder, const QString& instance) {
+  return folder + QStringLiteral("/") + instance + QStringLiteral(".lock");
+}
+
+// Whether an instance holds its lock file. A lock nobody holds is the mark of
+// an instance that ended; the file goes. (flock, not the process id: in a
+// PID namespace every start has the same id.)
+bool InstanceRuns(const QString& folder, const std::string& instance) {
+  if (instance.empty() || instance.find('/') != std::string::npos) {
+    return false;
+  }
+  const std::string path = LockPath(folder, QString::fromStdString(instance)).toStdString();
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  if (!held) {
+    ::unlink(path.c_str());
+  }
+  ::close(fd);
+  return held;
+}
+
 }  // namespace
 
 RecoveryKeeper::RecoveryKeeper(const QString& folder, int intervalSeconds, QObject* parent)
-    : QObject(parent), folder_(folder), intervalSeconds_(intervalSeconds) {
+    : QObject(parent),
+      folder_(folder),
+      intervalSeconds_(intervalSeconds),
+      instance_(QString::number(QRandomGenerator::system()->generate64(), 36)) {
   if (intervalSeconds_ > 0) {
     QDir().mkpath(folder_);
+    // Held for the instance's life: its copies are not orphans while it runs.
+    const std::string lock = LockPath(folder_, instance_).toStdString();
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+      writeFailure_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
   }
   worker_ = std::thread([this] { Work(); });
 }
@@ -45,6 +84,10 @@ RecoveryKeeper::~RecoveryKeeper() {
   }
   wake_.notify_all();
   worker_.join();
+  if (lockFd_ >= 0) {
+    ::unlink(LockPath(folder_, instance_).toStdString().c_str());
+    ::close(lockFd_);
+  }
 }
 
 void RecoveryKeeper::Watch(DocumentObject* document) {
@@ -87,9 +130,9 @@ QString RecoveryKeeper::CopyPathOf(const DocumentObject* document) const {
   return it == watched_.end() ? QString() : CopyPath(it->number);
 }
 
-// A copy's file and its index entry, named after this process and the document's number.
+// A copy's file and its index entry, named after this instance and the document's number.
 QString RecoveryKeeper::CopyPath(int number) const {
-  return folder_ + QStringLiteral("/%1-%2.bqr").arg(::getpid()).arg(number);
+  return folder_ + QStringLiteral("/%1-%2.bqr").arg(instance_).arg(number);
 }
 
 std::string RecoveryKeeper::InfoPathOf(const QString& copyPath) {
@@ -119,6 +162,11 @@ void RecoveryKeeper::CopyNow(DocumentObject* document) {
   entry.originalPath = document->Path().toStdString();
   entry.time = QDateTime::currentSecsSinceEpoch();
   entry.pid = ::getpid();
+  entry.instance = instance_.toStdString();
+  if (const QFileInfo file(document->Path()); !document->Path().isEmpty() && file.exists()) {
+    entry.fileSize = file.size();
+    entry.fileTime = file.lastModified().toSecsSinceEpoch();
+  }
   job.info = FormatRecoveryEntry(entry);
   Post(std::move(job));
 }
@@ -169,10 +217,19 @@ void RecoveryKeeper::Work() {
     } else {
       // The copy first, then its index entry: an entry never names a missing copy.
       const std::vector<std::uint8_t> packed = PackRecoveryCopy(job.document);
-      if (WriteFileAtomically(job.copyPath, packed)) {
-        WriteFileAtomically(
+      Status written = WriteFileAtomically(job.copyPath, packed);
+      if (written) {
+        written = WriteFileAtomically(
             job.infoPath,
             std::span(reinterpret_cast<const std::uint8_t*>(job.info.data()), job.info.size()));
+      }
+      if (!written) {
+        std::lock_guard lock(mutex_);
+        if (writeFailure_.isEmpty()) {
+          writeFailure_ = QString::fromStdString(written.message());
+          // Told on the GUI thread, where the status bar lives.
+          QMetaObject::invokeMethod(this, &RecoveryKeeper::copyFailed, Qt::QueuedConnection);
+        }
       }
     }
     {
@@ -200,8 +257,13 @@ std::vector<OrphanCopy> RecoveryKeeper::FindOrphans(const QString& folder) {
              : std::nullopt;
     if (entry) {
       orphan.entry = *entry;
-      if (ProcessRuns(entry->pid)) {
-        continue;  // another instance's work, still open there
+      // Another instance's work, still open there. Copies of earlier versions
+      // go by their process id, never this process's own.
+      const bool runs = !entry->instance.empty()
+                            ? InstanceRuns(folder, entry->instance)
+                            : entry->pid != ::getpid() && ProcessRuns(entry->pid);
+      if (runs) {
+        continue;
       }
     } else {
       orphan.entry.title = name.chopped(5).toStdString();
@@ -209,13 +271,31 @@ std::vector<OrphanCopy> RecoveryKeeper::FindOrphans(const QString& folder) {
     const Result<std::vector<std::uint8_t>> copy = ReadFileBytes(orphan.copyPath.toStdString());
     Result<std::vector<std::uint8_t>> document =
         copy ? UnpackRecoveryCopy(copy.value()) : Result<std::vector<std::uint8_t>>(Error{""});
-    orphan.damaged = !entry || !document;
+    // An intact copy is offered even when its index cannot be read.
+    orphan.damaged = !document;
+    if (!copy) {
+      orphan.damage = QStringLiteral("The recovery copy cannot be read.");
+    } else if (!document) {
+      orphan.damage = QString::fromStdString(document.message());
+    } else if (!ReadDocument(document.value()).ok()) {
+      orphan.damaged = true;
+      orphan.damage = QStringLiteral("The document in the recovery copy is damaged.");
+    }
     if (document) {
       orphan.document = std::move(document.value());
     }
     orphans.push_back(std::move(orphan));
   }
   return orphans;
+}
+
+QString RecoveryKeeper::TakeWriteFailure() {
+  std::lock_guard lock(mutex_);
+  if (writeFailure_.isEmpty() || writeFailureShown_) {
+    return QString();
+  }
+  writeFailureShown_ = true;
+  return writeFailure_;
 }
 
 void RecoveryKeeper::Remove(const OrphanCopy& orphan) {

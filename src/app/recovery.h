@@ -25,6 +25,7 @@ struct OrphanCopy {
   QString infoPath;
   RecoveryEntry entry;
   bool damaged = false;
+  QString damage;                      // why a damaged copy cannot be opened
   std::vector<std::uint8_t> document;  // the document file's bytes, when not damaged
 };
 
@@ -33,7 +34,8 @@ struct OrphanCopy {
 // serialises the document into a buffer, and a worker thread packs and writes
 // it (temporary file, rename) with its index entry. The copy goes when the
 // document is saved or closed. A copy's file names carry the writing
-// process's id, so two instances never take each other's copies.
+// instance's random id, and the instance holds a lock file (flock) for its
+// life, so two instances never take each other's copies.
 class RecoveryKeeper : public QObject {
   Q_OBJECT
 
@@ -49,8 +51,17 @@ class RecoveryKeeper : public QObject {
   void Flush();
   QString CopyPathOf(const DocumentObject* document) const;
 
-  // The copies of processes that no longer run, damaged ones marked.
+  // The copies of instances that no longer run, damaged ones marked.
   static std::vector<OrphanCopy> FindOrphans(const QString& folder);
+  // Why copies cannot be written (the folder, the disk), once: empty when
+  // they can, or when it was taken before.
+  QString TakeWriteFailure();
+
+ signals:
+  // A copy could not be written; TakeWriteFailure says why.
+  void copyFailed();
+
+ public:
   static void Remove(const OrphanCopy& orphan);
 
  private:
@@ -75,6 +86,8 @@ class RecoveryKeeper : public QObject {
 
   QString folder_;
   int intervalSeconds_;
+  QString instance_;
+  int lockFd_ = -1;
   int nextNumber_ = 1;
   QHash<const QObject*, Watched> watched_;
 
@@ -84,6 +97,8 @@ class RecoveryKeeper : public QObject {
   std::deque<Job> jobs_;
   bool busy_ = false;
   bool stopping_ = false;
+  QString writeFailure_;  // guarded by mutex_
+  bool writeFailureShown_ = false;
   std::vector<std::vector<std::uint8_t>> spareBuffers_;  // handed back by the worker for reuse
   std::thread worker_;
 };

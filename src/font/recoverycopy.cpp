@@ -77,7 +77,9 @@ std::string FormatRecoveryEntry(const RecoveryEntry& entry) {
     return text;
   };
   return "title=" + oneLine(entry.title) + "\npath=" + oneLine(entry.originalPath) +
-         "\ntime=" + std::to_string(entry.time) + "\npid=" + std::to_string(entry.pid) + "\n";
+         "\ntime=" + std::to_string(entry.time) + "\npid=" + std::to_string(entry.pid) +
+         "\ninstance=" + oneLine(entry.instance) + "\nfilesize=" + std::to_string(entry.fileSize) +
+         "\nfiletime=" + std::to_string(entry.fileTime) + "\n";
 }
 
 std::optional<RecoveryEntry> ParseRecoveryEntry(std::string_view text) {
@@ -107,6 +109,12 @@ std::optional<RecoveryEntry> ParseRecoveryEntry(std::string_view text) {
       found |= 4;
     } else if (key == "pid" && number(entry.pid)) {
       found |= 8;
+    } else if (key == "instance") {
+      entry.instance = std::string(value);
+    } else if (key == "filesize") {
+      number(entry.fileSize);
+    } else if (key == "filetime") {
+      number(entry.fileTime);
     }
   }
   if (found != 15) {

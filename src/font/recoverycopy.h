@@ -27,6 +27,13 @@ struct RecoveryEntry {
   std::string originalPath;  // empty for an untitled document
   std::int64_t time = 0;     // when the copy was written, seconds since 1970
   std::int64_t pid = 0;      // the process that wrote it
+  // The instance that wrote it, whose lock file says whether it still runs
+  // (empty in copies of earlier versions, which go by `pid`).
+  std::string instance;
+  // The original file as it was when the copy was written: its size and
+  // modification time (seconds since 1970), -1 without a file.
+  std::int64_t fileSize = -1;
+  std::int64_t fileTime = -1;
 };
 
 // The index entry as text ("key=value" lines) and back; nothing for text

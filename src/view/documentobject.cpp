@@ -5,7 +5,8 @@
 namespace bitquill {
 
 void DocumentObject::SetPath(const QString& path) {
-  path_ = path;
+  // Absolute: a recovery copy names the file whatever folder the next start runs in.
+  path_ = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
   title_ = QFileInfo(path).fileName();
   emit titleChanged(title_);
 }

@@ -8,6 +8,13 @@
 
 namespace bitquill {
 
+// What a recovery copy recorded of its document's file: size and
+// modification time (seconds since 1970).
+struct RecoveredFile {
+  std::int64_t size = -1;
+  std::int64_t time = -1;
+};
+
 // One open document in the GUI: the core document with its file path and
 // title, announcing changes to the views that show it.
 class DocumentObject : public QObject {
@@ -31,6 +38,9 @@ class DocumentObject : public QObject {
   // the first save can ask before it replaces a file changed since.
   std::int64_t RecoveredAt() const { return recoveredAt_; }
   void SetRecoveredAt(std::int64_t secondsSinceEpoch) { recoveredAt_ = secondsSinceEpoch; }
+  // The original file as the copy recorded it (size -1: no record).
+  const RecoveredFile& RecoveredFileRecord() const { return recoveredFile_; }
+  void SetRecoveredFileRecord(const RecoveredFile& file) { recoveredFile_ = file; }
   void SetModified(bool modified);
 
   // A command changed the font: take an undo state, mark the document
@@ -53,6 +63,7 @@ class DocumentObject : public QObject {
   QString path_;
   QString title_;
   std::int64_t recoveredAt_ = 0;
+  RecoveredFile recoveredFile_;
 };
 
 }  // namespace bitquill

@@ -1,13 +1,19 @@
 #include "app/recovery.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -26,7 +32,11 @@ class Recovery : public testing::Test {
  protected:
   Recovery() : settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat) {}
   QString Folder() const { return dir.filePath(QStringLiteral("recovery")); }
-  QStringList Files() const { return QDir(Folder()).entryList(QDir::Files, QDir::Name); }
+  // The copies and their index entries (each running instance also holds a lock file).
+  QStringList Files() const {
+    return QDir(Folder()).entryList({QStringLiteral("*.bqr"), QStringLiteral("*.info")},
+                                    QDir::Files, QDir::Name);
+  }
   // The id of a process that has ended.
   static pid_t EndedProcess() {
     const pid_t child = ::fork();
@@ -67,8 +77,10 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChanges) {
   EXPECT_TRUE(Files().isEmpty());  // not before the interval
   QTest::qWait(1300);
   keeper.Flush();
-  EXPECT_EQ(Files(), QStringList({QStringLiteral("%1-1.bqr").arg(::getpid()),
-                                  QStringLiteral("%1-1.info").arg(::getpid())}));
+  const QString name = QFileInfo(keeper.CopyPathOf(document)).completeBaseName();
+  EXPECT_TRUE(name.endsWith(QStringLiteral("-1")));  // the instance's id, the document's number
+  EXPECT_EQ(Files(), QStringList({name + QStringLiteral(".bqr"), name + QStringLiteral(".info")}));
+  EXPECT_TRUE(QFile::exists(Folder() + "/" + name.chopped(2) + QStringLiteral(".lock")));
   const auto copy = ReadFileBytes(keeper.CopyPathOf(document).toStdString());
   ASSERT_TRUE(copy.ok());
   EXPECT_EQ(UnpackRecoveryCopy(copy.value()).value(), document->Doc().Serialize());
@@ -100,16 +112,38 @@ TEST_F(Recovery, IntervalZeroKeepsNoCopies) {
   EXPECT_FALSE(QDir(Folder()).exists());
 }
 
-TEST_F(Recovery, OrphansOfEndedProcessesOnlyAndDamagedOnesMarked) {
+RecoveryEntry Entry(std::string title, std::string path, std::int64_t pid,
+                    std::string instance = "") {
+  RecoveryEntry entry;
+  entry.title = std::move(title);
+  entry.originalPath = std::move(path);
+  entry.time = 100;
+  entry.pid = pid;
+  entry.instance = std::move(instance);
+  return entry;
+}
+
+// A copy is another instance's while that instance holds its lock file; an
+// earlier version's copy goes by its process id, never this process's own
+// (in a PID namespace every start has the same id).
+TEST_F(Recovery, OrphansOfEndedInstancesOnlyAndDamagedOnesMarked) {
   CBitquillDoc doc;
   doc.OnNewDocument();
   const std::vector<std::uint8_t> document = doc.Serialize();
   const pid_t ended = EndedProcess();
-  PlantCopy(QStringLiteral("a"), {"a.bqd", "/x/a.bqd", 100, ended}, PackRecoveryCopy(document));
-  PlantCopy(QStringLiteral("b"), {"Bitquill2", "", 100, ::getpid()}, PackRecoveryCopy(document));
+  QDir().mkpath(Folder());
+  const QByteArray lock = (Folder() + QStringLiteral("/live.lock")).toLocal8Bit();
+  const int held = ::open(lock.constData(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  const QByteArray deadLock = (Folder() + QStringLiteral("/dead.lock")).toLocal8Bit();
+  ::close(::open(deadLock.constData(), O_RDWR | O_CREAT, 0600));  // nobody holds it
+
+  PlantCopy(QStringLiteral("a"), Entry("a.bqd", "/x/a.bqd", ended), PackRecoveryCopy(document));
+  PlantCopy(QStringLiteral("b"), Entry("Bitquill2", "", 1, "live"), PackRecoveryCopy(document));
   std::vector<std::uint8_t> damaged = PackRecoveryCopy(document);
   damaged[damaged.size() / 2] ^= 0xFF;
-  PlantCopy(QStringLiteral("c"), {"c.bqd", "/x/c.bqd", 100, ended}, damaged);
+  PlantCopy(QStringLiteral("c"), Entry("c.bqd", "/x/c.bqd", 1, "dead"), damaged);
 
   // Killed but not yet reaped: a zombie runs no more.
   const pid_t zombie = ::fork();
@@ -117,22 +151,44 @@ TEST_F(Recovery, OrphansOfEndedProcessesOnlyAndDamagedOnesMarked) {
     ::_exit(0);
   }
   QThread::msleep(100);
-  PlantCopy(QStringLiteral("d"), {"d.bqd", "/x/d.bqd", 100, zombie}, PackRecoveryCopy(document));
+  PlantCopy(QStringLiteral("d"), Entry("d.bqd", "/x/d.bqd", zombie), PackRecoveryCopy(document));
+  PlantCopy(QStringLiteral("e"), Entry("e.bqd", "/x/e.bqd", ::getpid()),
+            PackRecoveryCopy(document));
 
   std::vector<OrphanCopy> orphans = RecoveryKeeper::FindOrphans(Folder());
   ::waitpid(zombie, nullptr, 0);
-  ASSERT_EQ(orphans.size(), 3u);  // this process still runs: its copy is not taken
+  ASSERT_EQ(orphans.size(), 4u);  // the live instance's copy is not taken
   EXPECT_EQ(orphans[2].entry.originalPath, "/x/d.bqd");
-  orphans.pop_back();
+  EXPECT_EQ(orphans[3].entry.originalPath, "/x/e.bqd");
+  EXPECT_FALSE(QFile::exists(QString::fromLocal8Bit(deadLock)));  // an ended instance's mark
+  EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(lock)));
+  ::close(held);
+  orphans.resize(2);
   EXPECT_EQ(orphans[0].entry.originalPath, "/x/a.bqd");
   EXPECT_FALSE(orphans[0].damaged);
   EXPECT_EQ(orphans[0].document, document);
   EXPECT_TRUE(orphans[1].damaged);
 
+  // Damaged copies start unchecked; choosing one says why.
   CRecoverDlg dialog(orphans);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Recover Unsaved Work"));
   EXPECT_EQ(dialog.List()->topLevelItem(1)->text(2), QStringLiteral("damaged"));
-  EXPECT_EQ(dialog.Checked(), (std::vector<std::size_t>{0, 1}));  // all checked
+  EXPECT_EQ(dialog.Checked(), (std::vector<std::size_t>{0}));
+  dialog.List()->setCurrentItem(dialog.List()->topLevelItem(1));
+  EXPECT_EQ(dialog.Reason()->text(), QStringLiteral("The recovery copy is damaged."));
+}
+
+// An intact copy whose index cannot be read is offered under its file's name.
+TEST_F(Recovery, AnIntactCopyWithoutItsIndexIsOffered) {
+  CBitquillDoc doc;
+  doc.OnNewDocument();
+  PlantCopy(QStringLiteral("lost"), Entry("x", "", 1), PackRecoveryCopy(doc.Serialize()));
+  ASSERT_TRUE(WriteFileAtomically((Folder() + QStringLiteral("/lost.info")).toStdString(),
+                                  std::vector<std::uint8_t>{'?'}));
+  const std::vector<OrphanCopy> orphans = RecoveryKeeper::FindOrphans(Folder());
+  ASSERT_EQ(orphans.size(), 1u);
+  EXPECT_FALSE(orphans[0].damaged);
+  EXPECT_EQ(orphans[0].entry.title, "lost");
 }
 
 // A process killed with SIGKILL leaves its copy; the next start restores the
@@ -181,7 +237,8 @@ TEST_F(Recovery, FirstSaveAsksWhenTheFileChangedSinceTheCopy) {
   const QString path = dir.filePath(QStringLiteral("big.bqd"));
   ASSERT_TRUE(WriteFileAtomically(path.toStdString(), std::vector<std::uint8_t>{1, 2, 3}));
   OrphanCopy copy;
-  copy.entry = {"big.bqd", path.toStdString(), 1000, 1};  // long before the file's time
+  copy.entry = Entry("big.bqd", path.toStdString(), 1);
+  copy.entry.time = 1000;  // long before the file's time
   copy.document = doc.Serialize();
   CMainFrame frame(&settings);
   DocumentObject* recovered = frame.OpenRecovered(copy);
@@ -201,6 +258,43 @@ TEST_F(Recovery, FirstSaveAsksWhenTheFileChangedSinceTheCopy) {
   recovered->SetModified(true);
   EXPECT_TRUE(frame.SaveDocument(recovered, false));  // only the first save asks
   EXPECT_TRUE(messages.asked.isEmpty());
+}
+
+// A path is kept absolute, and a recovered document's first save also asks
+// when the file is not the one the copy recorded (its size differs).
+TEST_F(Recovery, PathsAreAbsoluteAndTheRecordedFileIsCompared) {
+  DocumentObject relative;
+  relative.SetPath(QStringLiteral("doc.bqd"));
+  EXPECT_TRUE(QFileInfo(relative.Path()).isAbsolute());
+
+  CBitquillDoc doc;
+  doc.OnNewDocument();
+  const QString path = dir.filePath(QStringLiteral("other.bqd"));
+  ASSERT_TRUE(WriteFileAtomically(path.toStdString(), std::vector<std::uint8_t>{1, 2, 3}));
+  OrphanCopy copy;
+  copy.entry = Entry("other.bqd", path.toStdString(), 1);
+  copy.entry.time = QDateTime::currentSecsSinceEpoch() + 3600;  // after the file's time
+  copy.entry.fileSize = 99;
+  copy.entry.fileTime = QFileInfo(path).lastModified().toSecsSinceEpoch();
+  copy.document = doc.Serialize();
+  CMainFrame frame(&settings);
+  DocumentObject* recovered = frame.OpenRecovered(copy);
+  ASSERT_NE(recovered, nullptr);
+  messages.yes = false;
+  EXPECT_FALSE(frame.SaveDocument(recovered, false));
+  EXPECT_EQ(messages.asked.size(), 1);
+}
+
+// A folder where no copy can be written is said once in the status bar.
+TEST_F(Recovery, AnUnwritableFolderIsSaid) {
+  ASSERT_TRUE(WriteFileAtomically(Folder().toStdString(), std::vector<std::uint8_t>{1}));
+  RecoveryKeeper keeper(Folder(), 1);  // a file where the folder should be
+  CMainFrame frame(&settings);
+  frame.SetRecoveryKeeper(&keeper);
+  EXPECT_TRUE(frame.statusBar()->currentMessage().startsWith(
+      QStringLiteral("Unsaved work is not being protected: ")))
+      << frame.statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(keeper.TakeWriteFailure(), QString());  // said once
 }
 
 }  // namespace

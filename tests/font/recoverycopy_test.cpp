@@ -44,13 +44,21 @@ TEST(RecoveryCopy, ADamagedCopyIsRefused) {
 }
 
 TEST(RecoveryEntry, RoundTripsAndRefusesIncompleteText) {
-  const RecoveryEntry entry{"big\nfont.bqd", "/home/u/big.bqd", 1765857600, 4242};
+  const RecoveryEntry entry{"big\nfont.bqd", "/home/u/big.bqd", 1765857600, 4242, "a1b2", 16, 99};
   const auto back = ParseRecoveryEntry(FormatRecoveryEntry(entry));
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->title, "big font.bqd");  // one value a line
   EXPECT_EQ(back->originalPath, entry.originalPath);
   EXPECT_EQ(back->time, entry.time);
   EXPECT_EQ(back->pid, entry.pid);
+  EXPECT_EQ(back->instance, "a1b2");
+  EXPECT_EQ(back->fileSize, 16);
+  EXPECT_EQ(back->fileTime, 99);
+  // An entry of an earlier version: no instance, no file record.
+  const auto old = ParseRecoveryEntry("title=a\npath=\ntime=1\npid=1\n");
+  ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(old->instance, "");
+  EXPECT_EQ(old->fileSize, -1);
   EXPECT_FALSE(ParseRecoveryEntry("title=a\npath=\ntime=1\n").has_value());
   EXPECT_FALSE(ParseRecoveryEntry("title=a\npath=\ntime=x\npid=1\n").has_value());
 }
