@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -191,19 +193,24 @@ TEST_F(Recovery, AnIntactCopyWithoutItsIndexIsOffered) {
   EXPECT_EQ(orphans[0].entry.title, "lost");
 }
 
-// A process killed with SIGKILL leaves its copy; the next start restores the
-// model as it was at the last copy, as a modified document with its path.
-TEST_F(Recovery, AKilledProcessLeavesACopyTheNextStartRestores) {
-  const QString expected = dir.filePath(QStringLiteral("expected.bqd"));
-  const QString ready = dir.filePath(QStringLiteral("ready"));
+// Runs the recovery child (under `prefix`, a command that runs another, when
+// given), waits until it has written its copy, and kills it with SIGKILL.
+void RunAndKillRecoveryChild(const QString& folder, const QString& expected, const QString& ready,
+                             const std::vector<std::string>& prefix = {}) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const QByteArray folder = Folder().toLocal8Bit();
-    const QByteArray expectedPath = expected.toLocal8Bit();
-    const QByteArray readyPath = ready.toLocal8Bit();
-    ::execl(BITQUILL_RECOVERY_CHILD, BITQUILL_RECOVERY_CHILD, folder.constData(),
-            expectedPath.constData(), readyPath.constData(), nullptr);
+    std::vector<std::string> words = prefix;
+    words.push_back(BITQUILL_RECOVERY_CHILD);
+    for (const QString& arg : {folder, expected, ready}) {
+      words.push_back(arg.toStdString());
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+      argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   for (int i = 0; i < 600 && !QFile::exists(ready); ++i) {
@@ -214,6 +221,32 @@ TEST_F(Recovery, AKilledProcessLeavesACopyTheNextStartRestores) {
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+// In a PID namespace (a container, a sandbox) every start has the same
+// process id: the copy is still found, by its instance's released lock.
+TEST_F(Recovery, AKilledProcessInAPidNamespaceLeavesACopy) {
+  if (::geteuid() != 0 || std::system("unshare --pid --fork --kill-child true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "unshare --pid needs root (and a kernel that allows it)";
+  }
+  const QString expected = dir.filePath(QStringLiteral("expected.bqd"));
+  const QString ready = dir.filePath(QStringLiteral("ready"));
+  RunAndKillRecoveryChild(Folder(), expected, ready,
+                          {"unshare", "--pid", "--fork", "--kill-child"});
+  QThread::msleep(200);  // the namespace's own first process goes with it
+  const std::vector<OrphanCopy> orphans = RecoveryKeeper::FindOrphans(Folder());
+  ASSERT_EQ(orphans.size(), 1u);
+  EXPECT_EQ(orphans[0].entry.pid, 1);
+  ASSERT_FALSE(orphans[0].damaged);
+  EXPECT_EQ(orphans[0].document, ReadFileBytes(expected.toStdString()).value());
+}
+
+// A process killed with SIGKILL leaves its copy; the next start restores the
+// model as it was at the last copy, as a modified document with its path.
+TEST_F(Recovery, AKilledProcessLeavesACopyTheNextStartRestores) {
+  const QString expected = dir.filePath(QStringLiteral("expected.bqd"));
+  const QString ready = dir.filePath(QStringLiteral("ready"));
+  RunAndKillRecoveryChild(Folder(), expected, ready);
 
   const std::vector<OrphanCopy> orphans = RecoveryKeeper::FindOrphans(Folder());
   ASSERT_EQ(orphans.size(), 1u);

@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "font/fileio.h"
 #include "formats/exporttext.h"
 #include "formats/hirestext.h"
+#include "formats/importtext.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
@@ -25,6 +27,7 @@
 #include "view/fontexportdialog.h"
 #include "view/fonttextimport.h"
 #include "view/messagebox.h"
+#include "view/savefile.h"
 #include "view/systemfontcapture.h"
 
 namespace bitquill {
@@ -579,6 +582,22 @@ TEST_F(FontWorkflows, AFailedBitmapLoadChangesNothing) {
     EXPECT_FALSE(Font().CanUndo());
     EXPECT_FALSE(document.IsModified());
   }
+}
+
+// A read-only file is refused by name and kept as it was; the Export text
+// window keeps its own message.
+TEST(SaveFile, AReadOnlyFileIsRefusedByName) {
+  RecordingMessages messages;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("locked.bin"));
+  ASSERT_TRUE(WriteFileAtomically(path.toStdString(), std::vector<std::uint8_t>{1}));
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  EXPECT_FALSE(SaveFileAtomically(path, {2}, QStringLiteral("Cannot write \"%1\".")));
+  EXPECT_FALSE(SaveFileAtomically(path, {2}, QString::fromUtf8(kFailedToOpenFilename)));
+  ASSERT_EQ(messages.shown.size(), 2);
+  EXPECT_EQ(messages.shown[0], QStringLiteral("\"%1\" is read-only.").arg(path));
+  EXPECT_TRUE(messages.shown[1].startsWith(QString::fromUtf8(kFailedToOpenFilename)));
+  EXPECT_EQ(ReadFileBytes(path.toStdString()).value(), std::vector<std::uint8_t>{1});
 }
 
 }  // namespace
