@@ -165,13 +165,23 @@ void CPropCharEdit::Open() {
 }
 
 void CPropCharEdit::FitScrollArea() {
-  // Large cells get scroll bars; the squares keep their size.
-  const QSize grid = canvas_->size();
+  // The grid gets the room the screen leaves beside the dialog's other
+  // parts; larger grids scroll inside it, and the squares keep their size.
+  const QSize grid = canvas_->size() + QSize(2, 2);
   const QRect screen = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->availableGeometry()
                            : QRect(0, 0, 1280, 800);
-  scroll_->setMinimumSize(std::min(grid.width(), screen.width() - 200) + 2,
-                          std::min(grid.height(), screen.height() - 250) + 2);
+  constexpr int kSmallest = 64;
+  constexpr QSize kWindowFrame(16, 48);  // the window manager's border and title bar
+  scroll_->setMinimumSize(kSmallest, kSmallest);
+  const QSize others = sizeHint() - scroll_->minimumSize();
+  const QSize room = screen.size() - others - kWindowFrame;
+  scroll_->setMinimumSize(std::clamp(grid.width(), kSmallest, std::max(kSmallest, room.width())),
+                          std::clamp(grid.height(), kSmallest, std::max(kSmallest, room.height())));
+  // Grows and shrinks with the squares, never past the screen.
+  if (isVisible()) {
+    resize(sizeHint().boundedTo(screen.size() - kWindowFrame));
+  }
 }
 
 int CPropCharEdit::exec() {
@@ -324,6 +334,10 @@ bool CPropCharEdit::KeyPaint(int key, Qt::KeyboardModifiers modifiers) {
   }
   coordText = QStringLiteral("(%1, %2)").arg(cursor_.x()).arg(cursor_.y());
   coordLabel_->setText(coordText);
+  // The grid scrolls to keep the cursor in view.
+  const int pitch = GridPitch();
+  scroll_->ensureVisible(cursor_.x() * pitch + pitch / 2, cursor_.y() * pitch + pitch / 2, pitch,
+                         pitch);
   Repaint();
   return true;
 }

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -225,6 +228,45 @@ TEST_F(CharEditor, WidthStopsAtZeroAndTheCellWidth) {
   }
   EXPECT_EQ(font.charWidth[65], 0);
   EXPECT_EQ(editor.SizeText(), QStringLiteral("Width= 0 Height=3"));
+}
+
+// A 128 x 128 glyph at the largest squares: the editor stays within the
+// screen (the grid scrolls), shrinks back with the squares, and the grid
+// scrolls to keep the keyboard's cursor in view.
+TEST(CharEditorOnBigGlyphs, StaysOnTheScreenAndFollowsTheCursor) {
+  FontModel font;
+  font.InitBlankFont(128, 128);
+  CPropCharEdit editor;
+  editor.glyphRefs = &font.glyphs;
+  editor.widthRef = &font.charWidth;
+  editor.currentCode = 65;
+  editor.Open();
+  editor.show();
+  QApplication::setActiveWindow(&editor);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  // The grid never takes the editor past the screen (its buttons alone may
+  // need more than the 800 x 600 offscreen screen).
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  editor.SetSquareSize(6);
+  const QSize small = editor.size();
+  editor.SetSquareSize(32);
+  EXPECT_LE(editor.width(), std::max(screen.width(), small.width()));
+  EXPECT_LE(editor.height(), std::max(screen.height(), small.height()));
+  editor.SetSquareSize(6);
+  EXPECT_EQ(editor.size(), small);
+
+  editor.SetSquareSize(32);
+  auto* scroll = editor.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (int i = 0; i < 127; ++i) {
+    QTest::keyClick(editor.Canvas(), Qt::Key_Right);
+    QTest::keyClick(editor.Canvas(), Qt::Key_Down);
+  }
+  EXPECT_EQ(editor.Cursor(), QPoint(127, 127));
+  const QRect visible(-editor.Canvas()->pos(), scroll->viewport()->size());
+  const int pitch = editor.GridPitch();
+  EXPECT_TRUE(visible.contains(QPoint(127 * pitch + pitch / 2, 127 * pitch + pitch / 2)))
+      << visible.x() << "," << visible.y();
 }
 
 }  // namespace
