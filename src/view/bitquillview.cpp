@@ -1,5 +1,7 @@
 #include "view/bitquillview.h"
 
+#include <QSignalBlocker>
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -34,25 +36,63 @@ CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidge
 
 SheetGeometry CBitquillView::Geometry() const {
   const FontModel& font = document_->Doc();
-  return SheetGeometry{font.glyphs[0].Width(), font.glyphs[0].Height(), zoom, cellGap};
+  return SheetGeometry{font.glyphs[0].Width(), font.glyphs[0].Height(), zoom, cellGap, percent_};
 }
 
 void CBitquillView::SetZoom(int newZoom) {
-  zoom = newZoom;
+  SetZoomPercent(newZoom * 100);
+}
+
+void CBitquillView::SetZoomPercent(int newPercent) {
+  zoom = std::clamp(newPercent / 100, kMinZoom, kMaxZoom);
+  percent_ = newPercent < 100 ? std::max(1, newPercent) : 100;
   UpdateScrollExtent();
   viewport()->update();
   emit zoomChanged();
 }
 
+bool CBitquillView::SheetFits(int percent) const {
+  SheetGeometry geometry = Geometry();
+  geometry.zoom = std::max(1, percent / 100);
+  geometry.percent = std::min(percent, 100);
+  return geometry.Width() <= viewport()->width() && geometry.Height() <= viewport()->height();
+}
+
+bool CBitquillView::CanZoomIn() const {
+  return zoom < kMaxZoom;
+}
+
+bool CBitquillView::CanZoomOut() const {
+  // Below 100 % only while the whole sheet does not fit yet.
+  return zoom > kMinZoom ||
+         (percent_ > kShrinkSteps[std::size(kShrinkSteps) - 1] && !SheetFits(ZoomPercent()));
+}
+
 void CBitquillView::ZoomIn() {
-  if (CanZoomIn()) {
+  if (percent_ < 100) {
+    int larger = 100;  // the smallest step above the current one
+    for (const int step : kShrinkSteps) {
+      larger = step > percent_ ? step : larger;
+    }
+    SetZoomPercent(larger);
+  } else if (CanZoomIn()) {
     SetZoom(zoom + 1);
   }
 }
 
 void CBitquillView::ZoomOut() {
-  if (CanZoomOut()) {
+  if (!CanZoomOut()) {
+    return;
+  }
+  if (zoom > kMinZoom) {
     SetZoom(zoom - 1);
+    return;
+  }
+  for (const int step : kShrinkSteps) {
+    if (step < percent_) {
+      SetZoomPercent(step);
+      return;
+    }
   }
 }
 
@@ -61,6 +101,16 @@ void CBitquillView::Zoom100() {
 }
 
 void CBitquillView::ZoomFit() {
+  // A sheet too large for the window at 100 %: the largest step below it at
+  // which the whole sheet fits.
+  if (!SheetFits(100)) {
+    for (const int step : kShrinkSteps) {
+      if (SheetFits(step) || step == kShrinkSteps[std::size(kShrinkSteps) - 1]) {
+        SetZoomPercent(step);
+        return;
+      }
+    }
+  }
   // The window's whole width, border and scroll bar included.
   const int fit = ZoomToFit(width(), document_->Doc().cellWidth, cellGap);
   if (fit != 0) {
@@ -249,17 +299,28 @@ void CBitquillView::wheelEvent(QWheelEvent* event) {
     return;
   }
   const int steps = event->angleDelta().y() / 120;
-  const int newZoom = std::clamp(zoom + steps, kMinZoom, kMaxZoom);
-  if (steps == 0 || newZoom == zoom) {
+  const int oldPercent = ZoomPercent();
+  for (int i = 0; i < std::abs(steps); ++i) {
+    // Through the same steps as the commands, without painting each one.
+    const QSignalBlocker quiet(this);
+    if (steps > 0) {
+      ZoomIn();
+    } else {
+      ZoomOut();
+    }
+  }
+  const int newPercent = ZoomPercent();
+  if (newPercent == oldPercent) {
     event->accept();
     return;
   }
+  SetZoomPercent(oldPercent);
   // The sheet point under the cursor stays under it.
   const QPointF cursor = event->position();
   const double sheetX = horizontalScrollBar()->value() + cursor.x();
   const double sheetY = verticalScrollBar()->value() + cursor.y();
   const SheetGeometry before = Geometry();
-  SetZoom(newZoom);
+  SetZoomPercent(newPercent);
   const SheetGeometry after = Geometry();
   horizontalScrollBar()->setValue(
       static_cast<int>(sheetX * after.Width() / before.Width() - cursor.x()));

@@ -34,9 +34,11 @@ class CBitquillView : public QAbstractScrollArea {
   int SelectedChar() const { return selectedChar; }
   SheetGeometry Geometry() const;
 
-  bool CanZoomIn() const { return zoom < kMaxZoom; }
-  bool CanZoomOut() const { return zoom > kMinZoom; }
-  bool CanZoom100() const { return zoom != 1; }
+  // The zoom in percent: 100 to 800, or a step below 100 on a large sheet.
+  int ZoomPercent() const { return zoom > 1 ? zoom * 100 : percent_; }
+  bool CanZoomIn() const;
+  bool CanZoomOut() const;
+  bool CanZoom100() const { return ZoomPercent() != 100; }
   void ZoomIn();
   void ZoomOut();
   void ZoomFit();
@@ -85,6 +87,9 @@ class CBitquillView : public QAbstractScrollArea {
  private:
   void ShowStatus(int code);
   void SetZoom(int newZoom);
+  void SetZoomPercent(int newPercent);
+  // Whether the whole sheet fits the window at `percent`.
+  bool SheetFits(int percent) const;
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key);
   void UpdateScrollExtent();
@@ -98,6 +103,7 @@ class CBitquillView : public QAbstractScrollArea {
   int cellGap = kDefaultCellGap;
   CaptureSettings lastCapture = InitialLastCapture();
   int zoom = 1;
+  int percent_ = 100;
   int hoverChar = -2;  // no hit test returns it, so the first update always runs
   int selectedChar = -1;
   std::optional<QString> shownCharacterText_;  // nothing until the view first writes it

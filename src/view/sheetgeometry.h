@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "font/fontmodel.h"
@@ -12,20 +13,30 @@ inline constexpr int kMinZoom = 1;
 inline constexpr int kMaxZoom = 8;
 inline constexpr int kDefaultCellGap = 2;
 
+// The steps below 100 %, for sheets that do not fit the window at 100 %:
+// 75, 50, 33 and 25 %, then on down by halves.
+inline constexpr int kShrinkSteps[] = {75, 50, 33, 25, 12, 6, 3, 1};
+
 // Where the cells of a font lie on the sheet: 32 x 8 cells of W*zoom by
-// H*zoom pixels with a gap around and between them.
+// H*zoom pixels (or, at zoom 1, shrunk to `percent`) with a gap around and
+// between them.
 struct SheetGeometry {
   int cellWidth = 8;
   int cellHeight = 16;
   int zoom = 1;
   int gap = kDefaultCellGap;
+  int percent = 100;  // below 100 at zoom 1: the cells shrunk
 
-  int PitchX() const { return cellWidth * zoom + gap; }
-  int PitchY() const { return cellHeight * zoom + gap; }
+  // A length of the font's pixels on the sheet.
+  int Scaled(int pixels) const {
+    return percent >= 100 || zoom > 1 ? pixels * zoom : std::max(1, pixels * percent / 100);
+  }
+  int PitchX() const { return Scaled(cellWidth) + gap; }
+  int PitchY() const { return Scaled(cellHeight) + gap; }
   int CellLeft(int code) const { return gap + (code % kSheetColumnsOnScreen) * PitchX(); }
   int CellTop(int code) const { return gap + (code / kSheetColumnsOnScreen) * PitchY(); }
-  int Width() const { return kSheetColumnsOnScreen * cellWidth * zoom + 33 * gap; }
-  int Height() const { return kSheetRowsOnScreen * cellHeight * zoom + 9 * gap; }
+  int Width() const { return kSheetColumnsOnScreen * Scaled(cellWidth) + 33 * gap; }
+  int Height() const { return kSheetRowsOnScreen * Scaled(cellHeight) + 9 * gap; }
 
   // The code whose cell holds the sheet point, or -1 in a gap or off the sheet.
   int HitTest(int x, int y) const;

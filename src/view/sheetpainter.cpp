@@ -26,8 +26,10 @@ const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
 
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
                int selectedChar, const QRect& exposed, GlyphImageCache& cache) {
-  const int w = geometry.cellWidth * geometry.zoom;
-  const int h = geometry.cellHeight * geometry.zoom;
+  const int w = geometry.Scaled(geometry.cellWidth);
+  const int h = geometry.Scaled(geometry.cellHeight);
+  // Shrunk sheets are drawn smoothly, so thin strokes stay visible.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, w < geometry.cellWidth);
   // Only the rows and columns of cells that meet the exposed rectangle.
   const int firstColumn = std::max(0, (exposed.left() - 2) / geometry.PitchX());
   const int lastColumn =
@@ -51,7 +53,7 @@ void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& ge
                            ? std::clamp(font.charWidth[code], 0, font.glyphs[code].Width())
                            : font.cellWidth;
       if (used > 0 && !font.glyphs[code].IsEmpty()) {
-        painter.drawImage(QRect(x, y, used * geometry.zoom, h), cache.Image(font, code),
+        painter.drawImage(QRect(x, y, geometry.Scaled(used), h), cache.Image(font, code),
                           QRect(0, 0, used, geometry.cellHeight));
       }
     }

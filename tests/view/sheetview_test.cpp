@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -103,6 +105,34 @@ TEST_F(SheetView, ZoomCommandsAndTheirLimits) {
   EXPECT_EQ(view.Zoom(), 2);  // too narrow for zoom 1: nothing changes
   view.Zoom100();
   EXPECT_EQ(view.Zoom(), 1);
+}
+
+// A 128 x 128 sheet never fits at 100 %: Zoom Out goes on below it through
+// 75, 50, 33, 25 % and by halves until the whole sheet fits; Zoom to Fit
+// takes the largest such step at once, and Zoom In climbs back.
+TEST_F(SheetView, LargeSheetsZoomBelowOneHundredPercent) {
+  document.Doc().InitBlankFont(128, 128);
+  CBitquillView view(&document, status);
+  view.resize(800, 600);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_TRUE(view.CanZoomOut());
+  std::vector<int> steps;
+  while (view.CanZoomOut()) {
+    view.ZoomOut();
+    steps.push_back(view.ZoomPercent());
+  }
+  EXPECT_EQ(steps, (std::vector<int>{75, 50, 33, 25, 12}));
+  const int fitted = 32 * (128 * 12 / 100) + 33 * 2;
+  EXPECT_LE(fitted, view.viewport()->width());
+  view.Zoom100();
+  view.ZoomFit();
+  EXPECT_EQ(view.ZoomPercent(), 12);
+  view.ZoomIn();
+  EXPECT_EQ(view.ZoomPercent(), 25);
+  // Hit testing follows the shrunk cells.
+  const SheetGeometry geometry = view.Geometry();
+  EXPECT_EQ(geometry.HitTest(geometry.CellLeft(33) + 1, geometry.CellTop(33) + 1), 33);
 }
 
 TEST_F(SheetView, ScrollExtentCoversTheWholeSheet) {
