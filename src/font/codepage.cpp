@@ -188,6 +188,20 @@ std::optional<FontCodePage> ParseFontCodePage(std::string_view text) {
   return FontCodePage{FontCodePage::Kind::kSpecific, number};
 }
 
+std::string FontCodePageName(const FontCodePage& codePage) {
+  switch (codePage.kind) {
+    case FontCodePage::Kind::kLatin1:
+      return "latin1";
+    case FontCodePage::Kind::kDefault:
+      return "default";
+    case FontCodePage::Kind::kParallax:
+      return "parallax";
+    case FontCodePage::Kind::kSpecific:
+      break;
+  }
+  return std::to_string(codePage.number);
+}
+
 Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage) {
   SlotCharacters slots{};
   if (codePage.kind == FontCodePage::Kind::kLatin1) {

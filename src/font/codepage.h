@@ -51,6 +51,8 @@ struct FontCodePage {
 
 // "latin1", "default", "parallax" or a code page number; nothing for other text.
 std::optional<FontCodePage> ParseFontCodePage(std::string_view text);
+// The name ParseFontCodePage reads back.
+std::string FontCodePageName(const FontCodePage& codePage);
 
 inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
 using SlotCharacters = std::array<char32_t, 256>;

@@ -217,6 +217,8 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
   Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
   label_->setText(QString::fromStdString(last.label));
+  codePage_->setCurrentText(last.codePage ? QString::fromStdString(FontCodePageName(*last.codePage))
+                                          : codePage_->itemText(0));
   if (last.startChar >= fontFirst_ && last.endChar <= fontLast_ && last.startChar <= last.endChar) {
     start_->setText(QString::number(last.startChar));
     end_->setText(QString::number(last.endChar));

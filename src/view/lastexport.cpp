@@ -43,6 +43,10 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.setValue(QStringLiteral("LineUnits"), export_.lineUnits);
   settings.setValue(QStringLiteral("PadFirst"), export_.padFirst);
   settings.setValue(QStringLiteral("Label"), QString::fromStdString(export_.label));
+  // BDF and PSF: the code page of the characters, empty for slot numbers.
+  settings.setValue(
+      QStringLiteral("CodePage"),
+      export_.codePage ? QString::fromStdString(FontCodePageName(*export_.codePage)) : QString());
   settings.endGroup();
   settings.sync();
 }
@@ -68,6 +72,8 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
   last.lineUnits = settings.value(QStringLiteral("LineUnits")).toBool();
   last.padFirst = settings.value(QStringLiteral("PadFirst")).toBool();
   last.label = settings.value(QStringLiteral("Label")).toString().toStdString();
+  last.codePage =
+      ParseFontCodePage(settings.value(QStringLiteral("CodePage")).toString().toStdString());
   settings.endGroup();
   if (!complete) {
     return std::nullopt;

@@ -337,6 +337,24 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
   EXPECT_EQ(seen[0], QStringLiteral("Propeller Hex Text"));
   EXPECT_EQ(seen[1], QStringLiteral("1|C Text|2-Byte (word)|1|01|65-66"));
   EXPECT_EQ(seen[3], QStringLiteral("1|C Text|2-Byte (word)|1|01|0-65"));
+
+  // The BDF and PSF code page is remembered too.
+  dialogs.nextName = Path(QStringLiteral("font.bdf"));
+  scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
+    dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("BDF Font"));
+    dialog.CodePageList()->setCurrentText(QStringLiteral("parallax"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.ExportFont();
+  QString remembered;
+  scripted.On<CFontExportDialog>([&remembered](CFontExportDialog& dialog) {
+    dialog.LastUsedButton()->click();
+    remembered = dialog.CodePageList()->currentText();
+    return int{QDialog::Rejected};
+  });
+  commands.ExportFont();
+  EXPECT_EQ(remembered, QStringLiteral("parallax"));
 }
 
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
