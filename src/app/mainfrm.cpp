@@ -51,8 +51,9 @@ namespace {
 
 constexpr int kRecentFileCount = 8;
 const QString kDocumentFilter = QStringLiteral("Bitquill Files (*.bqd)");
-const QString kOpenFilter =
-    kDocumentFilter + QStringLiteral(";;") + QString::fromLatin1(kBitmapFontFilter);
+const QString kOpenFilter = kDocumentFilter + QStringLiteral(";;") +
+                            QString::fromLatin1(kBitmapFontFilter) +
+                            QStringLiteral(";;All Files (*)");
 const QString kCharacterPaneText =
     QStringLiteral("Character #: 255, FF Hexidecimal, need to update");
 const QString kFontPaneText = QStringLiteral("128x128 pixel font, Variable Pitch");

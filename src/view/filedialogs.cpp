@@ -28,9 +28,20 @@ void RememberFolder(const QString& filter, const QString& path) {
 class RealFileDialogs : public FileDialogs {
  public:
   QString OpenFileName(QWidget* parent, const QString& filter) override {
+    // The filter chosen last time is chosen again (a user who opens bitmap
+    // fonts keeps seeing them).
+    const QString filterKey =
+        QStringLiteral("FileDialogFilters/") + FolderKey(filter).section(QLatin1Char('/'), 1);
+    QString chosen = QSettings().value(filterKey).toString();
+    if (!filter.split(QStringLiteral(";;")).contains(chosen)) {
+      chosen.clear();
+    }
     const QString path =
-        QFileDialog::getOpenFileName(parent, QString(), LastFolder(filter), filter);
+        QFileDialog::getOpenFileName(parent, QString(), LastFolder(filter), filter, &chosen);
     RememberFolder(filter, path);
+    if (!path.isEmpty() && !chosen.isEmpty()) {
+      QSettings().setValue(filterKey, chosen);
+    }
     return path;
   }
   QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
