@@ -607,7 +607,10 @@ DocumentObject* CMainFrame::OpenRecovered(const OrphanCopy& copy) {
 bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
   QString path = document->Path();
   if (askForName || path.isEmpty()) {
-    path = Dialogs().SaveFileName(this, kDocumentFilter, QStringLiteral("bqd"));
+    // Proposed: the file's own name, or an untitled document's title.
+    const QString proposed =
+        document->Path().isEmpty() ? document->Title() + QStringLiteral(".bqd") : document->Path();
+    path = Dialogs().SaveFileName(this, kDocumentFilter, QStringLiteral("bqd"), true, proposed);
     if (path.isEmpty()) {
       return false;
     }

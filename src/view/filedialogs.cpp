@@ -45,8 +45,11 @@ class RealFileDialogs : public FileDialogs {
     return path;
   }
   QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                       bool confirmOverwrite) override {
+                       bool confirmOverwrite, const QString& proposedName) override {
     QFileDialog dialog(parent, QString(), LastFolder(filter), filter);
+    if (!proposedName.isEmpty()) {
+      dialog.selectFile(proposedName);
+    }
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     // A bare name takes the extension of the filter the user has chosen.

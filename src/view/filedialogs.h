@@ -12,8 +12,10 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // Empty when the user cancels.
   virtual QString OpenFileName(QWidget* parent, const QString& filter) = 0;
+  // `proposedName`: the name the dialog starts with (an untitled document's title).
   virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& defaultSuffix,
-                               bool confirmOverwrite = true) = 0;
+                               bool confirmOverwrite = true,
+                               const QString& proposedName = QString()) = 0;
 };
 
 // The extension a save dialog adds to a bare name under `filter` (one entry

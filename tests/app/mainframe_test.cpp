@@ -286,6 +286,7 @@ TEST_F(MainFrame, TitleFollowsSaveAs) {
   frame.findChild<QMdiArea*>()->setActiveSubWindow(nullptr);
   dialogs.nextName = dir.filePath(QStringLiteral("big.bqd"));
   frame.Action(command::kFileSaveAs)->trigger();
+  EXPECT_EQ(dialogs.proposed, QStringList{QStringLiteral("Bitquill1.bqd")});  // the title
   EXPECT_EQ(document->Title(), QStringLiteral("big.bqd"));
   EXPECT_EQ(frame.windowTitle(), QStringLiteral("big.bqd - Bitquill"));
 }

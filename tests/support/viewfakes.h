@@ -44,13 +44,15 @@ class FakeDialogs : public FileDialogs {
     return nextName;
   }
   QString SaveFileName(QWidget*, const QString& filter, const QString& suffix,
-                       bool confirmOverwrite) override {
+                       bool confirmOverwrite, const QString& proposedName) override {
     overwriteConfirmed.append(confirmOverwrite);
+    proposed.append(proposedName);
     filters.append(filter + QStringLiteral(" .") + suffix);
     return nextName;
   }
   QStringList filters;
   QList<bool> overwriteConfirmed;
+  QStringList proposed;
   QString nextName;
 };
 
