@@ -171,6 +171,7 @@ Result<CodeTexts> BuildCodeTexts(CodePageMode mode, int codePage) {
 }
 
 std::optional<FontCodePage> ParseFontCodePage(std::string_view text) {
+  text = text.substr(0, text.find(" ("));  // a caption's name
   if (text == "latin1") {
     return FontCodePage{FontCodePage::Kind::kLatin1, 0};
   }
@@ -200,6 +201,20 @@ std::string FontCodePageName(const FontCodePage& codePage) {
       break;
   }
   return std::to_string(codePage.number);
+}
+
+std::string FontCodePageCaption(const FontCodePage& codePage) {
+  switch (codePage.kind) {
+    case FontCodePage::Kind::kLatin1:
+      return "latin1 (ISO-8859-1)";
+    case FontCodePage::Kind::kDefault:
+      return "default (the locale's code page)";
+    case FontCodePage::Kind::kParallax:
+      return "parallax (the Propeller ROM's characters)";
+    case FontCodePage::Kind::kSpecific:
+      break;
+  }
+  return FontCodePageName(codePage);
 }
 
 Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage) {

@@ -53,6 +53,11 @@ struct FontCodePage {
 std::optional<FontCodePage> ParseFontCodePage(std::string_view text);
 // The name ParseFontCodePage reads back.
 std::string FontCodePageName(const FontCodePage& codePage);
+// The name with what it stands for, as the lists show it: "latin1
+// (ISO-8859-1)", "default (the locale's code page)", "parallax (the Propeller
+// ROM's characters)", or the number. ParseFontCodePage reads the name before
+// " (" of such a caption too.
+std::string FontCodePageCaption(const FontCodePage& codePage);
 
 inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
 using SlotCharacters = std::array<char32_t, 256>;

@@ -18,7 +18,9 @@ CodePageDialog::CodePageDialog(QWidget* parent) : QDialog(parent), list_(new QCo
   list_->setEditable(true);
   list_->setInsertPolicy(QComboBox::NoInsert);
   list_->addItems(
-      {QStringLiteral("latin1"), QStringLiteral("default"), QStringLiteral("parallax")});
+      {QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kLatin1, 0})),
+       QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kDefault, 0})),
+       QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kParallax, 0}))});
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CodePageDialog::accept);

@@ -97,8 +97,11 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   // The bitmap font formats' code page, after the options above.
   codePage_->setEditable(true);
   codePage_->setInsertPolicy(QComboBox::NoInsert);
-  codePage_->addItems({QStringLiteral("None"), QStringLiteral("latin1"), QStringLiteral("default"),
-                       QStringLiteral("parallax")});
+  codePage_->addItem(QStringLiteral("None"));
+  codePage_->addItems(
+      {QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kLatin1, 0})),
+       QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kDefault, 0})),
+       QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kParallax, 0}))});
   auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF):"));
   customLayout->addWidget(codePageLabel, row, 0);
   customLayout->addWidget(codePage_, row++, 1, 1, 4);
@@ -217,8 +220,9 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
   Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
   label_->setText(QString::fromStdString(last.label));
-  codePage_->setCurrentText(last.codePage ? QString::fromStdString(FontCodePageName(*last.codePage))
-                                          : codePage_->itemText(0));
+  codePage_->setCurrentText(last.codePage
+                                ? QString::fromStdString(FontCodePageCaption(*last.codePage))
+                                : codePage_->itemText(0));
   if (last.startChar >= fontFirst_ && last.endChar <= fontLast_ && last.startChar <= last.endChar) {
     start_->setText(QString::number(last.startChar));
     end_->setText(QString::number(last.endChar));

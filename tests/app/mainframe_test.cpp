@@ -415,7 +415,7 @@ TEST_F(MainFrame, OpensBitmapFontFilesAsUntitledDocuments) {
   DocumentObject* console =
       frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz"));
   ASSERT_NE(console, nullptr);
-  EXPECT_EQ(asked, QStringList{QStringLiteral("latin1")});
+  EXPECT_EQ(asked, QStringList{QStringLiteral("latin1 (ISO-8859-1)")});  // says what it is
   EXPECT_EQ(console->Title(), QStringLiteral("Lat15-Fixed16"));
   EXPECT_TRUE(console->Path().isEmpty());
   EXPECT_EQ(console->Doc().cellHeight, 16);

@@ -354,7 +354,7 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
     return int{QDialog::Rejected};
   });
   commands.ExportFont();
-  EXPECT_EQ(remembered, QStringLiteral("parallax"));
+  EXPECT_EQ(remembered, QStringLiteral("parallax (the Propeller ROM's characters)"));
 }
 
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
