@@ -30,7 +30,7 @@ std::optional<int> WeightOf(const std::string& text) {
   };
   for (const auto& choice : kWeightChoices) {
     const std::string_view name = choice.text.substr(choice.text.find(" - ") + 3);
-    if (SameIgnoringCase(choice.text, text) || text == std::to_string(choice.value) ||
+    if (EqualsIgnoringCase(choice.text, text) || text == std::to_string(choice.value) ||
         squeezed(name) == squeezed(text)) {
       return choice.value;
     }

@@ -47,12 +47,6 @@ std::optional<std::string> PositionalProblem(const Arguments& args,
   return std::nullopt;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 Result<Arguments> ParseArguments(const std::vector<std::string>& words,
                                  const std::set<std::string>& valueOptions,
                                  const std::set<std::string>& flagOptions) {

@@ -41,9 +41,6 @@ Result<Arguments> ParseArguments(const std::vector<std::string>& words,
 std::optional<std::string> PositionalProblem(const Arguments& args,
                                              const std::vector<std::string>& names);
 
-// ASCII text compared without case.
-bool SameIgnoringCase(std::string_view a, std::string_view b);
-
 // Sets `value` to the choice that the option names on the command line (its
 // name in any case); true when the option is not given. A name that is none
 // of the choices sets `problem`: --scan: "tlh" is not one of tl-h, tl-v, ...
@@ -59,7 +56,7 @@ bool LookupChoice(const Choices<T, N>& choices, const Arguments& args, const std
     if (choice.cliName.empty()) {
       continue;
     }
-    if (SameIgnoringCase(choice.cliName, *name)) {
+    if (EqualsIgnoringCase(choice.cliName, *name)) {
       value = choice.value;
       return true;
     }

@@ -8,6 +8,15 @@
 
 namespace bitquill {
 
+// ASCII text compared without case, as the command line takes choices and
+// font properties name charsets ("ISO10646").
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
 // One item of a list the user picks from: the value the program works with,
 // the text the dialog shows (compared exactly, with case) and the name the
 // command line takes for it (empty when the command line names it otherwise).

@@ -385,7 +385,7 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     // The box spans from the cell's left edge over the advance and every ink
     // pixel, also right of the advance.
-    const int boxWidth = std::max(width == 0 ? 0 : origin + width, InkRightOf(font, code));
+    const int boxWidth = std::max(width == 0 ? 0 : origin + width, InkBoxOf(font, code).right + 1);
     if (boxWidth == 0) {
       out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
       continue;

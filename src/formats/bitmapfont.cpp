@@ -8,13 +8,6 @@
 
 namespace bitquill {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [&upper](char x, char y) { return upper(x) == upper(y); });
-}
-
 Status CheckBitmapCell(const BitmapFont& font) {
   if (font.cellWidth > kMaxCellSize || font.cellHeight > kMaxCellSize) {
     return Error{kFontTooLarge};
@@ -196,17 +189,19 @@ int AdvanceOf(const FontModel& font, int code) {
                             : font.cellWidth - origin;
 }
 
-int InkRightOf(const FontModel& font, int code) {
-  int right = 0;
+InkBox InkBoxOf(const FontModel& font, int code) {
+  InkBox box{font.cellWidth, font.cellHeight, -1, -1};
   for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = font.cellWidth - 1; x >= right; --x) {
+    for (int x = 0; x < font.cellWidth; ++x) {
       if (font.IsSet(code, x, y)) {
-        right = x + 1;
-        break;
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = y;
       }
     }
   }
-  return right;
+  return box;
 }
 
 Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,

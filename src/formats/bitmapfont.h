@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "font/choice.h"
 #include "font/codepage.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
@@ -49,9 +50,6 @@ inline constexpr char kNoGlyphInSlots[] =
 inline constexpr std::size_t kMaxBitmapGlyphs = 1 << 21;
 inline constexpr int kMaxGlyphSide = 4096;
 
-// ASCII text compared without case, as font properties name charsets ("ISO10646").
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);
 
@@ -86,8 +84,15 @@ int BaselineOf(const FontModel& font);
 // the cell right of the origin.
 int AdvanceOf(const FontModel& font, int code);
 
-// The rightmost column of a glyph's ink plus 1; 0 without ink.
-int InkRightOf(const FontModel& font, int code);
+// The smallest box that holds a glyph's ink, in cell pixels; empty when it has none.
+struct InkBox {
+  int left = 0;
+  int top = 0;
+  int right = -1;  // inclusive
+  int bottom = -1;
+  bool Empty() const { return right < left; }
+};
+InkBox InkBoxOf(const FontModel& font, int code);
 
 // The character each slot of first..last is written as in a Unicode font:
 // its code point in the code page, or -1 where the page defines none (the

@@ -22,30 +22,6 @@ struct Glyph {
   int yOffset = 0;
 };
 
-// The smallest box that holds a glyph's ink; empty when it has none.
-struct InkBox {
-  int left = 0;
-  int top = 0;
-  int right = -1;  // inclusive
-  int bottom = -1;
-  bool Empty() const { return right < left; }
-};
-
-InkBox InkBoxOf(const FontModel& font, int code) {
-  InkBox box{font.cellWidth, font.cellHeight, -1, -1};
-  for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      if (font.IsSet(code, x, y)) {
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = y;
-      }
-    }
-  }
-  return box;
-}
-
 // The box's rows back to back, most significant bit first, from a byte boundary.
 void AppendBoxBits(const FontModel& font, int code, const InkBox& box,
                    std::vector<std::uint8_t>& bitmap) {

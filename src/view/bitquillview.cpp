@@ -1,7 +1,5 @@
 #include "view/bitquillview.h"
 
-#include <QSignalBlocker>
-
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -58,41 +56,48 @@ bool CBitquillView::SheetFits(int percent) const {
   return geometry.Width() <= viewport()->width() && geometry.Height() <= viewport()->height();
 }
 
+int CBitquillView::ZoomStep(int percent, bool in) const {
+  if (in) {
+    if (percent >= 100) {
+      return std::min(percent + 100, kMaxZoom * 100);
+    }
+    int larger = 100;  // the smallest step above this one
+    for (const int step : kShrinkSteps) {
+      larger = step > percent ? step : larger;
+    }
+    return larger;
+  }
+  if (percent > 100) {
+    return percent - 100;
+  }
+  // Below 100 % only while the whole sheet does not fit yet.
+  if (!SheetFits(percent)) {
+    for (const int step : kShrinkSteps) {
+      if (step < percent) {
+        return step;
+      }
+    }
+  }
+  return percent;
+}
+
 bool CBitquillView::CanZoomIn() const {
-  return zoom < kMaxZoom;
+  return ZoomStep(ZoomPercent(), true) != ZoomPercent();
 }
 
 bool CBitquillView::CanZoomOut() const {
-  // Below 100 % only while the whole sheet does not fit yet.
-  return zoom > kMinZoom ||
-         (percent_ > kShrinkSteps[std::size(kShrinkSteps) - 1] && !SheetFits(ZoomPercent()));
+  return ZoomStep(ZoomPercent(), false) != ZoomPercent();
 }
 
 void CBitquillView::ZoomIn() {
-  if (percent_ < 100) {
-    int larger = 100;  // the smallest step above the current one
-    for (const int step : kShrinkSteps) {
-      larger = step > percent_ ? step : larger;
-    }
-    SetZoomPercent(larger);
-  } else if (CanZoomIn()) {
-    SetZoom(zoom + 1);
+  if (CanZoomIn()) {
+    SetZoomPercent(ZoomStep(ZoomPercent(), true));
   }
 }
 
 void CBitquillView::ZoomOut() {
-  if (!CanZoomOut()) {
-    return;
-  }
-  if (zoom > kMinZoom) {
-    SetZoom(zoom - 1);
-    return;
-  }
-  for (const int step : kShrinkSteps) {
-    if (step < percent_) {
-      SetZoomPercent(step);
-      return;
-    }
+  if (CanZoomOut()) {
+    SetZoomPercent(ZoomStep(ZoomPercent(), false));
   }
 }
 
@@ -299,22 +304,14 @@ void CBitquillView::wheelEvent(QWheelEvent* event) {
     return;
   }
   const int steps = event->angleDelta().y() / 120;
-  const int oldPercent = ZoomPercent();
+  int newPercent = ZoomPercent();
   for (int i = 0; i < std::abs(steps); ++i) {
-    // Through the same steps as the commands, without painting each one.
-    const QSignalBlocker quiet(this);
-    if (steps > 0) {
-      ZoomIn();
-    } else {
-      ZoomOut();
-    }
+    newPercent = ZoomStep(newPercent, steps > 0);  // the commands' steps
   }
-  const int newPercent = ZoomPercent();
-  if (newPercent == oldPercent) {
+  if (newPercent == ZoomPercent()) {
     event->accept();
     return;
   }
-  SetZoomPercent(oldPercent);
   // The sheet point under the cursor stays under it.
   const QPointF cursor = event->position();
   const double sheetX = horizontalScrollBar()->value() + cursor.x();

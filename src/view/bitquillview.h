@@ -90,6 +90,8 @@ class CBitquillView : public QAbstractScrollArea {
   void SetZoomPercent(int newPercent);
   // Whether the whole sheet fits the window at `percent`.
   bool SheetFits(int percent) const;
+  // The zoom one step in or out from `percent`; `percent` when there is none.
+  int ZoomStep(int percent, bool in) const;
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key);
   void UpdateScrollExtent();

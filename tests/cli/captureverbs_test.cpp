@@ -20,6 +20,15 @@ class CliCapture : public TempDirTest {
     EXPECT_TRUE(font.ok());
     return font.ok() ? std::move(font.value()) : FontModel{};
   }
+  static int InkOf(const FontModel& font, int code) {
+    int ink = 0;
+    for (int y = 0; y < font.cellHeight; ++y) {
+      for (int x = 0; x < font.cellWidth; ++x) {
+        ink += font.IsSet(code, x, y) ? 1 : 0;
+      }
+    }
+    return ink;
+  }
 };
 
 // Into a new font without a size, the cell fits the face: nothing is lost.
@@ -31,13 +40,7 @@ TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFontFittedToTheFace) {
   const FontModel font = Load("c.bqd");
   EXPECT_GE(font.cellHeight, 16);
   EXPECT_FALSE(font.variablePitch);
-  int ink = 0;
-  for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      ink += font.IsSet('A', x, y) ? 1 : 0;
-    }
-  }
-  EXPECT_GT(ink, 10);
+  EXPECT_GT(InkOf(font, 'A'), 10);
 }
 
 // A cell given or kept names the glyphs that lost ink at its edge, and the
@@ -161,14 +164,7 @@ TEST_F(CliCapture, WeightsQualitiesAndFaces) {
     args.insert(args.end(), options.begin(), options.end());
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const FontModel font = Load("w.bqd");
-    int count = 0;
-    for (int y = 0; y < font.cellHeight; ++y) {
-      for (int x = 0; x < font.cellWidth; ++x) {
-        count += font.IsSet('A', x, y) ? 1 : 0;
-      }
-    }
-    return count;
+    return InkOf(Load("w.bqd"), 'A');
   };
   const int bold = ink({"--weight", "700 - Bold"});
   EXPECT_EQ(ink({"--weight", "700"}), bold);

@@ -2,9 +2,7 @@
 // its place relative to the origin and the baseline through the import and
 // the BDF export, as FreeType reads the original and the export.
 
-#include <ft2build.h>
 #include <gtest/gtest.h>
-#include FT_FREETYPE_H
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/freetypedrawing.h"
 #include "font/fileio.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
@@ -23,49 +22,14 @@ namespace bitquill {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-// Each glyph by its code: "advance: x,y x,y ...", x right from the origin,
-// y down from the baseline.
-using Drawing = std::map<int, std::string>;
+using test::Drawing;
 
 Bytes AsBytes(std::string_view text) {
   return Bytes(text.begin(), text.end());
 }
 
-Bytes Unpacked(const Bytes& bytes) {
-  return IsGzip(bytes) ? Gunzip(bytes, 1 << 24).value() : bytes;
-}
-
 Drawing DrawnByFreeType(const Bytes& file) {
-  const Bytes bytes = Unpacked(file);
-  Drawing drawing;
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  EXPECT_EQ(FT_Init_FreeType(&library), 0);
-  EXPECT_EQ(FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face),
-            0);
-  for (int code = 0; face != nullptr && code < 256; ++code) {
-    if (FT_Get_Char_Index(face, static_cast<FT_ULong>(code)) == 0) {
-      continue;
-    }
-    EXPECT_EQ(FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO),
-              0);
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    std::string pixels = std::to_string(slot->advance.x >> 6) + ":";
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-      for (unsigned x = 0; x < bitmap.width; ++x) {
-        const unsigned char byte = bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x / 8];
-        if ((byte & (0x80 >> (x % 8))) != 0) {
-          pixels += " " + std::to_string(slot->bitmap_left + static_cast<int>(x)) + "," +
-                    std::to_string(static_cast<int>(y) - slot->bitmap_top);
-        }
-      }
-    }
-    drawing[code] = pixels;
-  }
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
-  return drawing;
+  return test::DrawnByFreeType(IsGzip(file) ? Gunzip(file, 1 << 24).value() : file, 0, 255);
 }
 
 struct Imported {

@@ -3,8 +3,6 @@
 // theirs, FreeType for BDF, and compiled harnesses (gcc, g++, avr-gcc) for
 // the GFX header and the C Source header.
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <sstream>
 
 #include "cli/clirun.h"
+#include "cli/freetypedrawing.h"
 #include "formats/binaryexport.h"
 #include "formats/bitmapfont.h"
 #include "formats/cname.h"
@@ -361,7 +360,6 @@ TEST_F(CompiledWriters, CSourceCompilesForAvr) {
 
 // What drawChar draws for one glyph, relative to the cursor: "code advance:
 // x,y x,y ...", pixels in the order they are drawn.
-using Drawing = std::map<int, std::string>;
 
 std::map<std::string, Drawing> DrawnByGfxHarness(const std::string& output) {
   std::map<std::string, Drawing> bySymbol;
@@ -399,37 +397,6 @@ Drawing ExpectedDrawing(const FontModel& font, int first, int last) {
   return drawing;
 }
 
-// The same drawing from Adafruit's converter's arithmetic on the BDF export,
-// read by FreeType: xOffset = bitmap_left, yOffset = 1 - bitmap_top,
-// xAdvance = the advance.
-Drawing FreeTypeDrawing(const std::vector<std::uint8_t>& bdf, int first, int last) {
-  Drawing drawing;
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  EXPECT_EQ(FT_Init_FreeType(&library), 0);
-  EXPECT_EQ(FT_New_Memory_Face(library, bdf.data(), static_cast<FT_Long>(bdf.size()), 0, &face), 0);
-  for (int code = first; face != nullptr && code <= last; ++code) {
-    EXPECT_EQ(FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO),
-              0);
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    std::string pixels = std::to_string(slot->advance.x >> 6) + ":";
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-      for (unsigned x = 0; x < bitmap.width; ++x) {
-        const unsigned char byte = bitmap.buffer[y * static_cast<unsigned>(bitmap.pitch) + x / 8];
-        if ((byte & (0x80 >> (x % 8))) != 0) {
-          pixels += " " + std::to_string(slot->bitmap_left + static_cast<int>(x)) + "," +
-                    std::to_string(1 - slot->bitmap_top + static_cast<int>(y));
-        }
-      }
-    }
-    drawing[code] = pixels;
-  }
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
-  return drawing;
-}
-
 // The GFX header compiles against our own copy of the library's structs and
 // draws, by drawChar's arithmetic, the cell's ink with the cursor on the
 // baseline row, as FreeType places the BDF export's glyphs.
@@ -463,7 +430,10 @@ TEST_F(CompiledWriters, GfxHeaderDrawsAsAdafruitsConverterPlaces) {
     expected[symbol] = ExpectedDrawing(font, c.first, c.last);
     if (!c.variable) {  // BDF keeps a variable glyph's columns only up to its width
       fromFreeType[symbol] =
-          FreeTypeDrawing(Export(font, Custom(ExportFormat::kBdfFont, c)).bytes, c.first, c.last);
+          // Adafruit's converter's arithmetic on the BDF export read by FreeType:
+          // xOffset = bitmap_left, yOffset = 1 - bitmap_top, xAdvance = the advance.
+          DrawnByFreeType(Export(font, Custom(ExportFormat::kBdfFont, c)).bytes, c.first, c.last,
+                          1);
     }
   }
   harness +=
