@@ -66,7 +66,7 @@ int ExportVerb(const std::vector<std::string>& words) {
                                    {"--format", "--preset", "--scan", "--unit", "--bpp", "--range",
                                     "--codepage", "--symbol", "--label", "-o"},
                                    {"--header", "--width-table", "--offset-table", "--width-prefix",
-                                    "--variable", "--line-units", "--pad-first"});
+                                    "--variable", "--line-units", "--pad-first", "--compress"});
   if (!args) {
     return UsageError(args.message());
   }
@@ -88,21 +88,26 @@ int ExportVerb(const std::vector<std::string>& words) {
   }
   // A font file's layout is its format's own: data layout options are refused.
   if (!settings.usePreset && IsFontFileFormat(settings.exportFormat)) {
-    std::vector<std::string> refused = {"--scan",         "--unit",         "--bpp",
-                                        "--label",        "--header",       "--width-table",
-                                        "--offset-table", "--width-prefix", "--variable",
-                                        "--line-units",   "--pad-first"};
+    std::vector<std::string> refused = {
+        "--scan",         "--unit",         "--label",    "--header",     "--width-table",
+        "--offset-table", "--width-prefix", "--variable", "--line-units", "--pad-first"};
     if (!UsesSymbol(settings.exportFormat)) {
       refused.push_back("--symbol");
     }
-    if (settings.exportFormat == ExportFormat::kGfxHeader) {
+    if (!UsesCodePage(settings.exportFormat)) {
       refused.push_back("--codepage");
+    }
+    if (!IsLvglFormat(settings.exportFormat)) {
+      refused.push_back("--bpp");
     }
     for (const std::string& option : refused) {
       if (args->Value(option) || args->Flag(option)) {
         return UsageError(option + " does not apply to --format " + *args->Value("--format"));
       }
     }
+  }
+  if (args->Flag("--compress") && (settings.usePreset || !IsLvglFormat(settings.exportFormat))) {
+    return UsageError("--compress applies to --format lvgl and lvgl-bin only");
   }
   if (const auto codePage = args->Value("--codepage")) {
     settings.codePage = ParseFontCodePage(*codePage);
@@ -132,6 +137,7 @@ int ExportVerb(const std::vector<std::string>& words) {
   settings.variableSize = args->Flag("--variable");
   settings.lineUnits = args->Flag("--line-units");
   settings.padFirst = args->Flag("--pad-first");
+  settings.compress = args->Flag("--compress");
   settings.symbol = args->Value("--symbol").value_or("");
   settings.label = args->Value("--label").value_or("");
   if (args->Value("--symbol") == "") {
@@ -150,6 +156,9 @@ int ExportVerb(const std::vector<std::string>& words) {
   const Result<ExportOutput> output = RunExport(font.value(), title, settings);
   if (!output) {
     return Fail(output.message());
+  }
+  if (!output->note.empty()) {
+    PrintErr(output->note + '\n');
   }
   if (settings.usePreset) {
     if (const auto note = PresetDropsNote(font.value(), settings.presetType)) {

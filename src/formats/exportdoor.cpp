@@ -7,6 +7,9 @@
 #include "formats/exporttext.h"
 #include "formats/gfxfont.h"
 #include "formats/hirestext.h"
+#include "formats/lvglbinfont.h"
+#include "formats/lvglcfont.h"
+#include "formats/lvglglyphs.h"
 #include "formats/psffont.h"
 #include "formats/romfont.h"
 #include "formats/xmlfont.h"
@@ -39,6 +42,33 @@ ExportOutput AsciiFile(const std::string& text, std::string filter, std::string 
               std::move(extension));
 }
 
+Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settings) {
+  const Result<LvglGlyphSet> set = CollectLvglGlyphs(font, settings.startChar, settings.endChar,
+                                                     settings.codePage, settings.bitsPerPixel);
+  if (!set) {
+    return Error{set.message()};
+  }
+  ExportOutput output;
+  if (settings.exportFormat == ExportFormat::kLvglC) {
+    const Result<std::string> text =
+        WriteLvglCFont(set.value(), settings.compress, SymbolOf(font, settings), font.fontName);
+    if (!text) {
+      return Error{text.message()};
+    }
+    output = AsciiFile(text.value(), "C Files (*.c)", "c");
+  } else {
+    Result<std::vector<std::uint8_t>> bytes = WriteLvglBinaryFont(set.value(), settings.compress);
+    if (!bytes) {
+      return Error{bytes.message()};
+    }
+    output = File(std::move(bytes.value()), "LVGL Binary Fonts (*.bin)", "bin");
+  }
+  if (set->leftOut > 0) {
+    output.note = LvglLeftOutMessage(set->leftOut);
+  }
+  return output;
+}
+
 Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings) {
   switch (settings.exportFormat) {
     case ExportFormat::kBdfFont: {
@@ -65,6 +95,9 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
       }
       return AsciiFile(text.value(), "C Headers (*.h)", "h");
     }
+    case ExportFormat::kLvglC:
+    case ExportFormat::kLvglBinary:
+      return RunLvgl(font, settings);
     default:
       return Error{"Not a font file format."};
   }

@@ -20,6 +20,7 @@ struct ExportOutput {
   std::vector<std::uint8_t> bytes;
   std::string fileFilter;     // of a file: "Binary Data Files (*.dat)"
   std::string fileExtension;  // of a file: "dat"
+  std::string note;           // what the user should know of a finished export, or empty
 };
 
 // The one door of every export, for the dialog and the command line alike:

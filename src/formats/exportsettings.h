@@ -22,6 +22,8 @@ enum class ExportFormat {
   kPsfFont,
   kGfxHeader,
   kCSource,
+  kLvglC,
+  kLvglBinary,
 };
 enum class ScanDirection {
   kTopLeftHorizontal,
@@ -40,7 +42,7 @@ inline constexpr Choices<PresetType, 3> kPresetChoices = {{
     {PresetType::kXmlFile, "XML Format Text File", "xml"},
     {PresetType::kRomFont, "Parallax Propeller ROM Font", "rom"},
 }};
-inline constexpr Choices<ExportFormat, 9> kFormatChoices = {{
+inline constexpr Choices<ExportFormat, 11> kFormatChoices = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex"},
     {ExportFormat::kCText, "C Text", "c"},
     {ExportFormat::kBinaryFile, "Binary File", "binary"},
@@ -50,16 +52,29 @@ inline constexpr Choices<ExportFormat, 9> kFormatChoices = {{
     {ExportFormat::kPsfFont, "PSF Font", "psf"},
     {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx"},
     {ExportFormat::kCSource, "C Source", "c-source"},
+    {ExportFormat::kLvglC, "LVGL Font (C)", "lvgl"},
+    {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin"},
 }};
 
 // The bitmap font formats, written as files of their own.
 inline constexpr bool IsFontFileFormat(ExportFormat format) {
   return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
-         format == ExportFormat::kGfxHeader;
+         format == ExportFormat::kGfxHeader || format == ExportFormat::kLvglC ||
+         format == ExportFormat::kLvglBinary;
+}
+// The LVGL fonts: glyphs at a depth, optionally compressed.
+inline constexpr bool IsLvglFormat(ExportFormat format) {
+  return format == ExportFormat::kLvglC || format == ExportFormat::kLvglBinary;
+}
+// The formats whose characters are Unicode code points through a code page.
+inline constexpr bool UsesCodePage(ExportFormat format) {
+  return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
+         IsLvglFormat(format);
 }
 // The formats that name their data with a C symbol.
 inline constexpr bool UsesSymbol(ExportFormat format) {
-  return format == ExportFormat::kGfxHeader || format == ExportFormat::kCSource;
+  return format == ExportFormat::kGfxHeader || format == ExportFormat::kCSource ||
+         format == ExportFormat::kLvglC;
 }
 // The assembler texts that can start with a label.
 inline constexpr bool UsesLabel(ExportFormat format) {
@@ -107,9 +122,11 @@ struct ExportSettings {
   // Every scan line starts a new unit; a run's fill bits go before its pixels.
   bool lineUnits = false;
   bool padFirst = false;
-  // BDF and PSF: the code page of the characters written (none: slot numbers).
+  // BDF, PSF and LVGL: the code page of the characters written (none: slot numbers).
   std::optional<FontCodePage> codePage;
-  // C Source and GFX: the data's C name (empty: the font's default symbol).
+  // LVGL fonts: glyph bitmaps run-length coded.
+  bool compress = false;
+  // C Source, GFX and the LVGL C font: the data's C name (empty: the font's default symbol).
   std::string symbol;
   // Propeller and assembly texts: a label naming the first byte (empty: none).
   std::string label;

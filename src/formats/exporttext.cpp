@@ -37,6 +37,8 @@ TextSyntax SyntaxOf(ExportFormat format, int nBytesOut) {
     case ExportFormat::kPsfFont:
     case ExportFormat::kGfxHeader:
     case ExportFormat::kCSource:
+    case ExportFormat::kLvglC:
+    case ExportFormat::kLvglBinary:
       break;
   }
   constexpr std::string_view starts[] = {"byte    ", "word    ", "long    "};

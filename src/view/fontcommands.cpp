@@ -130,7 +130,10 @@ void FontCommands::ExportFont() {
     ShowMessage(QString::fromUtf8(kOutputReplacesInput));
     return;
   }
-  SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\"."));
+  if (SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\".")) &&
+      !output->note.empty() && showStatus_) {
+    showStatus_(QString::fromStdString(output->note));
+  }
 }
 
 void FontCommands::ImportFont() {

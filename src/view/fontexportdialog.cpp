@@ -46,7 +46,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       {ExportOption::kWidthTable, "Include 256 byte table of character widths"},
       {ExportOption::kBinaryText, "Binary Text"},
       {ExportOption::kLineUnits, "Start each scan line in a new unit"},
-      {ExportOption::kPadFirst, "Put a scan line's padding bits first"}};
+      {ExportOption::kPadFirst, "Put a scan line's padding bits first"},
+      {ExportOption::kCompress, "Compress (LVGL)"}};
   for (const auto& [option, text] : options) {
     options_[option] = new QCheckBox(QString::fromUtf8(text));
   }
@@ -94,6 +95,7 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   // Tables that pad each row or column to whole units.
   customLayout->addWidget(Option(ExportOption::kLineUnits), row++, 0, 1, 5);
   customLayout->addWidget(Option(ExportOption::kPadFirst), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kCompress), row++, 0, 1, 5);
   // The bitmap font formats' code page, after the options above.
   codePage_->setEditable(true);
   codePage_->setInsertPolicy(QComboBox::NoInsert);
@@ -102,7 +104,7 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       {QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kLatin1, 0})),
        QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kDefault, 0})),
        QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kParallax, 0}))});
-  auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF):"));
+  auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF, LVGL):"));
   customLayout->addWidget(codePageLabel, row, 0);
   customLayout->addWidget(codePage_, row++, 1, 1, 4);
   auto* symbolLabel = new QLabel(QStringLiteral("Symbol:"));
@@ -114,10 +116,10 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   const auto followFormat = [this, codePageLabel, symbolLabel, labelLabel] {
     const std::optional<ExportFormat> format =
         ChosenValue(List(ExportList::kFormat), kFormatChoices);
-    const bool fontFile =
-        format && (*format == ExportFormat::kBdfFont || *format == ExportFormat::kPsfFont);
-    codePage_->setEnabled(fontFile);
-    codePageLabel->setEnabled(fontFile);
+    const bool codePage = format && UsesCodePage(*format);
+    codePage_->setEnabled(codePage);
+    codePageLabel->setEnabled(codePage);
+    Option(ExportOption::kCompress)->setEnabled(format && IsLvglFormat(*format));
     const bool symbol = format && UsesSymbol(*format);
     symbol_->setEnabled(symbol);
     symbolLabel->setEnabled(symbol);
@@ -219,6 +221,7 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kWidthTable)->setChecked(last.includeWidthTable);
   Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
   Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
+  Option(ExportOption::kCompress)->setChecked(last.compress);
   label_->setText(QString::fromStdString(last.label));
   codePage_->setCurrentText(last.codePage
                                 ? QString::fromStdString(FontCodePageCaption(*last.codePage))
@@ -246,6 +249,7 @@ QString CFontExportDialog::Validate() {
   choices.includeWidthTable = Option(ExportOption::kWidthTable)->isChecked();
   choices.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
   choices.padFirst = Option(ExportOption::kPadFirst)->isChecked();
+  choices.compress = Option(ExportOption::kCompress)->isChecked();
   const QString codePage = codePage_->currentText().trimmed();
   if (codePage != QStringLiteral("None")) {
     choices.codePage = ParseFontCodePage(codePage.toStdString());

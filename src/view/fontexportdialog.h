@@ -30,6 +30,7 @@ enum class ExportOption {
   kBinaryText,
   kLineUnits,
   kPadFirst,
+  kCompress,
 };
 
 // "Font Export": a preset, or a custom format with its scan, unit, range and tables.

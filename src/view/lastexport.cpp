@@ -43,6 +43,7 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.setValue(QStringLiteral("LineUnits"), export_.lineUnits);
   settings.setValue(QStringLiteral("PadFirst"), export_.padFirst);
   settings.setValue(QStringLiteral("Label"), QString::fromStdString(export_.label));
+  settings.setValue(QStringLiteral("Compress"), export_.compress);
   // BDF and PSF: the code page of the characters, empty for slot numbers.
   settings.setValue(
       QStringLiteral("CodePage"),
@@ -72,6 +73,7 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
   last.lineUnits = settings.value(QStringLiteral("LineUnits")).toBool();
   last.padFirst = settings.value(QStringLiteral("PadFirst")).toBool();
   last.label = settings.value(QStringLiteral("Label")).toString().toStdString();
+  last.compress = settings.value(QStringLiteral("Compress")).toBool();
   last.codePage =
       ParseFontCodePage(settings.value(QStringLiteral("CodePage")).toString().toStdString());
   settings.endGroup();

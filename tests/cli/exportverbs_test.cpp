@@ -271,7 +271,7 @@ TEST_F(CliExport, WrongUsage) {
        "bitquill-cli: give either --format or --preset"},
       {{"export", Path("demo.bqd"), "--format", "pascal"},
        "bitquill-cli: --format: \"pascal\" is not one of propeller-hex, c, binary, asm8088, "
-       "propeller-binary, bdf, psf, gfx, c-source"},
+       "propeller-binary, bdf, psf, gfx, c-source, lvgl, lvgl-bin"},
       {{"export", Path("demo.bqd"), "--preset", "bdf"},
        "bitquill-cli: --preset: \"bdf\" is not one of hires, xml, rom"},
       {{"export", Path("demo.bqd"), "--format", "c", "--unit", "3"},
