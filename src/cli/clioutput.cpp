@@ -85,6 +85,7 @@ const char* UsageText() {
          "[--variable]\n"
          "      [--codepage default|parallax|N] [--range A-B] [--size WxH|auto | --keep-size]\n"
          "  bitquill-cli fonts\n"
+         "  bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]\n"
          "\n"
          "Without -o the result goes to standard output. bitquill-cli help VERB says more.\n";
 }

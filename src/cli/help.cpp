@@ -14,7 +14,7 @@ struct VerbHelpText {
 
 // Each verb's usage and what every option does, with its default. The man
 // page is made from the same texts.
-constexpr std::array<VerbHelpText, 8> kVerbs = {{
+constexpr std::array<VerbHelpText, 9> kVerbs = {{
     {"new", "bitquill-cli new [--size WxH] [--name NAME] [-o OUT.bqd]",
      "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
      "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
@@ -151,6 +151,36 @@ constexpr std::array<VerbHelpText, 8> kVerbs = {{
      "Glyphs that lose ink at the cell's edge are named on stderr.\n"},
     {"fonts", "bitquill-cli fonts",
      "Lists the installed font families, one per line: the names --face takes.\n"},
+    {"transform", "bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]",
+     "Applies one operation to the glyphs of a range (default: the font's range)\n"
+     "and says how many changed and how many lost ink at the cell's edge.\n"
+     "  flip-h, flip-v   mirror left to right, top to bottom\n"
+     "  rotate-180       turn half round\n"
+     "  invert           ink becomes background and background ink; a grey level\n"
+     "                   k of n becomes n - k\n"
+     "                   (these four act within a glyph's width under variable pitch)\n"
+     "  shift --by DX,DY [--wrap]\n"
+     "                   move DX pixels right and DY down; --wrap brings what leaves\n"
+     "                   one edge in at the other, else it is lost\n"
+     "  bold             each ink pixel also inks the pixel to its right\n"
+     "  italic [--slant N]\n"
+     "                   each row moves right one pixel per N rows below it to the\n"
+     "                   cell's bottom (N 2 to 8, default 4)\n"
+     "  outline          the background pixels touching ink (also corner to corner)\n"
+     "                   become ink, the old ink background\n"
+     "  scale-2          twice as large from the top-left corner, ink past the\n"
+     "                   cell is lost\n"
+     "  scale-half       half as large: every second pixel of every second row\n"
+     "  fit-widths [--spacing N]\n"
+     "                   variable pitch; each width the rightmost ink column plus 1\n"
+     "                   plus N (default 1), at most the cell; blank glyphs keep theirs\n"
+     "  resize WxH [--anchor A]\n"
+     "                   a new cell for all 256 glyphs, which keep their place against\n"
+     "                   the anchor: top-left (default, as the font settings resize),\n"
+     "                   top, top-right, left, center, right, bottom-left, bottom,\n"
+     "                   bottom-right; the baseline and origin move with the glyphs\n"
+     "  --range A-B      the codes changed (not for resize)\n"
+     "  -o OUT.bqd       the document to write (default: standard output)\n"},
 }};
 
 }  // namespace

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Verb> verbs = {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
       {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
-      {"capture", CaptureVerb}, {"fonts", FontsVerb},
+      {"capture", CaptureVerb}, {"fonts", FontsVerb},   {"transform", TransformVerb},
   };
   if (argc < 2) {
     return UsageError();

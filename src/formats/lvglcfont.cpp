@@ -65,9 +65,9 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
   const int descent = set.lineHeight - set.ascent;
 
   std::string out;
-  out += "/* LVGL font \"" + CommentText(fontName) + "\", written by Bitquill: " +
-         Number(static_cast<long long>(set.glyphs.size())) + " glyphs, " +
-         Number(set.lineHeight) + " pixels high, baseline " + Number(descent) +
+  out += "/* LVGL font \"" + CommentText(fontName) +
+         "\", written by Bitquill: " + Number(static_cast<long long>(set.glyphs.size())) +
+         " glyphs, " + Number(set.lineHeight) + " pixels high, baseline " + Number(descent) +
          " above the bottom, " + Number(bpp) + (bpp == 1 ? " bit" : " bits") + " per pixel" +
          (compress ? ", compressed" : "") + ". */\n\n";
   out +=
@@ -88,8 +88,8 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
            "\"\n#endif\n\n";
   }
   if (large) {
-    out += "#if !LV_FONT_FMT_TXT_LARGE\n#error \"" + std::string(kLvglNeedsLarge) +
-           "\"\n#endif\n\n";
+    out +=
+        "#if !LV_FONT_FMT_TXT_LARGE\n#error \"" + std::string(kLvglNeedsLarge) + "\"\n#endif\n\n";
   }
 
   out += "static LV_ATTRIBUTE_LARGE_CONST const uint8_t " + name + "_bitmap[] = {\n";
@@ -122,8 +122,8 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
     if (map.offsets.empty()) {
       continue;
     }
-    out += "static const uint16_t " + name + "_list" + Number(static_cast<long long>(m)) +
-           "[] = {\n";
+    out +=
+        "static const uint16_t " + name + "_list" + Number(static_cast<long long>(m)) + "[] = {\n";
     for (std::size_t i = 0; i < map.offsets.size(); ++i) {
       out += (i % kValuesPerLine == 0 ? "    " : " ") + Number(map.offsets[i]) +
              (i + 1 < map.offsets.size() ? "," : "");

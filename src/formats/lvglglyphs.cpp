@@ -66,8 +66,10 @@ std::vector<LvglCharMap> MapsOf(const std::vector<LvglGlyph>& glyphs) {
       if (cps[stop - 1] - cps[begin] == stop - 1 - begin) {
         addPlain(begin, stop);
       } else {
-        LvglCharMap map{cps[begin], static_cast<int>(cps[stop - 1] - cps[begin]) + 1,
-                        static_cast<int>(begin) + 1, {}};
+        LvglCharMap map{cps[begin],
+                        static_cast<int>(cps[stop - 1] - cps[begin]) + 1,
+                        static_cast<int>(begin) + 1,
+                        {}};
         for (std::size_t i = begin; i < stop; ++i) {
           map.offsets.push_back(static_cast<std::uint16_t>(cps[i] - cps[begin]));
         }

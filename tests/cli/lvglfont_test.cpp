@@ -309,10 +309,10 @@ struct FontCase {
   int ascent;  // 0: none kept
 };
 
-const FontCase kCases[] = {
-    {1, 1, false, 0, 255, 1},    {1, 128, true, 0, 255, 100}, {128, 1, false, 32, 126, 1},
-    {5, 7, false, 65, 65, 6},    {5, 7, true, 255, 255, 0},   {13, 17, true, 0, 255, 13},
-    {128, 128, true, 0, 255, 96}};
+const FontCase kCases[] = {{1, 1, false, 0, 255, 1},    {1, 128, true, 0, 255, 100},
+                           {128, 1, false, 32, 126, 1}, {5, 7, false, 65, 65, 6},
+                           {5, 7, true, 255, 255, 0},   {13, 17, true, 0, 255, 13},
+                           {128, 128, true, 0, 255, 96}};
 
 // Random glyphs at a density of their own, in grey levels of an 8-bit
 // depth (exact ink and paper among them); every eighth glyph blank.
@@ -342,8 +342,8 @@ FontModel GreyFont(const FontCase& c, unsigned seed) {
 }
 
 std::string Where(const FontCase& c, int bpp, bool compress) {
-  return std::to_string(c.width) + "x" + std::to_string(c.height) + " " +
-         std::to_string(c.first) + "-" + std::to_string(c.last) + " bpp " + std::to_string(bpp) +
+  return std::to_string(c.width) + "x" + std::to_string(c.height) + " " + std::to_string(c.first) +
+         "-" + std::to_string(c.last) + " bpp " + std::to_string(bpp) +
          (compress ? " compressed" : "");
 }
 
@@ -396,8 +396,8 @@ void ExpectSameGlyphs(const FontModel& font, const FontCase& c, int bpp,
       int edges = 0;
       for (int bx = 0; bx < g.boxWidth; ++bx) {
         edges |= g.levels[static_cast<std::size_t>(bx)] > 0 ? 1 : 0;
-        edges |= g.levels[static_cast<std::size_t>((g.boxHeight - 1) * g.boxWidth + bx)] > 0 ? 2
-                                                                                             : 0;
+        edges |=
+            g.levels[static_cast<std::size_t>((g.boxHeight - 1) * g.boxWidth + bx)] > 0 ? 2 : 0;
       }
       for (int by = 0; by < g.boxHeight; ++by) {
         edges |= g.levels[static_cast<std::size_t>(by * g.boxWidth)] > 0 ? 4 : 0;
@@ -493,11 +493,10 @@ TEST(LvglBinaryFont, CodePagesMapScatteredCharactersAndLeaveOutTheRest) {
     ExpectSameGlyphs(font, c, 1, settings.codePage, got, where);
     const auto encodings = SlotEncodings(0, 255, settings.codePage).value();
     const auto leftOut = std::count(encodings.begin(), encodings.end(), -1);
-    EXPECT_EQ(out->note, leftOut > 0 ? LvglLeftOutMessage(static_cast<int>(leftOut)) : "")
-        << where;
-    EXPECT_TRUE(std::any_of(got.maps.begin(), got.maps.end(),
-                            [](const CharMap& map) { return map.type == 3; }))
-        << where;
+    EXPECT_EQ(out->note, leftOut > 0 ? LvglLeftOutMessage(static_cast<int>(leftOut)) : "") << where;
+    EXPECT_TRUE(std::any_of(got.maps.begin(), got.maps.end(), [](const CharMap& map) {
+      return map.type == 3;
+    })) << where;
     for (std::size_t m = 1; m < got.maps.size(); ++m) {
       EXPECT_GE(got.maps[m].start, got.maps[m - 1].start + got.maps[m - 1].length) << where;
     }
@@ -593,10 +592,10 @@ class LvglCFont : public TempDirTest {
 
   CliRun Compile(const std::string& defines) {
     std::ofstream(Path("harness.c")) << HarnessSource();
-    return RunProgram("/bin/sh", {"-c", std::string(BITQUILL_CC) +
-                                            " -std=c99 -Wall -Wextra -Werror " + defines +
-                                            " -I" + BITQUILL_LVGL_STUB + " -I" + dir.string() +
-                                            " -o " + Path("harness") + " " + Path("harness.c")});
+    return RunProgram(
+        "/bin/sh", {"-c", std::string(BITQUILL_CC) + " -std=c99 -Wall -Wextra -Werror " + defines +
+                              " -I" + BITQUILL_LVGL_STUB + " -I" + dir.string() + " -o " +
+                              Path("harness") + " " + Path("harness.c")});
   }
 
   void ExpectEveryFontComesBack(const std::string& dump) {
@@ -686,8 +685,8 @@ TEST_F(LvglCli, ExportsAndSaysWhatItLeftOut) {
   const auto leftOut = std::count(encodings->begin(), encodings->end(), -1);
   ASSERT_GT(leftOut, 0);
   EXPECT_EQ(bin.err, LvglLeftOutMessage(static_cast<int>(leftOut)) + "\n");
-  const CliRun c = RunCli({"export", Path("f.bqd"), "--format", "lvgl", "--symbol", "my_font",
-                           "-o", Path("f.c")});
+  const CliRun c = RunCli(
+      {"export", Path("f.bqd"), "--format", "lvgl", "--symbol", "my_font", "-o", Path("f.c")});
   EXPECT_EQ(c.exitCode, 0) << c.err;
   EXPECT_NE(ReadText(Path("f.c")).find("const lv_font_t my_font = {"), std::string::npos);
 

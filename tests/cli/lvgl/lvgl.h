@@ -27,8 +27,8 @@ enum { LV_FONT_SUBPX_NONE, LV_FONT_SUBPX_HOR, LV_FONT_SUBPX_VER, LV_FONT_SUBPX_B
 
 typedef struct _lv_font_t lv_font_t;
 struct _lv_font_t {
-  bool (*get_glyph_dsc)(const lv_font_t *, void *, uint32_t, uint32_t);
-  const void *(*get_glyph_bitmap)(const lv_font_t *, uint32_t);
+  bool (*get_glyph_dsc)(const lv_font_t*, void*, uint32_t, uint32_t);
+  const void* (*get_glyph_bitmap)(const lv_font_t*, uint32_t);
 #if LVGL_VERSION_MAJOR == 8
   int16_t line_height;
   int16_t base_line;
@@ -42,13 +42,13 @@ struct _lv_font_t {
 #endif
   int8_t underline_position;
   int8_t underline_thickness;
-  const void *dsc;
-  const lv_font_t *fallback;
-  void *user_data;
+  const void* dsc;
+  const lv_font_t* fallback;
+  void* user_data;
 };
 
-bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t *, void *, uint32_t, uint32_t);
-const void *lv_font_get_bitmap_fmt_txt(const lv_font_t *, uint32_t);
+bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t*, void*, uint32_t, uint32_t);
+const void* lv_font_get_bitmap_fmt_txt(const lv_font_t*, uint32_t);
 
 typedef struct {
 #if LV_FONT_FMT_TXT_LARGE == 0
@@ -79,8 +79,8 @@ typedef struct {
   uint32_t range_start;
   uint16_t range_length;
   uint16_t glyph_id_start;
-  const uint16_t *unicode_list;
-  const void *glyph_id_ofs_list;
+  const uint16_t* unicode_list;
+  const void* glyph_id_ofs_list;
   uint16_t list_length;
   lv_font_fmt_txt_cmap_type_t type;
 } lv_font_fmt_txt_cmap_t;
@@ -94,19 +94,19 @@ typedef struct {
 
 typedef struct {
 #if LVGL_VERSION_MAJOR > 9 || (LVGL_VERSION_MAJOR == 9 && LVGL_VERSION_MINOR >= 4)
-  const void *base; /* newer releases start with a base part */
+  const void* base; /* newer releases start with a base part */
 #endif
-  const uint8_t *glyph_bitmap;
-  const lv_font_fmt_txt_glyph_dsc_t *glyph_dsc;
-  const lv_font_fmt_txt_cmap_t *cmaps;
-  const void *kern_dsc;
+  const uint8_t* glyph_bitmap;
+  const lv_font_fmt_txt_glyph_dsc_t* glyph_dsc;
+  const lv_font_fmt_txt_cmap_t* cmaps;
+  const void* kern_dsc;
   uint16_t kern_scale;
   uint16_t cmap_num : 9;
   uint16_t bpp : 4;
   uint16_t kern_classes : 1;
   uint16_t bitmap_format : 2;
 #if LVGL_VERSION_MAJOR == 8
-  lv_font_fmt_txt_glyph_cache_t *cache;
+  lv_font_fmt_txt_glyph_cache_t* cache;
 #else
   uint8_t stride;
 #endif

@@ -1,0 +1,135 @@
+#include <map>
+
+#include "cli/cliargs.h"
+#include "cli/clidocument.h"
+#include "cli/clioutput.h"
+#include "cli/verbs.h"
+#include "font/glyphtransform.h"
+
+namespace bitquill::cli {
+namespace {
+
+// The options each operation takes besides --range and -o.
+const std::map<TransformOp, std::set<std::string>> kOwnOptions = {
+    {TransformOp::kShift, {"--by", "--wrap"}},
+    {TransformOp::kItalic, {"--slant"}},
+    {TransformOp::kFitWidths, {"--spacing"}},
+    {TransformOp::kResizeCell, {"--anchor"}},
+};
+
+std::optional<std::pair<long long, long long>> IntegerPair(const std::string& text, char sep) {
+  const auto parts = SplitPair(text, sep);
+  if (!parts) {
+    return std::nullopt;
+  }
+  const auto a = ParseInteger(parts->first);
+  const auto b = ParseInteger(parts->second);
+  if (!a || !b) {
+    return std::nullopt;
+  }
+  return std::pair{*a, *b};
+}
+
+// The settings' numbers as the options give them; a problem is a usage error.
+std::optional<std::string> ReadOptions(const Arguments& args, TransformSettings& settings) {
+  if (const auto by = args.Value("--by")) {
+    const auto pair = IntegerPair(*by, ',');
+    if (!pair || std::abs(pair->first) > kMaxCellSize || std::abs(pair->second) > kMaxCellSize) {
+      return "--by: \"" + *by + "\" is not DX,DY";
+    }
+    settings.dx = static_cast<int>(pair->first);
+    settings.dy = static_cast<int>(pair->second);
+  } else if (settings.op == TransformOp::kShift) {
+    return "shift needs --by DX,DY";
+  }
+  settings.wrap = args.Flag("--wrap");
+  for (const auto& [option, value] :
+       {std::pair{"--slant", &settings.slant}, std::pair{"--spacing", &settings.spacing}}) {
+    if (const auto text = args.Value(option)) {
+      const auto number = ParseInteger(*text);
+      if (!number || *number < 0 || *number > kMaxCellSize) {
+        return std::string(option) + ": \"" + *text + "\" is not a number";
+      }
+      *value = static_cast<int>(*number);
+    }
+  }
+  std::string problem;
+  if (!LookupChoice(kAnchorChoices, args, "--anchor", settings.anchor, problem)) {
+    return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int TransformVerb(const std::vector<std::string>& words) {
+  const auto args = ParseArguments(
+      words, {"--by", "--slant", "--spacing", "--anchor", "--range", "-o"}, {"--wrap"});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (args->positional.size() < 2) {
+    return UsageError(args->positional.empty() ? "missing FILE.bqd" : "missing OP");
+  }
+  TransformSettings settings;
+  {
+    Arguments opArgs;
+    opArgs.values["OP"] = args->positional[1];
+    std::string problem;
+    if (!LookupChoice(kTransformChoices, opArgs, "OP", settings.op, problem)) {
+      return UsageError(problem);
+    }
+  }
+  const bool resize = settings.op == TransformOp::kResizeCell;
+  if (const auto problem =
+          PositionalProblem(*args, resize ? std::vector<std::string>{"FILE.bqd", "OP", "WxH"}
+                                          : std::vector<std::string>{"FILE.bqd", "OP"})) {
+    return UsageError(*problem);
+  }
+  const auto own = kOwnOptions.find(settings.op);
+  for (const std::string option : {"--by", "--wrap", "--slant", "--spacing", "--anchor"}) {
+    const bool given = args->Value(option).has_value() || args->Flag(option);
+    if (given && (own == kOwnOptions.end() || own->second.count(option) == 0)) {
+      return UsageError(option + " does not apply to " + args->positional[1]);
+    }
+  }
+  if (resize && args->Value("--range")) {
+    return UsageError("--range does not apply to resize: it changes every glyph");
+  }
+  if (const auto problem = ReadOptions(*args, settings)) {
+    return UsageError(*problem);
+  }
+  if (resize) {
+    const auto size = IntegerPair(args->positional[2], 'x');
+    if (!size) {
+      return UsageError("\"" + args->positional[2] + "\" is not WIDTHxHEIGHT");
+    }
+    settings.width = static_cast<int>(size->first);
+    settings.height = static_cast<int>(size->second);
+  }
+
+  Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (!font) {
+    return Fail(font.message());
+  }
+  settings.first = resize ? 0 : font->firstChar;
+  settings.last = resize ? kCharCount - 1 : font->lastChar;
+  if (const auto range = args->Value("--range")) {
+    const auto ends = SplitRange(*range);
+    const auto first = ends ? ParseInteger(ends->first) : std::nullopt;
+    const auto last = ends ? ParseInteger(ends->second) : std::nullopt;
+    if (!first || !last || *first < 0 || *last > kCharCount - 1 || *first > *last) {
+      return UsageError("--range: \"" + *range + "\" is not a range of codes 0 to 255");
+    }
+    settings.first = static_cast<int>(*first);
+    settings.last = static_cast<int>(*last);
+  }
+  const Result<TransformOutcome> outcome = ApplyTransform(font.value(), settings);
+  if (!outcome) {
+    return Fail(outcome.message());
+  }
+  PrintErr(TransformMessage(outcome.value()) + '\n');
+  return WriteDocumentTo(args->Value("-o"), font.value());
+}
+
+}  // namespace bitquill::cli
