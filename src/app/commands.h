@@ -35,5 +35,6 @@ inline constexpr int kImportFont = 32791;
 inline constexpr int kSaveBitmap = 32792;
 inline constexpr int kLoadBitmap = 32793;
 inline constexpr int kFontSettings = 32795;
+inline constexpr int kTransformGlyphs = 32796;
 
 }  // namespace bitquill::command

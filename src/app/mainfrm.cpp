@@ -198,6 +198,7 @@ void CMainFrame::CreateActions() {
       if (CBitquillView* view = ActiveView()) {
         FontCommands commands(view->Document(), view, view->LastCapture());
         commands.SetSettings(settings_);
+        commands.SetSelectedChar(view->SelectedChar());
         // A command's message stays 10 seconds before hover texts may replace it.
         commands.SetStatusMessage(
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
@@ -304,6 +305,8 @@ void CMainFrame::CreateActions() {
       {kSaveBitmap, "Save as Bitmap", "", "", "savebitmap", onFont(&FontCommands::SaveBitmap)},
       {kLoadBitmap, "Load from Bitmap", "", "", "loadbitmap", onFont(&FontCommands::LoadBitmap)},
       {kFontSettings, "Font Settings", "", "", "fontsettings", onFont(&FontCommands::FontSettings)},
+      {kTransformGlyphs, "Transform", "Transform Glyphs", "", "transform",
+       onFont(&FontCommands::TransformGlyphs)},
   };
   for (const CommandRow& row : rows) {
     QList<QKeySequence> keys;
@@ -860,8 +863,8 @@ void CMainFrame::UpdateActions() {
   for (const int id : {kEditPaste, kEditCut, kEditCopy}) {
     Action(id)->setEnabled(hasSelection);
   }
-  for (const int id :
-       {kFontSettings, kCaptureFont, kExportFont, kImportFont, kSaveBitmap, kLoadBitmap}) {
+  for (const int id : {kFontSettings, kCaptureFont, kExportFont, kImportFont, kSaveBitmap,
+                       kLoadBitmap, kTransformGlyphs}) {
     Action(id)->setEnabled(hasView);
   }
   Action(kEditSelectAll)->setEnabled(false);  // no command behind it

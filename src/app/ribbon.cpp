@@ -132,6 +132,8 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   auto* edit = new QVBoxLayout;
   edit->addWidget(Button(action(kEditUndo)));
   edit->addWidget(Button(action(kEditRedo)));
+  // Under them, so the ribbon still fits a 1280-pixel screen.
+  edit->addWidget(Button(action(kTransformGlyphs)));
   panels->addWidget(Panel(QStringLiteral("Edit"), edit));
 
   auto* view = new QGridLayout;

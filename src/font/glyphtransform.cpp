@@ -288,7 +288,8 @@ Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings
 }
 
 std::string TransformMessage(const TransformOutcome& outcome) {
-  std::string text = std::to_string(outcome.changed) + " glyphs changed";
+  std::string text = std::to_string(outcome.changed) +
+                     (outcome.changed == 1 ? " glyph changed" : " glyphs changed");
   if (outcome.clipped > 0) {
     text += ", " + std::to_string(outcome.clipped) + " lost ink at the cell's edge";
   }

@@ -97,7 +97,8 @@ struct TransformOutcome {
 // settings out of range.
 Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings& settings);
 
-// "N glyphs changed." with ", M lost ink at the cell's edge." when any did.
+// "N glyphs changed." ("1 glyph changed."), with ", M lost ink at the cell's
+// edge" before the stop when any did.
 std::string TransformMessage(const TransformOutcome& outcome);
 
 }  // namespace bitquill

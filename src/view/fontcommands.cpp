@@ -5,6 +5,7 @@
 
 #include "capture/rasteriser.h"
 #include "font/fileio.h"
+#include "font/glyphtransform.h"
 #include "formats/exportdoor.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
@@ -23,6 +24,7 @@
 #include "view/savefile.h"
 #include "view/systemfontcapture.h"
 #include "view/tableimportpanel.h"
+#include "view/transformdialog.h"
 
 namespace bitquill {
 namespace {
@@ -237,6 +239,25 @@ void FontCommands::FontSettings() {
   }
   dialog.Apply(document_->Doc());
   document_->CommitChange();
+}
+
+void FontCommands::TransformGlyphs() {
+  CTransformDialog dialog(parent_);
+  dialog.Load(document_->Doc(), selectedChar_);
+  // A refused operation shows its message and keeps the dialog as it was.
+  while (RunDialog(dialog) == QDialog::Accepted) {
+    // A refused operation changes nothing.
+    const Result<TransformOutcome> outcome = ApplyTransform(document_->Doc(), dialog.Settings());
+    if (!outcome) {
+      ShowMessage(QString::fromStdString(outcome.message()));
+      continue;
+    }
+    document_->CommitChange();
+    if (showStatus_) {
+      showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
+    }
+    return;
+  }
 }
 
 }  // namespace bitquill

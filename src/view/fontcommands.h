@@ -36,6 +36,10 @@ class FontCommands {
   void SaveBitmap();
   void LoadBitmap();
   void FontSettings();
+  // The glyph selected in the sheet, or -1: a scope of the transform dialog.
+  void SetSelectedChar(int code) { selectedChar_ = code; }
+  // "Transform Glyphs" on the selected glyph, a range or all.
+  void TransformGlyphs();
   // Shows a generated text in the Export text window.
   void ShowExportText(const QString& text);
 
@@ -50,6 +54,7 @@ class FontCommands {
   CaptureSettings& lastCapture_;
   QSettings* settings_ = nullptr;
   std::function<void(const QString&)> showStatus_;
+  int selectedChar_ = -1;
 };
 
 }  // namespace bitquill

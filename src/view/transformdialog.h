@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include "font/fontmodel.h"
+#include "font/glyphtransform.h"
+#include "view/checkeddialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace bitquill {
+
+// "Transform Glyphs": one operation on the selected glyph, a code range or
+// all glyphs, with its own numbers, and a preview of the first glyphs it
+// changes (before above, after below).
+class CTransformDialog : public CheckedDialog {
+  Q_OBJECT
+
+ public:
+  explicit CTransformDialog(QWidget* parent = nullptr);
+
+  // Fills the fields for `font`: the range is its range, the selected glyph
+  // (or none: -1) a scope of its own. The font is kept for the preview.
+  void Load(const FontModel& font, int selectedChar);
+
+  QString Validate() override;
+  // The checked settings, after Validate.
+  TransformSettings Settings() const { return checked_; }
+
+  QComboBox* OperationList() const { return operation_; }
+  QRadioButton* SelectedScope() const { return selectedScope_; }
+  QRadioButton* RangeScope() const { return rangeScope_; }
+  QRadioButton* AllScope() const { return allScope_; }
+  QLineEdit* FromEdit() const { return from_; }
+  QLineEdit* ToEdit() const { return to_; }
+  QSpinBox* ShiftX() const { return dx_; }
+  QSpinBox* ShiftY() const { return dy_; }
+  QCheckBox* WrapBox() const { return wrap_; }
+  QSpinBox* SlantBox() const { return slant_; }
+  QSpinBox* SpacingBox() const { return spacing_; }
+  QSpinBox* WidthBox() const { return width_; }
+  QSpinBox* HeightBox() const { return height_; }
+  QComboBox* AnchorList() const { return anchor_; }
+  // The preview's picture, for tests.
+  QLabel* Preview() const { return preview_; }
+
+ private:
+  // The settings the fields give now, without the range's checks.
+  TransformSettings FieldSettings(int first, int last) const;
+  void FollowOperation();
+  void UpdatePreview();
+
+  QComboBox* operation_;
+  QRadioButton* selectedScope_;
+  QRadioButton* rangeScope_;
+  QRadioButton* allScope_;
+  QLineEdit* from_;
+  QLineEdit* to_;
+  QSpinBox* dx_;
+  QSpinBox* dy_;
+  QCheckBox* wrap_;
+  QSpinBox* slant_;
+  QSpinBox* spacing_;
+  QSpinBox* width_;
+  QSpinBox* height_;
+  QComboBox* anchor_;
+  QLabel* preview_;
+  const FontModel* font_ = nullptr;
+  int selectedChar_ = -1;
+  TransformSettings checked_;
+};
+
+}  // namespace bitquill
