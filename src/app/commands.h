@@ -36,5 +36,6 @@ inline constexpr int kSaveBitmap = 32792;
 inline constexpr int kLoadBitmap = 32793;
 inline constexpr int kFontSettings = 32795;
 inline constexpr int kTransformGlyphs = 32796;
+inline constexpr int kViewBaseline = 32797;
 
 }  // namespace bitquill::command

@@ -286,6 +286,8 @@ void CMainFrame::CreateActions() {
        "Alt+H, P", "", nullptr},
       {kViewPreview, "Preview", "Show or hide text set in the font\nToggle Preview", "Alt+H, T", "",
        nullptr},
+      {kViewBaseline, "Baseline",
+       "Show the baseline the exports use in every cell\nToggle Baseline", "", "", nullptr},
       {kZoomIn, "Zoom In", "Zoom In", "Ctrl+=; Ctrl++", "zoomin", onView(&CBitquillView::ZoomIn)},
       {kZoomOut, "Zoom Out", "Zoom Out", "Ctrl+-", "zoomout", onView(&CBitquillView::ZoomOut)},
       {kZoomFit, "Zoom to Fit", "Zoom to Fit", "", "zoomfit", onView(&CBitquillView::ZoomFit)},
@@ -323,6 +325,14 @@ void CMainFrame::CreateActions() {
       connect(action, &QAction::triggered, this, row.handler);
     }
   }
+
+  QAction* baselineAction = Action(kViewBaseline);
+  baselineAction->setCheckable(true);
+  connect(baselineAction, &QAction::toggled, this, [this](bool show) {
+    for (CBitquillView* view : findChildren<CBitquillView*>()) {
+      view->SetShowBaseline(show);
+    }
+  });
 
   QAction* statusBarAction = Action(kViewStatusBar);
   statusBarAction->setCheckable(true);
@@ -469,6 +479,7 @@ CChildFrame* CMainFrame::AddView(DocumentObject* document) {
   StatusSink status{[this](const QString& text) { characterPane_->setText(text); },
                     [this](const QString& text) { fontPane_->setText(text); }};
   auto* view = new CBitquillView(document, status);
+  view->SetShowBaseline(Action(command::kViewBaseline)->isChecked());
   connect(view, &CBitquillView::zoomChanged, this, [this] { UpdateActions(); });
   connect(view, &CBitquillView::selectionChanged, this, [this] { UpdateActions(); });
   view->SetContextMenu(editMenu_);

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -41,6 +42,47 @@ QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
   QObject::connect(button, &QPushButton::clicked, receiver, action);
   layout->addWidget(button);
   return button;
+}
+
+// The tool buttons' pictures, drawn here: a pencil, a line, a rectangle, a
+// filled one, a paint drop and a dashed frame.
+QIcon ToolIcon(DrawTool tool) {
+  constexpr int kSide = 20;
+  QPixmap pixmap(kSide, kSide);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(0x1d, 0x3d, 0x66);
+  painter.setPen(QPen(ink, 2));
+  switch (tool) {
+    case DrawTool::kPencil:
+      painter.setPen(QPen(ink, 4, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(6, 14, 15, 5);
+      painter.setPen(QPen(ink, 1));
+      painter.drawLine(3, 17, 6, 14);
+      break;
+    case DrawTool::kLine:
+      painter.drawLine(3, 17, 17, 3);
+      break;
+    case DrawTool::kRectangle:
+      painter.drawRect(3, 5, 14, 10);
+      break;
+    case DrawTool::kFilledRectangle:
+      painter.setBrush(ink);
+      painter.drawRect(3, 5, 14, 10);
+      break;
+    case DrawTool::kFill:
+      painter.setBrush(ink);
+      painter.drawEllipse(QRectF(5, 8, 10, 10));
+      painter.drawPolygon(QPolygonF({QPointF(10, 2), QPointF(6, 10), QPointF(14, 10)}));
+      break;
+    case DrawTool::kSelect:
+      painter.setPen(QPen(ink, 1.5, Qt::DashLine));
+      painter.drawRect(3, 4, 14, 12);
+      break;
+  }
+  painter.end();
+  return QIcon(pixmap);
 }
 
 const QString kSquareSizeKey = QStringLiteral("CharacterEditor/SquareSize");
@@ -85,6 +127,51 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   shifts->addWidget(rotate);
   shifts->addStretch(1);
   layout->addLayout(shifts);
+
+  // The drawing tools, one checked at a time, each with its key.
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(new QLabel(QStringLiteral("Tool:")));
+  const struct {
+    DrawTool tool;
+    const char* tip;
+    const char* key;
+  } toolRows[] = {
+      {DrawTool::kPencil, "Pencil (P): paint pixels", "P"},
+      {DrawTool::kLine, "Line (L): drag from end to end", "L"},
+      {DrawTool::kRectangle, "Rectangle (R): drag from corner to corner", "R"},
+      {DrawTool::kFilledRectangle, "Filled Rectangle (Shift+R)", "Shift+R"},
+      {DrawTool::kFill, "Fill (F): the area of one colour around a click", "F"},
+      {DrawTool::kSelect,
+       "Select (S): drag a rectangle, then drag it or use the arrows to move it; Delete "
+       "clears it, Ctrl+C and Ctrl+V copy and paste, Escape drops it",
+       "S"},
+  };
+  for (const auto& row : toolRows) {
+    auto* button = new QToolButton;
+    button->setIcon(ToolIcon(row.tool));
+    button->setToolTip(QString::fromUtf8(row.tip));
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
+    const DrawTool tool = row.tool;
+    // On press, so its key chooses the tool at once.
+    connect(button, &QToolButton::pressed, this, [this, tool] { SetTool(tool); });
+    connect(button, &QToolButton::clicked, this, [this, tool] { SetTool(tool); });
+    toolButtons_[tool] = button;
+    tools->addWidget(button);
+  }
+  // The whole-glyph flips on the same row, under Rotate, so the editor stays narrow.
+  tools->addSpacing(24);
+  AddButton(tools, QStringLiteral("Flip Horizontal"), this, [this] { FlipHorizontalCommand(); });
+  AddButton(tools, QStringLiteral("Flip Vertical"), this, [this] { FlipVerticalCommand(); });
+  AddButton(tools, QStringLiteral("Invert"), this, [this] { InvertCommand(); });
+  tools->addStretch(1);
+  layout->addLayout(tools);
+  toolButtons_[DrawTool::kPencil]->setChecked(true);
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, &CPropCharEdit::CopySelection);
+  auto* paste = new QShortcut(QKeySequence::Paste, this);
+  connect(paste, &QShortcut::activated, this, &CPropCharEdit::PasteSelection);
 
   // Grey levels: off by default, so the left button paints the ink.
   auto* levels = new QHBoxLayout;
@@ -167,6 +254,7 @@ void CPropCharEdit::Open() {
 void CPropCharEdit::FitScrollArea() {
   // The grid gets the room the screen leaves beside the dialog's other
   // parts; larger grids scroll inside it, and the squares keep their size.
+  ensurePolished();  // the sizes below are the ones the shown dialog has
   const QSize grid = canvas_->size() + QSize(2, 2);
   const QRect screen = QGuiApplication::primaryScreen() != nullptr
                            ? QGuiApplication::primaryScreen()->availableGeometry()
@@ -178,10 +266,9 @@ void CPropCharEdit::FitScrollArea() {
   const QSize room = screen.size() - others - kWindowFrame;
   scroll_->setMinimumSize(std::clamp(grid.width(), kSmallest, std::max(kSmallest, room.width())),
                           std::clamp(grid.height(), kSmallest, std::max(kSmallest, room.height())));
-  // Grows and shrinks with the squares, never past the screen.
-  if (isVisible()) {
-    resize(sizeHint().boundedTo(screen.size() - kWindowFrame));
-  }
+  // Grows and shrinks with the squares, never past the screen; also when it
+  // first shows (where the window system would take two thirds of the screen).
+  resize(sizeHint().boundedTo(screen.size() - kWindowFrame));
 }
 
 int CPropCharEdit::exec() {
@@ -196,6 +283,9 @@ void CPropCharEdit::accept() {
 
 void CPropCharEdit::LoadWorkImage() {
   ForgetStates();  // each character has a history of its own
+  selection_ = QRect();
+  drag_ = Drag::kNone;
+  hasPreview_ = false;
   const GlyphImage& glyph = (*glyphRefs)[currentCode];
   workWidth = glyph.Width();
   workHeight = glyph.Height();
@@ -262,7 +352,7 @@ void CPropCharEdit::RememberState() {
   if (undoStates_.size() == kMaxStates) {
     undoStates_.erase(undoStates_.begin());
   }
-  undoStates_.push_back({workImage, (*widthRef)[currentCode]});
+  undoStates_.push_back({workImage, (*widthRef)[currentCode], baseline});
   redoStates_.clear();
 }
 
@@ -283,9 +373,10 @@ void CPropCharEdit::StepHistory(std::vector<EditState>& from, std::vector<EditSt
   if (from.empty()) {
     return;
   }
-  to.push_back({workImage, (*widthRef)[currentCode]});
+  to.push_back({workImage, (*widthRef)[currentCode], baseline});
   workImage = std::move(from.back().image);
   (*widthRef)[currentCode] = from.back().width;
+  baseline = from.back().baseline;
   from.pop_back();
   UpdateTexts();
   Repaint();
@@ -296,6 +387,20 @@ bool CPropCharEdit::KeyPaint(int key, Qt::KeyboardModifiers modifiers) {
   const int height = workImage.Height();
   if (width <= 0 || height <= 0) {
     return false;
+  }
+  if (key == Qt::Key_Delete && !selection_.isEmpty()) {
+    DeleteSelection();
+    return true;
+  }
+  if (!selection_.isEmpty() && modifiers == Qt::NoModifier) {
+    const std::map<int, QPoint> steps = {{Qt::Key_Left, QPoint(-1, 0)},
+                                         {Qt::Key_Right, QPoint(1, 0)},
+                                         {Qt::Key_Up, QPoint(0, -1)},
+                                         {Qt::Key_Down, QPoint(0, 1)}};
+    if (const auto step = steps.find(key); step != steps.end()) {
+      MoveSelection(step->second);
+      return true;
+    }
   }
   if (key == Qt::Key_Space) {
     const Color pixel = workImage.GetPixel(cursor_.x(), cursor_.y());
@@ -423,6 +528,202 @@ void CPropCharEdit::RotateRightCommand() {
   Repaint();
 }
 
+void CPropCharEdit::ApplyGlyphOp(TransformOp op) {
+  RememberState();
+  TransformSettings settings;
+  settings.op = op;
+  // Within the glyph's width, as the font's transforms under variable pitch.
+  workImage = TransformGlyph(workImage, settings, (*widthRef)[currentCode], paperColor, inkColor);
+  Repaint();
+}
+void CPropCharEdit::FlipHorizontalCommand() {
+  ApplyGlyphOp(TransformOp::kFlipHorizontal);
+}
+void CPropCharEdit::FlipVerticalCommand() {
+  ApplyGlyphOp(TransformOp::kFlipVertical);
+}
+void CPropCharEdit::InvertCommand() {
+  ApplyGlyphOp(TransformOp::kInvert);
+}
+
+void CPropCharEdit::SetTool(DrawTool tool) {
+  tool_ = tool;
+  for (const auto& [each, button] : toolButtons_) {
+    button->setChecked(each == tool);
+  }
+  drag_ = Drag::kNone;
+  hasPreview_ = false;
+  Repaint();
+}
+
+void CPropCharEdit::CopySelection() {
+  if (!selection_.isEmpty()) {
+    clipboard_ = CopyArea(workImage, selection_);
+  }
+}
+
+void CPropCharEdit::PasteSelection() {
+  if (clipboard_.Width() <= 0 || clipboard_.Height() <= 0) {
+    return;
+  }
+  const QPoint at = selection_.isEmpty() ? QPoint(0, 0) : selection_.topLeft();
+  RememberState();
+  PasteArea(workImage, clipboard_, at);
+  selection_ = QRect(at, QSize(clipboard_.Width(), clipboard_.Height())) &
+               QRect(0, 0, workImage.Width(), workImage.Height());
+  SetTool(DrawTool::kSelect);  // the pasted pixels can be moved at once
+}
+
+void CPropCharEdit::DeleteSelection() {
+  if (selection_.isEmpty()) {
+    return;
+  }
+  RememberState();
+  workImage.FillRect(selection_.left(), selection_.top(), selection_.width(), selection_.height(),
+                     paperColor);
+  Repaint();
+}
+
+void CPropCharEdit::DropSelection() {
+  selection_ = QRect();
+  Repaint();
+}
+
+void CPropCharEdit::MoveSelection(QPoint offset) {
+  RememberState();
+  selection_ = MoveArea(workImage, selection_, offset, paperColor);
+  Repaint();
+}
+
+void CPropCharEdit::keyPressEvent(QKeyEvent* event) {
+  // Escape drops a selection before it closes the editor.
+  if (event->key() == Qt::Key_Escape && !selection_.isEmpty()) {
+    DropSelection();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+QPoint CPropCharEdit::PixelAt(QPoint point) const {
+  const int pitch = GridPitch();
+  const auto cell = [pitch](int offset, int count) {
+    return std::clamp(offset < 0 ? -1 : offset / pitch, 0, std::max(0, count - 1));
+  };
+  return QPoint(cell(point.x() - gridLeft, workWidth), cell(point.y() - gridTop, workHeight));
+}
+
+// The handles lie in the margins right of and below the grid, on the lines.
+bool CPropCharEdit::OnBaselineHandle(QPoint point) const {
+  const int pitch = GridPitch();
+  const int lineY = gridTop + baseline * pitch;
+  const int gridRight = gridLeft + workWidth * pitch;
+  return baseline > 0 && point.x() > gridRight && point.x() <= gridRight + kMarginSquares * pitch &&
+         std::abs(point.y() - lineY) <= std::max(3, pitch / 2);
+}
+
+bool CPropCharEdit::OnWidthHandle(QPoint point) const {
+  const int pitch = GridPitch();
+  const int lineX = gridLeft + (*widthRef)[currentCode] * pitch;
+  const int gridBottom = gridTop + workHeight * pitch;
+  return variablePitch && point.y() > gridBottom &&
+         point.y() <= gridBottom + kMarginSquares * pitch &&
+         std::abs(point.x() - lineX) <= std::max(3, pitch / 2);
+}
+
+void CPropCharEdit::MousePress(QPoint point, Qt::MouseButton button) {
+  if (workWidth <= 0 || workHeight <= 0) {
+    return;
+  }
+  dragButton_ = button;
+  dragWidthBefore_ = (*widthRef)[currentCode];
+  dragBaselineBefore_ = baseline;
+  if (button == Qt::LeftButton && OnBaselineHandle(point)) {
+    drag_ = Drag::kBaseline;
+    return;
+  }
+  if (button == Qt::LeftButton && OnWidthHandle(point)) {
+    drag_ = Drag::kWidth;
+    return;
+  }
+  if (MapGridPoint(point).spot != GridSpot::kPixel) {
+    return;
+  }
+  dragStart_ = dragNow_ = PixelAt(point);
+  switch (tool_) {
+    case DrawTool::kLine:
+    case DrawTool::kRectangle:
+    case DrawTool::kFilledRectangle:
+      drag_ = Drag::kShape;
+      UpdateDragPreview();
+      break;
+    case DrawTool::kSelect:
+      if (button != Qt::LeftButton) {
+        break;
+      }
+      drag_ = selection_.contains(dragStart_) ? Drag::kMoving : Drag::kSelecting;
+      if (drag_ == Drag::kSelecting) {
+        selection_ = QRect(dragStart_, dragStart_);
+      }
+      break;
+    case DrawTool::kPencil:
+    case DrawTool::kFill:
+      break;
+  }
+  Repaint();
+}
+
+void CPropCharEdit::UpdateDragPreview() {
+  hasPreview_ = false;
+  if (drag_ == Drag::kShape) {
+    preview_ = workImage;
+    const Color color = dragButton_ == Qt::RightButton ? paperColor : PaintColor();
+    if (tool_ == DrawTool::kLine) {
+      DrawLine(preview_, dragStart_, dragNow_, color);
+    } else {
+      DrawRectangle(preview_, dragStart_, dragNow_, color, tool_ == DrawTool::kFilledRectangle);
+    }
+    hasPreview_ = true;
+  } else if (drag_ == Drag::kMoving) {
+    preview_ = workImage;
+    MoveArea(preview_, selection_, dragNow_ - dragStart_, paperColor);
+    hasPreview_ = true;
+  } else if (drag_ == Drag::kSelecting) {
+    selection_ = QRect(dragStart_, dragNow_).normalized();
+  }
+}
+
+void CPropCharEdit::FinishDrag() {
+  const Drag drag = drag_;
+  drag_ = Drag::kNone;
+  hasPreview_ = false;
+  switch (drag) {
+    case Drag::kShape:
+      RememberState();
+      workImage = preview_;
+      break;
+    case Drag::kMoving:
+      if (dragNow_ != dragStart_) {
+        RememberState();
+        selection_ = MoveArea(workImage, selection_, dragNow_ - dragStart_, paperColor);
+      }
+      break;
+    case Drag::kBaseline:
+    case Drag::kWidth:
+      // One step for the whole drag, from where it started.
+      if (baseline != dragBaselineBefore_ || (*widthRef)[currentCode] != dragWidthBefore_) {
+        undoStates_.push_back({workImage, dragWidthBefore_, dragBaselineBefore_});
+        redoStates_.clear();
+      }
+      UpdateTexts();
+      break;
+    case Drag::kSelecting:
+    case Drag::kNone:
+      break;
+  }
+  Repaint();
+}
+
 GridHit CPropCharEdit::MapGridPoint(QPoint point) const {
   if (point.x() <= gridLeft || point.y() <= gridTop) {
     return {};
@@ -445,13 +746,31 @@ void CPropCharEdit::ReadRowColControls() {
 
 void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
   ReadRowColControls();
+  const int pitch = GridPitch();
+  if (drag_ == Drag::kBaseline) {
+    baseline = std::clamp((point.y() - gridTop + pitch / 2) / pitch, 1, std::max(1, workHeight));
+    UpdateTexts();
+    Repaint();
+    return;
+  }
+  if (drag_ == Drag::kWidth) {
+    (*widthRef)[currentCode] = std::clamp((point.x() - gridLeft + pitch / 2) / pitch, 0, workWidth);
+    UpdateTexts();
+    Repaint();
+    return;
+  }
+  if (drag_ != Drag::kNone) {
+    dragNow_ = PixelAt(point);
+    UpdateDragPreview();
+    Repaint();
+  }
   const GridHit hit = MapGridPoint(point);
   if (hit.spot == GridSpot::kOutside) {
     coordText.clear();
     coordLabel_->setText(coordText);
     return;
   }
-  if (hit.spot == GridSpot::kPixel) {
+  if (hit.spot == GridSpot::kPixel && tool_ == DrawTool::kPencil) {
     const Color pixel = workImage.GetPixel(hit.column, hit.row);
     if ((buttons & Qt::LeftButton) != 0) {
       if (pixel != PaintColor()) {
@@ -479,11 +798,20 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
 
 void CPropCharEdit::LeftRelease(QPoint point) {
   ReadRowColControls();
+  if (drag_ != Drag::kNone) {
+    FinishDrag();
+    return;
+  }
   const GridHit hit = MapGridPoint(point);
   if (hit.spot == GridSpot::kOutside) {
     return;
   }
-  if (hit.spot == GridSpot::kPixel) {
+  if (hit.spot == GridSpot::kPixel && tool_ == DrawTool::kFill) {
+    RememberState();
+    FloodFill(workImage, QPoint(hit.column, hit.row), PaintColor(), paperColor);
+  } else if (hit.spot == GridSpot::kPixel && tool_ != DrawTool::kPencil) {
+    // the other tools draw by dragging
+  } else if (hit.spot == GridSpot::kPixel) {
     if (workImage.GetPixel(hit.column, hit.row) != PaintColor()) {
       RememberState();
       workImage.SetPixel(hit.column, hit.row, PaintColor());
@@ -507,11 +835,20 @@ void CPropCharEdit::LeftRelease(QPoint point) {
 }
 
 void CPropCharEdit::RightRelease(QPoint point) {
+  if (drag_ != Drag::kNone) {
+    FinishDrag();
+    return;
+  }
   const GridHit hit = MapGridPoint(point);
   if (hit.spot != GridSpot::kPixel) {
     return;
   }
-  if (workImage.GetPixel(hit.column, hit.row) != paperColor) {
+  if (tool_ == DrawTool::kFill) {
+    RememberState();
+    FloodFill(workImage, QPoint(hit.column, hit.row), paperColor, paperColor);
+  } else if (tool_ != DrawTool::kPencil) {
+    return;
+  } else if (workImage.GetPixel(hit.column, hit.row) != paperColor) {
     RememberState();
     workImage.SetPixel(hit.column, hit.row, paperColor);
   }
@@ -541,7 +878,7 @@ void GridCanvas::Resize(int columns, int rows) {
 
 void GridCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const GlyphImage& image = editor_->WorkImage();
+  const GlyphImage& image = editor_->ShownImage();
   const int pitch = editor_->GridPitch();
   const int gap = CPropCharEdit::gridGap;
   painter.fillRect(0, 0, image.Width() * pitch + gap, image.Height() * pitch + gap,
@@ -557,6 +894,34 @@ void GridCanvas::paintEvent(QPaintEvent*) {
   const QPoint cursor = editor_->Cursor();
   painter.setPen(QColor(Qt::red));
   painter.drawRect(cursor.x() * pitch, cursor.y() * pitch, pitch, pitch);
+  // The selection: a dashed frame.
+  if (const QRect selection = editor_->ShownSelection(); !selection.isEmpty()) {
+    painter.setPen(QPen(QColor(0x20, 0x60, 0xE0), 2, Qt::DashLine));
+    painter.drawRect(selection.left() * pitch, selection.top() * pitch, selection.width() * pitch,
+                     selection.height() * pitch);
+  }
+  // The baseline and, under variable pitch, the width: lines through the
+  // grid with a handle beside it to drag them by.
+  const int gridRight = image.Width() * pitch;
+  const int gridBottom = image.Height() * pitch;
+  if (editor_->baseline > 0) {
+    const int y = editor_->baseline * pitch;
+    painter.setPen(QPen(QColor(0x00, 0x80, 0xC0), 2));
+    painter.drawLine(0, y, gridRight + pitch, y);
+    painter.setBrush(QColor(0x00, 0x80, 0xC0));
+    painter.drawPolygon(
+        QPolygon({QPoint(gridRight + pitch, y), QPoint(gridRight + 2 * pitch, y - pitch / 2 - 2),
+                  QPoint(gridRight + 2 * pitch, y + pitch / 2 + 2)}));
+  }
+  if (editor_->variablePitch) {
+    const int x = (*editor_->widthRef)[editor_->currentCode] * pitch;
+    painter.setPen(QPen(QColor(0x20, 0xA0, 0x40), 2));
+    painter.setBrush(QColor(0x20, 0xA0, 0x40));
+    painter.drawLine(x, 0, x, gridBottom + pitch);
+    painter.drawPolygon(
+        QPolygon({QPoint(x, gridBottom + pitch), QPoint(x - pitch / 2 - 2, gridBottom + 2 * pitch),
+                  QPoint(x + pitch / 2 + 2, gridBottom + 2 * pitch)}));
+  }
 }
 
 void GridCanvas::wheelEvent(QWheelEvent* event) {
@@ -572,6 +937,10 @@ void GridCanvas::keyPressEvent(QKeyEvent* event) {
   if (!editor_->KeyPaint(event->key(), event->modifiers())) {
     QWidget::keyPressEvent(event);
   }
+}
+
+void GridCanvas::mousePressEvent(QMouseEvent* event) {
+  editor_->MousePress(ToGrid(event->position().toPoint()), event->button());
 }
 
 void GridCanvas::mouseMoveEvent(QMouseEvent* event) {

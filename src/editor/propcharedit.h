@@ -8,9 +8,12 @@
 #include <map>
 #include <vector>
 
+#include "editor/drawtools.h"
 #include "font/fontmodel.h"
+#include "font/glyphtransform.h"
 
 class QCheckBox;
+class QToolButton;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -36,6 +39,9 @@ class CPropCharEdit : public QDialog {
   Q_OBJECT
 
  public:
+  // What a drag of the mouse is doing.
+  enum class Drag { kNone, kShape, kSelecting, kMoving, kBaseline, kWidth };
+
   explicit CPropCharEdit(QWidget* parent = nullptr);
   ~CPropCharEdit() override;
 
@@ -47,6 +53,10 @@ class CPropCharEdit : public QDialog {
   int currentCode = 0;
   int rangeFirst = 0;
   int rangeLast = 255;
+  // The rows above the baseline (1..height; 0: none shown), and whether the
+  // font has variable pitch (the width is then a line that can be dragged).
+  int baseline = 0;
+  bool variablePitch = false;
 
   // Loads the glyph and shows the dialog modally.
   int exec() override;
@@ -69,7 +79,31 @@ class CPropCharEdit : public QDialog {
   // What the left button paints: the ink, or the chosen level.
   Color PaintColor() const;
 
+  // The tool the buttons draw with (keys P, L, R, Shift+R, F, S).
+  DrawTool Tool() const { return tool_; }
+  void SetTool(DrawTool tool);
+  QToolButton* ToolButton(DrawTool tool) const { return toolButtons_.at(tool); }
+  // The Select tool's rectangle, in pixels; empty when there is none. The
+  // arrows move it while there is one, Delete clears it, Escape drops it.
+  QRect Selection() const { return selection_; }
+  // Where the grid frames it: while it is dragged, at the place it goes to.
+  QRect ShownSelection() const {
+    return drag_ == Drag::kMoving ? selection_.translated(dragNow_ - dragStart_) : selection_;
+  }
+  // The editor's own clipboard, kept across Prev and Next: Ctrl+C, Ctrl+V
+  // (at the selection's place, or the top-left corner; then selected).
+  void CopySelection();
+  void PasteSelection();
+  void DeleteSelection();
+  void DropSelection();
+  // What the grid shows: the work image, with the line, rectangle or moved
+  // selection being dragged.
+  const GlyphImage& ShownImage() const { return hasPreview_ ? preview_ : workImage; }
+
   // Commands of the buttons.
+  void FlipHorizontalCommand();
+  void FlipVerticalCommand();
+  void InvertCommand();
   void ClearAll();
   void SetAll();
   void Prev();
@@ -97,6 +131,9 @@ class CPropCharEdit : public QDialog {
   // Mouse actions at a point in the dialog's grid coordinates (the grid's
   // first square at (gridLeft, gridTop)).
   GridHit MapGridPoint(QPoint point) const;
+  // A press starts a drag: a line or rectangle, a selection or its move,
+  // or the baseline or width line by its handle beside the grid.
+  void MousePress(QPoint point, Qt::MouseButton button);
   void MouseMove(QPoint point, Qt::MouseButtons buttons);
   void LeftRelease(QPoint point);
   void RightRelease(QPoint point);
@@ -119,7 +156,32 @@ class CPropCharEdit : public QDialog {
   // opened: Prev, Next and the width buttons change it before OK or Cancel.
   bool FontChanged() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  // The pixel under a point, clamped into the glyph.
+  QPoint PixelAt(QPoint point) const;
+  bool OnBaselineHandle(QPoint point) const;
+  bool OnWidthHandle(QPoint point) const;
+  void UpdateDragPreview();
+  void FinishDrag();
+  void ApplyGlyphOp(TransformOp op);
+  void MoveSelection(QPoint offset);
+
+  DrawTool tool_ = DrawTool::kPencil;
+  std::map<DrawTool, QToolButton*> toolButtons_;
+  QRect selection_;
+  GlyphImage clipboard_;
+  Drag drag_ = Drag::kNone;
+  QPoint dragStart_;
+  QPoint dragNow_;
+  Qt::MouseButton dragButton_ = Qt::NoButton;
+  int dragWidthBefore_ = 0;
+  int dragBaselineBefore_ = 0;
+  GlyphImage preview_;
+  bool hasPreview_ = false;
+
   void LoadWorkImage();
   void StoreWorkImage();
 
@@ -138,6 +200,7 @@ class CPropCharEdit : public QDialog {
   struct EditState {
     GlyphImage image;
     int width = 0;
+    int baseline = 0;
   };
   // Undo and redo alike: the state on top of `from` comes back, the present
   // one goes onto `to`.
@@ -185,6 +248,7 @@ class GridCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

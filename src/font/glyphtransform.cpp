@@ -7,7 +7,6 @@ namespace bitquill {
 namespace {
 
 struct Context {
-  const FontModel& font;
   const TransformSettings& settings;
   Color paper;
   Color ink;
@@ -66,10 +65,10 @@ int Wrapped(int value, int size) {
   return ((value % size) + size) % size;
 }
 
-GlyphImage Transformed(const GlyphImage& in, const Context& c, int code, bool& clipped) {
+GlyphImage Transformed(const GlyphImage& in, const Context& c, int areaWidth, bool& clipped) {
   const int w = in.Width();
   const int h = in.Height();
-  const int area = AreaWidth(c.font, code);
+  const int area = std::clamp(areaWidth, 0, w);
   const TransformSettings& s = c.settings;
   switch (s.op) {
     case TransformOp::kFlipHorizontal:
@@ -157,7 +156,7 @@ GlyphImage Transformed(const GlyphImage& in, const Context& c, int code, bool& c
 // Fit Widths: each glyph with ink as wide as its ink from the origin plus the spacing.
 TransformOutcome FitWidths(FontModel& font, const TransformSettings& s) {
   TransformOutcome outcome;
-  const Context c{font, s, font.backColor, font.foreColor};
+  const Context c{s, font.backColor, font.foreColor};
   const int origin = OriginColumnOf(font);
   const bool wasVariable = font.variablePitch;
   font.variablePitch = true;
@@ -192,7 +191,7 @@ TransformOutcome ResizeCell(FontModel& font, const TransformSettings& s) {
   const int row = static_cast<int>(s.anchor) / 3;     // 0 top, 1 middle, 2 bottom
   const int dx = column == 0 ? 0 : column == 1 ? (s.width - oldWidth) / 2 : s.width - oldWidth;
   const int dy = row == 0 ? 0 : row == 1 ? (s.height - oldHeight) / 2 : s.height - oldHeight;
-  const Context c{font, s, font.backColor, font.foreColor};
+  const Context c{s, font.backColor, font.foreColor};
   for (int code = 0; code < kCharCount; ++code) {
     const GlyphImage& in = font.glyphs[code];
     GlyphImage out;
@@ -274,10 +273,10 @@ Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings
     return ResizeCell(font, settings);
   }
   TransformOutcome outcome;
-  const Context c{font, settings, font.backColor, font.foreColor};
+  const Context c{settings, font.backColor, font.foreColor};
   for (int code = settings.first; code <= settings.last; ++code) {
     bool clipped = false;
-    GlyphImage out = Transformed(font.glyphs[code], c, code, clipped);
+    GlyphImage out = Transformed(font.glyphs[code], c, AreaWidth(font, code), clipped);
     outcome.clipped += clipped ? 1 : 0;
     if (!(out == font.glyphs[code])) {
       ++outcome.changed;
@@ -285,6 +284,12 @@ Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings
     }
   }
   return outcome;
+}
+
+GlyphImage TransformGlyph(const GlyphImage& glyph, const TransformSettings& settings, int areaWidth,
+                          Color paper, Color ink) {
+  bool clipped = false;
+  return Transformed(glyph, Context{settings, paper, ink}, areaWidth, clipped);
 }
 
 std::string TransformMessage(const TransformOutcome& outcome) {

@@ -97,6 +97,12 @@ struct TransformOutcome {
 // settings out of range.
 Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings& settings);
 
+// One glyph through an operation that keeps the cell (not Fit Widths or
+// Resize Cell, which give the glyph back as it is): the flips and Invert act
+// within the first `areaWidth` columns. For the character editor.
+GlyphImage TransformGlyph(const GlyphImage& glyph, const TransformSettings& settings, int areaWidth,
+                          Color paper, Color ink);
+
 // "N glyphs changed." ("1 glyph changed."), with ", M lost ink at the cell's
 // edge" before the stop when any did.
 std::string TransformMessage(const TransformOutcome& outcome);

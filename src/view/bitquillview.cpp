@@ -15,6 +15,7 @@
 
 #include "editor/propcharedit.h"
 #include "editor/qcolor.h"
+#include "formats/bitmapfont.h"
 #include "view/dialogrunner.h"
 #include "view/messagebox.h"
 
@@ -200,8 +201,13 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, QColor::fromRgb(kSheetBackground));
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
-  DrawSheet(painter, document_->Doc(), Geometry(), selectedChar, exposed.translated(scroll),
-            cache_);
+  DrawSheet(painter, document_->Doc(), Geometry(), selectedChar, exposed.translated(scroll), cache_,
+            showBaseline_ ? BaselineOf(document_->Doc()) : 0);
+}
+
+void CBitquillView::SetShowBaseline(bool show) {
+  showBaseline_ = show;
+  viewport()->update();
 }
 
 void CBitquillView::SetSelectedChar(int code) {
@@ -363,6 +369,9 @@ bool CBitquillView::EditCharacter(int code) {
   editor.currentCode = code;
   editor.rangeFirst = font.firstChar;
   editor.rangeLast = font.lastChar;
+  editor.baseline = BaselineOf(font);
+  editor.variablePitch = font.variablePitch;
+  const int baseline = editor.baseline;
   if (RunDialog(editor) != QDialog::Accepted) {
     // What Prev, Next and the width buttons stored stays in the font: a
     // change is a step of its own that marks the document modified.
@@ -374,6 +383,10 @@ bool CBitquillView::EditCharacter(int code) {
     return false;
   }
   const int last = editor.currentCode;
+  if (editor.baseline != baseline) {
+    // The ascent the font keeps from now on, beside its origin column.
+    font.reservedInt = PackedMetrics(editor.baseline, OriginColumnOf(font));
+  }
   font.lastChar = std::max(font.lastChar, last);
   font.firstChar = std::min(font.firstChar, last);
   document_->CommitChange();

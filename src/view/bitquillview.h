@@ -52,6 +52,9 @@ class CBitquillView : public QAbstractScrollArea {
 
   // Selection and the commands that act on the selected character.
   void SetSelectedChar(int code);
+  // A line under the baseline's rows across each cell (View panel "Baseline").
+  void SetShowBaseline(bool show);
+  bool ShowsBaseline() const { return showBaseline_; }
   // Scrolls the sheet so the selected character's cell is in view.
   void ScrollToSelection();
   void Copy();
@@ -108,6 +111,7 @@ class CBitquillView : public QAbstractScrollArea {
   int percent_ = 100;
   int hoverChar = -2;  // no hit test returns it, so the first update always runs
   int selectedChar = -1;
+  bool showBaseline_ = false;
   std::optional<QString> shownCharacterText_;  // nothing until the view first writes it
   int cachedCellWidth_ = 0;
   int cachedCellHeight_ = 0;

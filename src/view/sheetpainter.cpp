@@ -25,7 +25,7 @@ const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
 }
 
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
-               int selectedChar, const QRect& exposed, GlyphImageCache& cache) {
+               int selectedChar, const QRect& exposed, GlyphImageCache& cache, int baseline) {
   const int w = geometry.Scaled(geometry.cellWidth);
   const int h = geometry.Scaled(geometry.cellHeight);
   // Shrunk sheets are drawn smoothly, so thin strokes stay visible.
@@ -55,6 +55,10 @@ void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& ge
       if (used > 0 && !font.glyphs[code].IsEmpty()) {
         painter.drawImage(QRect(x, y, geometry.Scaled(used), h), cache.Image(font, code),
                           QRect(0, 0, used, geometry.cellHeight));
+      }
+      if (baseline > 0) {
+        const int lineY = y + geometry.Scaled(baseline) - (baseline == geometry.cellHeight ? 1 : 0);
+        painter.fillRect(x, lineY, w, 1, QColor::fromRgba(kBaselineLine));
       }
     }
   }

@@ -37,8 +37,10 @@ class GlyphImageCache {
 
 // Draws the cells of the sheet that meet `exposed` (sheet coordinates; the
 // painter is translated so the sheet's origin is at (0, 0)): range colours,
-// the selection frame, each glyph scaled by the zoom, variable pitch widths.
+// the selection frame, each glyph scaled by the zoom, variable pitch widths,
+// and when `baseline` is above 0, a line under that many rows of each cell.
+inline constexpr QRgb kBaselineLine = 0xC00080C0;
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
-               int selectedChar, const QRect& exposed, GlyphImageCache& cache);
+               int selectedChar, const QRect& exposed, GlyphImageCache& cache, int baseline = 0);
 
 }  // namespace bitquill

@@ -88,6 +88,27 @@ TEST_F(SheetView, SelectionFrameFillsTheGapOfAnInRangeCellOnly) {
   EXPECT_EQ(At(sheet, g.CellLeft(200) - 1, g.CellTop(200) - 1), kSheetBackground);
 }
 
+// "Baseline": a line under the baseline's rows of every cell in the range, at the zoom.
+TEST_F(SheetView, BaselineLineUnderItsRows) {
+  FontModel& font = document.Doc();  // 8 x 16
+  font.reservedInt = PackedMetrics(12, 0);
+  SheetGeometry g;
+  g.zoom = 2;
+  QImage sheet(g.Width(), g.Height(), QImage::Format_RGB32);
+  sheet.fill(QColor::fromRgb(kSheetBackground));
+  GlyphImageCache cache;
+  QPainter painter(&sheet);
+  DrawSheet(painter, font, g, -1, sheet.rect(), cache, 12);
+  painter.end();
+  const int x = g.CellLeft(65) + 3;
+  const int y = g.CellTop(65);
+  const QRgb line = At(sheet, x, y + g.Scaled(12));
+  EXPECT_NE(line, 0xFFFFFFFFu);
+  EXPECT_GT(qBlue(line), qRed(line));  // the blue line over the background
+  EXPECT_EQ(At(sheet, x, y + g.Scaled(12) - 1), 0xFFFFFFFFu);
+  EXPECT_EQ(At(sheet, x, y + g.Scaled(12) + 1), 0xFFFFFFFFu);
+}
+
 TEST_F(SheetView, ZoomCommandsAndTheirLimits) {
   CBitquillView view(&document, status);
   EXPECT_FALSE(view.CanZoomOut());

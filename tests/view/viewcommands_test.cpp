@@ -158,6 +158,27 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
+// The baseline dragged in the editor becomes the ascent the font keeps, after OK only.
+TEST_F(ViewCommands, EditorBaselineIsKeptAfterOk) {
+  Font().reservedInt = PackedMetrics(12, 2);
+  document.CommitChange();
+  for (const int answer : {int{QDialog::Rejected}, int{QDialog::Accepted}}) {
+    int shown = 0;
+    scripted.On<CPropCharEdit>([&shown, answer](CPropCharEdit& editor) {
+      editor.Open();
+      shown = editor.baseline;
+      editor.baseline = 9;  // as a drag of its line leaves it
+      return answer;
+    });
+    view.EditCharacter(65);
+    EXPECT_EQ(shown, 12);
+    EXPECT_EQ(Font().reservedInt & 0xFFFF, answer == QDialog::Accepted ? 9 : 12);
+    EXPECT_EQ(OriginColumnOf(Font()), 2);
+  }
+  document.Undo();
+  EXPECT_EQ(Font().reservedInt & 0xFFFF, 12);
+}
+
 TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
   Font().firstChar = 32;
   Font().lastChar = 127;
