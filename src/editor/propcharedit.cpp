@@ -345,6 +345,7 @@ void CPropCharEdit::UpdateTexts() {
 
 void CPropCharEdit::Repaint() {
   canvas_->update();
+  emit workImageChanged();
 }
 
 void CPropCharEdit::RememberState() {

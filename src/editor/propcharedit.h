@@ -156,6 +156,10 @@ class CPropCharEdit : public QDialog {
   // opened: Prev, Next and the width buttons change it before OK or Cancel.
   bool FontChanged() const;
 
+ signals:
+  // The work image or the character being edited changed (each stroke).
+  void workImageChanged();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "view/bitorderpicture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -8,11 +9,12 @@ namespace {
 
 constexpr int kPictureSide = 360;  // the largest side the picture takes
 constexpr int kLargestSquare = 40;
-constexpr int kLabelledSquare = 22;  // smaller squares carry no text
+constexpr int kGrownSquare = 64;  // the largest when the dialog grows
 
 }  // namespace
 
 BitOrderPicture::BitOrderPicture(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setToolTip(
       QStringLiteral("Unit.bit of each pixel: the unit it lands in (0 first) and its bit "
                      "(0 the least significant)"));
@@ -22,14 +24,44 @@ void BitOrderPicture::SetGlyph(const GlyphImage& glyph, Color ink) {
   glyph_ = glyph;
   ink_ = ink & kColorMask;
   positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
+  if (chosen_.x() >= glyph_.Width() || chosen_.y() >= glyph_.Height()) {
+    chosen_ = QPoint(0, 0);
+  }
   updateGeometry();
   update();
+  emit chosenChanged();
 }
 
 void BitOrderPicture::SetLayout(const UnitLayout& layout) {
   layout_ = layout;
   positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
   update();
+  emit chosenChanged();
+}
+
+QString BitOrderPicture::ChosenText() const {
+  if (positions_.empty()) {
+    return QString();
+  }
+  const BitPosition& place =
+      positions_.at(static_cast<std::size_t>(chosen_.y() * glyph_.Width() + chosen_.x()));
+  return QStringLiteral("Pixel (%1, %2): unit %3, bit %4")
+      .arg(chosen_.x())
+      .arg(chosen_.y())
+      .arg(place.unit)
+      .arg(place.bit);
+}
+
+void BitOrderPicture::mousePressEvent(QMouseEvent* event) {
+  const int square = Square();
+  const QPoint p = event->position().toPoint();
+  const int x = p.x() / square;
+  const int y = p.y() / square;
+  if (x >= 0 && y >= 0 && x < glyph_.Width() && y < glyph_.Height()) {
+    chosen_ = QPoint(x, y);
+    update();
+    emit chosenChanged();
+  }
 }
 
 QString BitOrderPicture::Label(int x, int y) const {
@@ -39,7 +71,10 @@ QString BitOrderPicture::Label(int x, int y) const {
 
 int BitOrderPicture::Square() const {
   const int side = std::max({glyph_.Width(), glyph_.Height(), 1});
-  return std::clamp(kPictureSide / side, 2, kLargestSquare);
+  const int hinted = std::clamp(kPictureSide / side, 2, kLargestSquare);
+  const int room =
+      std::min(width() / std::max(1, glyph_.Width()), height() / std::max(1, glyph_.Height()));
+  return std::max(hinted, std::min(room, kGrownSquare));
 }
 
 QSize BitOrderPicture::sizeHint() const {
@@ -52,6 +87,18 @@ void BitOrderPicture::paintEvent(QPaintEvent*) {
   QFont font = painter.font();
   font.setPixelSize(std::max(7, square / 3));
   painter.setFont(font);
+  // Labels only where the widest one fits its square; else the line under
+  // the picture names the chosen pixel's place.
+  int lastUnit = 0;
+  int lastBit = 0;
+  for (const BitPosition& place : positions_) {
+    lastUnit = std::max(lastUnit, place.unit);
+    lastBit = std::max(lastBit, place.bit);
+  }
+  const QString widest = QStringLiteral("%1.%2").arg(lastUnit).arg(lastBit);
+  const bool labelled =
+      painter.fontMetrics().horizontalAdvance(widest + QStringLiteral("0")) <= square - 2 &&
+      isEnabled();
   // Units alternate between two tints, so a unit's run of pixels stands out.
   const QColor tints[] = {QColor(0xDD, 0xEE, 0xFF), QColor(0xFF, 0xF0, 0xD0)};
   for (int y = 0; y < glyph_.Height(); ++y) {
@@ -59,14 +106,20 @@ void BitOrderPicture::paintEvent(QPaintEvent*) {
       const BitPosition& place = positions_[static_cast<std::size_t>(y * glyph_.Width() + x)];
       const QRect cell(x * square, y * square, square, square);
       const bool ink = glyph_.GetPixel(x, y) == ink_;
-      painter.fillRect(cell, ink ? QColor(0x60, 0x60, 0x60) : tints[place.unit % 2]);
+      painter.fillRect(cell, ink           ? QColor(0x60, 0x60, 0x60)
+                             : isEnabled() ? tints[place.unit % 2]
+                                           : QColor(0xF0, 0xF0, 0xF0));
       painter.setPen(QColor(0xA0, 0xA0, 0xA0));
       painter.drawRect(cell);
-      if (square >= kLabelledSquare) {
+      if (labelled) {
         painter.setPen(ink ? Qt::white : Qt::black);
         painter.drawText(cell, Qt::AlignCenter, Label(x, y));
       }
     }
+  }
+  if (isEnabled()) {
+    painter.setPen(QPen(Qt::red, 2));
+    painter.drawRect(chosen_.x() * square + 1, chosen_.y() * square + 1, square - 1, square - 1);
   }
 }
 

@@ -22,15 +22,25 @@ class BitOrderPicture : public QWidget {
   const UnitLayout& Layout() const { return layout_; }
   // The label drawn on pixel (x, y), e.g. "0.7".
   QString Label(int x, int y) const;
-  // The side of one pixel's square, which the cell's size decides.
+  // The side of one pixel's square: what the cell's size allows, larger as
+  // the picture grows with the dialog.
   int Square() const;
+  // The pixel last clicked (first the top-left one) and its place, as the
+  // line under the picture says it: "Pixel (3, 0): unit 0, bit 4".
+  QPoint ChosenPixel() const { return chosen_; }
+  QString ChosenText() const;
 
   QSize sizeHint() const override;
 
+ signals:
+  void chosenChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  QPoint chosen_{0, 0};
   GlyphImage glyph_;
   Color ink_ = kBlack;
   UnitLayout layout_;

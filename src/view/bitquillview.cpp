@@ -372,7 +372,12 @@ bool CBitquillView::EditCharacter(int code) {
   editor.baseline = BaselineOf(font);
   editor.variablePitch = font.variablePitch;
   const int baseline = editor.baseline;
-  if (RunDialog(editor) != QDialog::Accepted) {
+  // The preview follows the painting before it is stored.
+  connect(&editor, &CPropCharEdit::workImageChanged, document_,
+          [this, &editor] { document_->ShowEditedGlyph(editor.currentCode, editor.WorkImage()); });
+  const int answer = RunDialog(editor);
+  document_->ShowEditedGlyph(-1, GlyphImage());
+  if (answer != QDialog::Accepted) {
     // What Prev, Next and the width buttons stored stays in the font: a
     // change is a step of its own that marks the document modified.
     if (editor.FontChanged()) {

@@ -11,6 +11,12 @@ void DocumentObject::SetPath(const QString& path) {
   emit titleChanged(title_);
 }
 
+void DocumentObject::ShowEditedGlyph(int code, const GlyphImage& image) {
+  editedCode_ = code;
+  editedGlyph_ = code >= 0 ? image : GlyphImage();
+  emit editedGlyphChanged();
+}
+
 void DocumentObject::SetModified(bool modified) {
   if (doc_.IsModified() != modified) {
     doc_.SetModified(modified);

@@ -50,15 +50,25 @@ class DocumentObject : public QObject {
   // (a cancelled character editor that changed nothing): repaint only.
   void AnnounceChange() { emit changed(); }
 
+  // A glyph being painted in the character editor, before it is stored:
+  // views that follow the painting (the preview) show it instead of the
+  // stored one. A negative code ends it.
+  void ShowEditedGlyph(int code, const GlyphImage& image);
+  int EditedCode() const { return editedCode_; }
+  const GlyphImage& EditedGlyph() const { return editedGlyph_; }
+
   void Undo();
   void Redo();
 
  signals:
   void changed();
+  void editedGlyphChanged();
   void modifiedChanged(bool modified);
   void titleChanged(const QString& title);
 
  private:
+  int editedCode_ = -1;
+  GlyphImage editedGlyph_;
   CBitquillDoc doc_;
   QString path_;
   QString title_;

@@ -1,5 +1,6 @@
 #include "view/fontexportdialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include "formats/cname.h"
 #include "formats/exportcheck.h"
 #include "formats/packglyph.h"
+#include "formats/writtenlayout.h"
 #include "view/bitorderpicture.h"
 #include "view/choicelist.h"
 
@@ -30,7 +32,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       symbol_(new QLineEdit),
       label_(new QLineEdit),
       lastUsed_(new QPushButton(QStringLiteral("Last Used"))),
-      picture_(new BitOrderPicture) {
+      picture_(new BitOrderPicture),
+      layoutNote_(new QLabel),
+      pixelLine_(new QLabel) {
   setWindowTitle(QStringLiteral("Font Export"));
   lists_[ExportList::kPreset] = MakeChoiceList(kPresetChoices);
   lists_[ExportList::kFormat] = MakeChoiceList(kFormatChoices);
@@ -62,6 +66,10 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   presetLayout->addWidget(List(ExportList::kPreset), 1);
   typeLayout->addWidget(presets);
   typeLayout->addWidget(customRadio_);
+  // The two sit in different boxes: a group keeps exactly one of them checked.
+  auto* kinds = new QButtonGroup(this);
+  kinds->addButton(presetRadio_);
+  kinds->addButton(customRadio_);
 
   auto* custom = new QGroupBox(QStringLiteral("Custom Settings"));
   auto* customLayout = new QGridLayout(custom);
@@ -134,8 +142,16 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   columns->addWidget(type, 1);
   auto* order = new QGroupBox(QStringLiteral("Bit Order (unit.bit)"));
   auto* orderLayout = new QVBoxLayout(order);
-  orderLayout->addWidget(picture_, 0, Qt::AlignTop | Qt::AlignHCenter);
-  orderLayout->addStretch(1);
+  // The picture grows with the dialog; under it, what the export ignores
+  // and the chosen pixel's place.
+  orderLayout->addWidget(picture_, 1);
+  pixelLine_->setAlignment(Qt::AlignHCenter);
+  orderLayout->addWidget(pixelLine_);
+  layoutNote_->setWordWrap(true);
+  layoutNote_->setMaximumWidth(360);
+  orderLayout->addWidget(layoutNote_);
+  connect(picture_, &BitOrderPicture::chosenChanged, this,
+          [this] { pixelLine_->setText(picture_->ChosenText()); });
   columns->addWidget(order);
   layout->addLayout(columns);
   for (const ExportList list : {ExportList::kScan, ExportList::kUnit, ExportList::kBitsPerPixel}) {
@@ -143,6 +159,13 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   }
   for (const ExportOption option : {ExportOption::kLineUnits, ExportOption::kPadFirst}) {
     connect(Option(option), &QCheckBox::toggled, this, &CFontExportDialog::FollowLayout);
+  }
+  // The picture shows what the chosen preset or format writes.
+  for (const ExportList list : {ExportList::kPreset, ExportList::kFormat}) {
+    connect(List(list), &QComboBox::currentIndexChanged, this, &CFontExportDialog::FollowLayout);
+  }
+  for (QRadioButton* radio : {presetRadio_, customRadio_}) {
+    connect(radio, &QRadioButton::toggled, this, &CFontExportDialog::FollowLayout);
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -186,16 +209,29 @@ void CFontExportDialog::ShowCharacter(const GlyphImage& glyph, Color ink) {
 }
 
 void CFontExportDialog::FollowLayout() {
-  UnitLayout layout;
-  layout.scan = ChosenValue(List(ExportList::kScan), kScanChoices)
-                    .value_or(ScanDirection::kTopLeftHorizontal);
-  layout.nBytesOut =
-      NBytesOut(ChosenValue(List(ExportList::kUnit), kUnitChoices).value_or(ByteAlignment::kByte));
-  layout.bitsPerPixel =
+  ExportSettings chosen;
+  chosen.usePreset = presetRadio_->isChecked();
+  chosen.presetType =
+      ChosenValue(List(ExportList::kPreset), kPresetChoices).value_or(PresetType::kHiResText);
+  chosen.exportFormat =
+      ChosenValue(List(ExportList::kFormat), kFormatChoices).value_or(ExportFormat::kPropellerHex);
+  chosen.scanDirection = ChosenValue(List(ExportList::kScan), kScanChoices)
+                             .value_or(ScanDirection::kTopLeftHorizontal);
+  chosen.byteAlignment =
+      ChosenValue(List(ExportList::kUnit), kUnitChoices).value_or(ByteAlignment::kByte);
+  chosen.bitsPerPixel =
       ChosenValue(List(ExportList::kBitsPerPixel), kBitsPerPixelChoices).value_or(1);
-  layout.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
-  layout.padFirst = Option(ExportOption::kPadFirst)->isChecked();
-  picture_->SetLayout(layout);
+  chosen.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
+  chosen.padFirst = Option(ExportOption::kPadFirst)->isChecked();
+  const WrittenLayout written = LayoutWritten(chosen);
+  picture_->setEnabled(written.layout.has_value());
+  if (written.layout) {
+    picture_->SetLayout(*written.layout);
+  }
+  layoutNote_->setText(QString::fromStdString(written.note));
+  layoutNote_->setVisible(!written.note.empty());
+  pixelLine_->setVisible(written.layout.has_value());
+  pixelLine_->setText(picture_->ChosenText());
 }
 
 void CFontExportDialog::SetLastUsed(const std::optional<ExportSettings>& last) {

@@ -10,6 +10,7 @@
 #include "formats/exportsettings.h"
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +69,9 @@ class CFontExportDialog : public CheckedDialog {
   // Which bit is which: the cell of one character under the chosen scan
   // order, unit size and options. Load shows the range's first character.
   BitOrderPicture* Picture() const { return picture_; }
+  // Under the picture: what the chosen export ignores, and the chosen pixel's place.
+  QLabel* LayoutNote() const { return layoutNote_; }
+  QLabel* PixelLine() const { return pixelLine_; }
   void ShowCharacter(const GlyphImage& glyph, Color ink);
 
  private:
@@ -84,6 +88,8 @@ class CFontExportDialog : public CheckedDialog {
   QLineEdit* label_;
   QPushButton* lastUsed_;
   BitOrderPicture* picture_;
+  QLabel* layoutNote_;
+  QLabel* pixelLine_;
   std::optional<ExportSettings> last_;
   int fontFirst_ = 0;
   int fontLast_ = 255;

@@ -32,7 +32,8 @@ class PreviewCanvas : public QWidget {
 
 }  // namespace
 
-QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale) {
+QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale, int editedCode,
+                     const GlyphImage* edited) {
   scale = std::clamp(scale, 1, 8);
   // One slot per character: a surrogate pair is one character beyond U+00FF.
   std::vector<int> cells;
@@ -60,8 +61,10 @@ QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale)
   int left = 0;
   for (const int slot : cells) {
     const int glyphWidth = widthOf(slot);
-    if (slot >= 0 && !font.glyphs[static_cast<std::size_t>(slot)].IsEmpty()) {
-      const GlyphImage& glyph = font.glyphs[static_cast<std::size_t>(slot)];
+    const GlyphImage& glyph = slot == editedCode && edited != nullptr
+                                  ? *edited
+                                  : font.glyphs[static_cast<std::size_t>(std::max(slot, 0))];
+    if (slot >= 0 && !glyph.IsEmpty()) {
       const int columns = std::min(glyphWidth, glyph.Width());
       const int rows = std::min(font.cellHeight, glyph.Height());
       for (int y = 0; y < rows; ++y) {
@@ -86,7 +89,8 @@ CPreviewPane::CPreviewPane(QWidget* parent)
     : QWidget(parent),
       text_(new QLineEdit(QString::fromStdU16String(kPreviewDefaultText))),
       scale_(new QSpinBox),
-      canvas_(new PreviewCanvas(&line_)) {
+      canvas_(new PreviewCanvas(&line_)),
+      scroll_(nullptr) {
   scale_->setRange(1, 8);
   scale_->setValue(2);
   scale_->setPrefix(QStringLiteral("x"));
@@ -101,6 +105,7 @@ CPreviewPane::CPreviewPane(QWidget* parent)
   scroll->setWidget(canvas_);
   scroll->setBackgroundRole(QPalette::Dark);
   layout->addWidget(scroll, 1);
+  scroll_ = scroll;
   connect(text_, &QLineEdit::textChanged, this, &CPreviewPane::Redraw);
   connect(scale_, &QSpinBox::valueChanged, this, &CPreviewPane::Redraw);
   Redraw();
@@ -111,9 +116,11 @@ void CPreviewPane::SetDocument(DocumentObject* document) {
     return;
   }
   disconnect(changed_);
+  disconnect(edited_);
   document_ = document;
   if (document != nullptr) {
     changed_ = connect(document, &DocumentObject::changed, this, &CPreviewPane::Redraw);
+    edited_ = connect(document, &DocumentObject::editedGlyphChanged, this, &CPreviewPane::Redraw);
   }
   Redraw();
 }
@@ -122,10 +129,16 @@ void CPreviewPane::Redraw() {
   if (document_ == nullptr) {
     line_ = QImage();
   } else {
-    line_ = RenderPreview(document_->Doc(), text_->text().toStdU16String(), scale_->value());
+    line_ = RenderPreview(document_->Doc(), text_->text().toStdU16String(), scale_->value(),
+                          document_->EditedCode(), &document_->EditedGlyph());
   }
   canvas_->resize(line_.size());
   canvas_->update();
+  // One line of the font, with room for the scroll bar under it; taller
+  // lines than a dock can give scroll.
+  constexpr int kMargins = 24;
+  constexpr int kTallest = 300;
+  scroll_->setMinimumHeight(std::min(line_.height(), kTallest) + kMargins);
 }
 
 }  // namespace bitquill

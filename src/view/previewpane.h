@@ -18,13 +18,17 @@ class DocumentObject;
 // own colour: each character in the slot of its ISO-8859-1 code (beyond
 // U+00FF an empty cell of the background), `charWidth` wide in variable
 // pitch, the cell wide otherwise, magnified `scale` times.
-QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale);
+// `edited` stands for the stored glyph of `editedCode` (a glyph the
+// character editor is painting); none when the code is negative.
+QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale,
+                     int editedCode = -1, const GlyphImage* edited = nullptr);
 
 inline constexpr char16_t kPreviewDefaultText[] =
     u"The quick brown fox jumps over the lazy dog 0123456789";
 
 // The main window's preview: the text the user types, set in the current
-// document's font, redrawn with every change of the document.
+// document's font, redrawn with every change of the document and every
+// stroke in the character editor; at least one line of the font high.
 class CPreviewPane : public QWidget {
   Q_OBJECT
 
@@ -46,6 +50,8 @@ class CPreviewPane : public QWidget {
   QWidget* canvas_;
   QPointer<DocumentObject> document_;
   QMetaObject::Connection changed_;
+  QMetaObject::Connection edited_;
+  QWidget* scroll_;
   QImage line_;
 };
 

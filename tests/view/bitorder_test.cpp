@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
 
 #include "support/glyphart.h"
 #include "view/bitorderpicture.h"
+#include "view/choicelist.h"
 #include "view/fontexportdialog.h"
 
 namespace bitquill {
@@ -19,6 +23,7 @@ TEST(BitOrderPicture, FollowsTheDialogAndAgreesWithThePacking) {
   CFontExportDialog dialog;
   dialog.Load(font);
   BitOrderPicture* picture = dialog.Picture();
+  dialog.CustomRadio()->setChecked(true);
   struct Case {
     const char* scan;
     const char* unit;
@@ -58,6 +63,55 @@ TEST(BitOrderPicture, FollowsTheDialogAndAgreesWithThePacking) {
     }
   }
   EXPECT_GT(picture->sizeHint().width(), 5 * 20);  // drawn large
+}
+
+// The picture shows what the chosen export writes, and says what it ignores.
+TEST(BitOrderPicture, ShowsWhatTheChosenExportWrites) {
+  FontModel font;
+  font.InitBlankFont(10, 3);
+  font.firstChar = 65;
+  CFontExportDialog dialog;
+  dialog.Load(font);
+  BitOrderPicture* picture = dialog.Picture();
+  dialog.CustomRadio()->setChecked(true);
+  dialog.List(ExportList::kScan)->setCurrentText(QStringLiteral("Start Top-Left, Scan Vertical"));
+  dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("2-Byte (word)"));
+  EXPECT_TRUE(picture->isEnabled());
+  EXPECT_TRUE(dialog.LayoutNote()->text().isEmpty());
+  EXPECT_EQ(picture->Label(0, 1), QStringLiteral("0.14"));  // the custom layout: down first
+
+  const struct {
+    ExportFormat format;
+    QPoint pixel;
+    const char* label;  // rows of whole bytes for BDF, rows run on for GFX
+    const char* note;
+  } formats[] = {
+      {ExportFormat::kBdfFont, {0, 1}, "2.7", "BDF and PSF"},
+      {ExportFormat::kGfxHeader, {0, 1}, "1.5", "Adafruit GFX"},
+      {ExportFormat::kLvglBinary, {9, 0}, "1.6", "LVGL"},
+  };
+  for (const auto& f : formats) {
+    ChooseValue(dialog.List(ExportList::kFormat), kFormatChoices, f.format);
+    EXPECT_TRUE(picture->isEnabled());
+    EXPECT_EQ(picture->Label(f.pixel.x(), f.pixel.y()), QString::fromUtf8(f.label)) << f.note;
+    EXPECT_TRUE(dialog.LayoutNote()->text().startsWith(QString::fromUtf8(f.note))) << f.note;
+  }
+  dialog.PresetRadio()->setChecked(true);
+  EXPECT_FALSE(dialog.CustomRadio()->isChecked());  // one of the two, always
+  EXPECT_FALSE(picture->isEnabled());
+  EXPECT_EQ(dialog.LayoutNote()->text(),
+            QStringLiteral("Parallax Propeller HiRes Text writes a layout of its own; the custom "
+                           "settings are not used."));
+
+  // A click chooses a pixel; the line under the picture names its place.
+  dialog.CustomRadio()->setChecked(true);
+  ChooseValue(dialog.List(ExportList::kFormat), kFormatChoices, ExportFormat::kBdfFont);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const int square = picture->Square();
+  QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(9 * square + 1, 2 * square + 1));
+  EXPECT_EQ(picture->ChosenPixel(), QPoint(9, 2));
+  EXPECT_EQ(dialog.PixelLine()->text(), QStringLiteral("Pixel (9, 2): unit 5, bit 6"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSpinBox>
 
 #include "support/glyphart.h"
@@ -55,6 +56,26 @@ TEST(PreviewPane, FollowsEditsAndUndo) {
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
   pane.SetDocument(nullptr);
   EXPECT_TRUE(pane.Line().isNull());
+}
+
+// The character editor's strokes show before OK: the edited glyph stands for
+// the stored one until the editor ends it. The pane holds a line of the font.
+TEST(PreviewPane, FollowsTheEditorLiveAndHoldsALine) {
+  DocumentObject document;
+  document.Doc().OnNewDocument();
+  CPreviewPane pane;
+  pane.SetDocument(&document);
+  pane.TextEdit()->setText(QStringLiteral("TT"));
+  pane.ScaleBox()->setValue(2);
+  EXPECT_GE(pane.findChild<QScrollArea*>()->minimumHeight(), 2 * 16);
+  GlyphImage stroke = document.Doc().glyphs['T'];
+  stroke.SetPixel(0, 0, kBlack);
+  document.ShowEditedGlyph('T', stroke);
+  EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(pane.Line().pixel(16, 0), qRgb(0, 0, 0));            // every 'T' of the text
+  EXPECT_EQ(document.Doc().glyphs['T'].GetPixel(0, 0), kWhite);  // nothing stored
+  document.ShowEditedGlyph(-1, GlyphImage());
+  EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
 }
 
 }  // namespace
