@@ -23,7 +23,8 @@ Status CBitquillDoc::OnOpenDocument(std::span<const std::uint8_t> bytes) {
   }
   static_cast<FontModel&>(*this) = std::move(font.value());
   modified = false;
-  TakeSnapshot();
+  // The file's bytes read back into this very model: the first state as it is.
+  TakeSnapshotOf(bytes);
   return Status::Ok();
 }
 

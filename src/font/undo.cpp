@@ -50,6 +50,10 @@ std::size_t CUndo::HistoryBytes() const {
 void CUndo::TakeSnapshot() {
   std::vector<std::uint8_t> plain;
   StoreState(plain);
+  TakeSnapshotOf(plain);
+}
+
+void CUndo::TakeSnapshotOf(std::span<const std::uint8_t> plain) {
   // zstd's worst case is as large as the state; left uninitialised, only the
   // pages it writes are ever touched.
   const std::size_t bound = ZSTD_compressBound(plain.size());

@@ -23,6 +23,10 @@ class CUndo {
 
   // Stores the current document as the newest state and forgets every redo state.
   void TakeSnapshot();
+  // The same with `state` as the newest state: bytes that LoadState reads
+  // into the document as it is now, such as the file it was just read from,
+  // which need not be written again.
+  void TakeSnapshotOf(std::span<const std::uint8_t> state);
   // Steps back one state, if there is one to go back to.
   void Undo();
   // Steps forward one state, if one was undone.

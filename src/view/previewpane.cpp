@@ -125,7 +125,18 @@ void CPreviewPane::SetDocument(DocumentObject* document) {
   Redraw();
 }
 
+void CPreviewPane::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) {
+    Redraw();
+  }
+}
+
 void CPreviewPane::Redraw() {
+  stale_ = !isVisible();
+  if (stale_) {
+    return;  // a 128 x 128 font's line is millions of pixels: none drawn unseen
+  }
   if (document_ == nullptr) {
     line_ = QImage();
   } else {

@@ -42,8 +42,13 @@ class CPreviewPane : public QWidget {
   // The line as last drawn.
   const QImage& Line() const { return line_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Draws the line while the pane shows; a hidden pane draws when it shows.
   void Redraw();
+  bool stale_ = false;
 
   QLineEdit* text_;
   QSpinBox* scale_;

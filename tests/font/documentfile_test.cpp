@@ -351,5 +351,25 @@ TEST(OpenDocument, ReadsTheFileClearsModifiedAndTakesOneState) {
   EXPECT_FALSE(doc.CanRedo());
 }
 
+// Undo after the first change gives back the document as it was opened, for
+// every version of the file (its bytes are the first state).
+TEST(OpenDocument, UndoReturnsToTheOpenedDocument) {
+  for (const std::int32_t version : {1, 2, 3}) {
+    CBitquillDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(SmallFile(version, version > 1 ? kNameAbc : Bytes{})).ok());
+    const Bytes opened = doc.Serialize();
+    const int openedVersion = doc.formatVersion;
+    DrawGlyph(doc, 40, {"#"});
+    doc.fontName = u"Changed";
+    doc.variablePitch = !doc.variablePitch;
+    doc.TakeSnapshot();
+    doc.Undo();
+    EXPECT_EQ(doc.Serialize(), opened) << version;
+    EXPECT_EQ(doc.formatVersion, openedVersion) << version;
+    doc.Redo();
+    EXPECT_EQ(doc.fontName, u"Changed") << version;
+  }
+}
+
 }  // namespace
 }  // namespace bitquill

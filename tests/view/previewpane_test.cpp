@@ -43,6 +43,7 @@ TEST(PreviewPane, FollowsEditsAndUndo) {
   DocumentObject document;
   document.Doc().OnNewDocument();
   CPreviewPane pane;
+  pane.show();
   EXPECT_TRUE(pane.Line().isNull());
   pane.SetDocument(&document);
   pane.TextEdit()->setText(QStringLiteral("T"));
@@ -66,6 +67,8 @@ TEST(PreviewPane, FollowsTheEditorLiveAndHoldsALine) {
   CPreviewPane pane;
   pane.SetDocument(&document);
   pane.TextEdit()->setText(QStringLiteral("TT"));
+  EXPECT_TRUE(pane.Line().isNull());  // hidden: nothing drawn yet
+  pane.show();
   pane.ScaleBox()->setValue(2);
   EXPECT_GE(pane.findChild<QScrollArea*>()->minimumHeight(), 2 * 16);
   GlyphImage stroke = document.Doc().glyphs['T'];
