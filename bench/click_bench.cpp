@@ -1,0 +1,77 @@
+// Clicks on the sheet of a 128 x 128 font, offscreen, at widget level: a
+// click that selects a glyph (its handling and the repaint it asks for)
+// against repainting the same 1280 x 700 view without the click.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWindow>
+#include <cstdlib>
+
+#include "benchfont.h"
+#include "view/bitquillview.h"
+#include "view/documentobject.h"
+
+namespace bitquill::bench {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bitquill_bench";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QApplication app(argc, argv);
+  return app;
+}
+
+struct SheetWindow {
+  SheetWindow() : view(&document, StatusSink{}) {
+    MakeStrokeFont(document.Doc());
+    document.AnnounceChange();
+    view.resize(1280, 700);
+    view.show();
+    while (view.windowHandle() == nullptr || !view.windowHandle()->isExposed()) {
+      QCoreApplication::processEvents();
+    }
+    view.viewport()->repaint();  // the glyph images made before the clock runs
+  }
+  DocumentObject document;
+  CBitquillView view;
+};
+
+void Click(QWidget* target, QPoint at) {
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
+
+void BM_ClickRepaintBaseline(benchmark::State& state) {
+  App();
+  SheetWindow window;
+  for (auto _ : state) {
+    window.view.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_ClickRepaintBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_ClickSelectsAGlyph(benchmark::State& state) {
+  App();
+  SheetWindow window;
+  const SheetGeometry g = window.view.Geometry();
+  const QPoint cells[] = {QPoint(g.CellLeft(1) + 5, g.CellTop(1) + 5),
+                          QPoint(g.CellLeft(2) + 5, g.CellTop(2) + 5)};
+  int next = 0;
+  for (auto _ : state) {
+    Click(window.view.viewport(), cells[next ^= 1]);
+    window.view.viewport()->repaint();
+  }
+  state.counters["selected"] = window.view.SelectedChar();
+}
+BENCHMARK(BM_ClickSelectsAGlyph)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bitquill::bench
