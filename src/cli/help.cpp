@@ -178,7 +178,8 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "                   a new cell for all 256 glyphs, which keep their place against\n"
      "                   the anchor: top-left (default, as the font settings resize),\n"
      "                   top, top-right, left, center, right, bottom-left, bottom,\n"
-     "                   bottom-right; the baseline and origin move with the glyphs\n"
+     "                   bottom-right; the baseline moves with the glyphs, a width\n"
+     "                   narrower than the cell with the glyph's right edge\n"
      "  --range A-B      the codes changed (not for resize)\n"
      "  -o OUT.bqd       the document to write (default: standard output)\n"},
 }};

@@ -182,7 +182,7 @@ TransformOutcome FitWidths(FontModel& font, const TransformSettings& s) {
 }
 
 // Resize Cell: the glyphs keep their place against the anchor; the ascent
-// and the origin column the font keeps move with them.
+// and the widths move with them.
 TransformOutcome ResizeCell(FontModel& font, const TransformSettings& s) {
   TransformOutcome outcome;
   const int oldWidth = font.cellWidth;
@@ -214,25 +214,20 @@ TransformOutcome ResizeCell(FontModel& font, const TransformSettings& s) {
       ++outcome.changed;
     }
     font.glyphs[code] = std::move(out);
-    // Widths and heights as the font settings' resize keeps them.
-    if (font.charWidth[code] > s.width || font.charWidth[code] == oldWidth) {
-      font.charWidth[code] = s.width;
-    }
+    // A full width follows the cell, as in the font settings' resize; a
+    // narrower one moves with its glyph's right edge, within the cell.
+    int& width = font.charWidth[code];
+    width = width == oldWidth ? s.width : std::clamp(width + dx, 0, s.width);
     if (font.charHeight[code] > s.height || font.charHeight[code] == oldHeight) {
       font.charHeight[code] = s.height;
     }
   }
-  // A top anchor keeps both as they are, as the font settings' resize does.
-  int ascent = font.reservedInt & 0xFFFF;
-  int origin = (font.reservedInt >> 16) & 0xFF;
+  // The ascent moves with the glyphs; a top anchor keeps it as it is, as the
+  // font settings' resize does.
+  const int ascent = font.reservedInt & 0xFFFF;
   if (dy != 0 && ascent >= 1 && ascent <= oldHeight) {
-    ascent = std::clamp(ascent + dy, 1, s.height);
-  }
-  if (dx != 0) {
-    origin = std::clamp(origin + dx, 0, s.width - 1);
-  }
-  if (dx != 0 || dy != 0) {
-    font.reservedInt = PackedMetrics(ascent, origin);
+    font.reservedInt =
+        PackedMetrics(std::clamp(ascent + dy, 1, s.height), (font.reservedInt >> 16) & 0xFF);
   }
   font.cellWidth = s.width;
   font.cellHeight = s.height;

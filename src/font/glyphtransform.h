@@ -92,8 +92,8 @@ struct TransformOutcome {
 // Invert mirrors a colour between the background and the foreground (level
 // k of n becomes n - k); Bold and Outline treat every pixel that is not the
 // background as ink and write the foreground. Widths are kept except by Fit
-// Widths and Resize Cell; Resize Cell moves the ascent and the origin column
-// the font keeps with the glyphs. Refused, with `font` unchanged, for
+// Widths and Resize Cell; Resize Cell moves the ascent the font keeps and the
+// widths narrower than the cell with the glyphs. Refused, with `font` unchanged, for
 // settings out of range.
 Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings& settings);
 

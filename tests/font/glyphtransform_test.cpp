@@ -149,16 +149,18 @@ TEST(GlyphTransform, ResizeKeepsGlyphsAgainstTheAnchor) {
     int width, height;
     Art after;
     int ascent;
-    int origin;
+    int narrowWidth;  // of a glyph 2 columns wide: it moves with the glyph's right edge
   } cases[] = {
-      {CellAnchor::kTopLeft, 4, 3, {"#.#.", ".#..", "...."}, 2, 0},
-      {CellAnchor::kBottomRight, 4, 3, {"....", ".#.#", "..#."}, 3, 1},
-      {CellAnchor::kCenter, 5, 4, {".....", ".#.#.", "..#..", "....."}, 3, 1},
-      {CellAnchor::kRight, 2, 2, {".#", "#."}, 2, 0},
+      {CellAnchor::kTopLeft, 4, 3, {"#.#.", ".#..", "...."}, 2, 2},
+      {CellAnchor::kBottomRight, 4, 3, {"....", ".#.#", "..#."}, 3, 3},
+      {CellAnchor::kCenter, 5, 4, {".....", ".#.#.", "..#..", "....."}, 3, 3},
+      {CellAnchor::kRight, 2, 2, {".#", "#."}, 2, 1},
   };
   for (const auto& c : cases) {
     FontModel font = FontWith({"#.#", ".#."});
-    font.reservedInt = PackedMetrics(2, 0);
+    font.variablePitch = true;
+    font.charWidth['B'] = 2;
+    font.reservedInt = PackedMetrics(2, 1);
     TransformSettings s = Op(TransformOp::kResizeCell);
     s.anchor = c.anchor;
     s.width = c.width;
@@ -169,8 +171,9 @@ TEST(GlyphTransform, ResizeKeepsGlyphsAgainstTheAnchor) {
     EXPECT_EQ(GlyphToArt(font.glyphs['A']), c.after) << where;
     EXPECT_EQ(font.cellWidth, c.width);
     EXPECT_EQ(font.reservedInt & 0xFFFF, c.ascent) << where;
-    EXPECT_EQ(OriginColumnOf(font), c.origin) << where;
-    EXPECT_EQ(font.charWidth['A'], c.width) << where;
+    EXPECT_EQ((font.reservedInt >> 16) & 0xFF, 1) << where;  // the origin column stays
+    EXPECT_EQ(font.charWidth['A'], c.width) << where;        // a full width follows the cell
+    EXPECT_EQ(font.charWidth['B'], c.narrowWidth) << where;
   }
 }
 
