@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "benchapp.h"
 #include "benchfont.h"
 #include "view/bitquillview.h"
 #include "view/documentobject.h"
@@ -16,24 +17,13 @@
 namespace bitquill::bench {
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bitquill_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication app(argc, argv);
-  return app;
-}
-
 struct SheetWindow {
   SheetWindow() : view(&document, StatusSink{}) {
     MakeStrokeFont(document.Doc());
     document.AnnounceChange();
     view.resize(1280, 700);
     view.show();
-    while (view.windowHandle() == nullptr || !view.windowHandle()->isExposed()) {
-      QCoreApplication::processEvents();
-    }
+    WaitExposed(view);
     view.viewport()->repaint();  // the glyph images made before the clock runs
   }
   DocumentObject document;
@@ -50,7 +40,7 @@ void Click(QWidget* target, QPoint at) {
 }
 
 void BM_ClickRepaintBaseline(benchmark::State& state) {
-  App();
+  BenchApp();
   SheetWindow window;
   for (auto _ : state) {
     window.view.viewport()->repaint();
@@ -59,7 +49,7 @@ void BM_ClickRepaintBaseline(benchmark::State& state) {
 BENCHMARK(BM_ClickRepaintBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_ClickSelectsAGlyph(benchmark::State& state) {
-  App();
+  BenchApp();
   SheetWindow window;
   const SheetGeometry g = window.view.Geometry();
   const QPoint cells[] = {QPoint(g.CellLeft(1) + 5, g.CellTop(1) + 5),
