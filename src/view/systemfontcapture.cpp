@@ -196,8 +196,11 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
   previewStatus_->setWordWrap(true);
   previewLayout->addWidget(previewStatus_);
   layout->addWidget(previewBox);
+  // The next turn of the event loop: keystrokes that arrive together make
+  // one preview, and each is answered at once (a 128-pixel preview takes
+  // about 5 ms).
   previewTimer_->setSingleShot(true);
-  previewTimer_->setInterval(120);
+  previewTimer_->setInterval(0);
   connect(previewTimer_, &QTimer::timeout, this, &CSystemFontCapture::UpdatePreview);
   connect(face_, &QLineEdit::textChanged, this, &CSystemFontCapture::SchedulePreview);
   for (const auto& [field, edit] : edits_) {
