@@ -316,15 +316,21 @@ const FontCase kCases[] = {{1, 1, false, 0, 255, 1},    {1, 128, true, 0, 255, 1
 
 // Random glyphs at a density of their own, in grey levels of an 8-bit
 // depth (exact ink and paper among them); every eighth glyph blank.
-FontModel GreyFont(const FontCase& c, unsigned seed) {
-  std::mt19937 random(seed);
+// A blank font of the case's cell, pitch, range and ascent.
+FontModel BlankFont(const FontCase& c) {
   FontModel font;
   font.InitBlankFont(c.width, c.height);
-  font.fontName = u"Grey";
   font.variablePitch = c.variable;
   font.firstChar = c.first;
   font.lastChar = c.last;
   font.reservedInt = PackedMetrics(c.ascent, 0);
+  return font;
+}
+
+FontModel GreyFont(const FontCase& c, unsigned seed) {
+  std::mt19937 random(seed);
+  FontModel font = BlankFont(c);
+  font.fontName = u"Grey";
   const PixelLevels greys(font.backColor, font.foreColor, 8);
   for (int code = 0; code < kCharCount; ++code) {
     font.charWidth[code] = c.variable ? static_cast<int>(random() % (c.width + 1u)) : c.width;
@@ -446,11 +452,7 @@ TEST(LvglBinaryFont, EveryGlyphComesBackAtEveryDepth) {
 // ten and eleven repeats, and values repeating across lines.
 TEST(LvglBinaryFont, CompressionHoldsLongAndBorderlineRuns) {
   const FontCase c{128, 16, false, 65, 72, 12};
-  FontModel font;
-  font.InitBlankFont(c.width, c.height);
-  font.firstChar = c.first;
-  font.lastChar = c.last;
-  font.reservedInt = PackedMetrics(c.ascent, 0);
+  FontModel font = BlankFont(c);
   const PixelLevels greys(font.backColor, font.foreColor, 2);
   const int runs[] = {1, 2, 3, 11, 12, 13, 63, 64, 65, 200};
   for (int code = c.first; code <= c.last; ++code) {
@@ -537,7 +539,11 @@ class LvglCFont : public TempDirTest {
   };
 
   void Add(const FontCase& c, int bpp, bool compress, unsigned seed) {
-    Written w{GreyFont(c, seed), c, bpp, compress, "font" + std::to_string(fonts_.size())};
+    AddFont(GreyFont(c, seed), c, bpp, compress, "font" + std::to_string(fonts_.size()));
+  }
+  // Writes `font` as an LVGL C font named `symbol`, for the harness to include.
+  void AddFont(FontModel font, const FontCase& c, int bpp, bool compress, std::string symbol) {
+    Written w{std::move(font), c, bpp, compress, std::move(symbol)};
     ExportSettings settings = LvglSettings(ExportFormat::kLvglC, c, bpp, compress);
     settings.symbol = w.symbol;
     const Result<ExportOutput> out = RunExport(w.font, u"t", settings);
@@ -648,22 +654,13 @@ TEST_F(LvglCFont, SaysWhatLvglMustBeBuiltWith) {
 TEST_F(LvglCFont, BitmapsPastOneMebibyteNeedTheLargeLayout) {
   // 141 glyphs of 128 x 128 pixels, all ink, at 4 bits: 1.1 MiB.
   const FontCase c{128, 128, false, 0, 140, 100};
-  FontModel font;
-  font.InitBlankFont(c.width, c.height);
-  font.firstChar = c.first;
-  font.lastChar = c.last;
+  FontModel font = BlankFont(c);
+  font.reservedInt = 0;  // no ascent kept
   for (int code = c.first; code <= c.last; ++code) {
     font.glyphs[code].Fill(font.foreColor);
     font.glyphs[code].SetPixel(code % 128, code / 2, font.backColor);
   }
-  fonts_.push_back({font, c, 4, false, "big"});
-  ExportSettings settings = LvglSettings(ExportFormat::kLvglC, c, 4, false);
-  settings.symbol = "big";
-  const Result<ExportOutput> out = RunExport(font, u"t", settings);
-  ASSERT_TRUE(out.ok()) << out.message();
-  std::ofstream(Path("big.c"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(out->bytes.data()),
-             static_cast<std::streamsize>(out->bytes.size()));
+  AddFont(font, c, 4, false, "big");
   const CliRun small = Compile("");
   EXPECT_NE(small.exitCode, 0);
   EXPECT_NE((small.out + small.err).find(kLvglNeedsLarge), std::string::npos);
