@@ -64,8 +64,8 @@ void BM_ReadWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWhole)->Unit(benchmark::kMillisecond);
 
-// Open: the file read whole and parsed into a new font model.
-void BM_LoadDocument(benchmark::State& state) {
+// Baseline for the open: the file read whole and parsed into a new font model.
+void BM_LoadDocumentReadWhole(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
   WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("load");
@@ -73,6 +73,21 @@ void BM_LoadDocument(benchmark::State& state) {
   for (auto _ : state) {
     auto read = ReadFileBytes(path);
     auto font = ReadDocument(read.value());
+    benchmark::DoNotOptimize(font.ok());
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_LoadDocumentReadWhole)->Unit(benchmark::kMillisecond);
+
+// Open: the file read in pieces into a new font model.
+void BM_LoadDocument(benchmark::State& state) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(StrokeFont(), bytes);
+  const std::string path = BenchPath("pieces");
+  (void)WriteFileAtomically(path, bytes);
+  for (auto _ : state) {
+    auto font = ReadDocumentFile(path);
     benchmark::DoNotOptimize(font.ok());
   }
   ::unlink(path.c_str());

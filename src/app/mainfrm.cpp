@@ -518,16 +518,16 @@ DocumentObject* CMainFrame::OpenDocument(const QString& path) {
       return open;
     }
   }
-  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
-  if (!bytes) {
-    ShowMessage(QString::fromStdString(bytes.message()));
-    return nullptr;
-  }
   if (const std::optional<FontFileKind> kind = FontFileKindOfPath(path.toStdString())) {
+    const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
+    if (!bytes) {
+      ShowMessage(QString::fromStdString(bytes.message()));
+      return nullptr;
+    }
     return OpenFontFile(path, *kind, bytes.value());
   }
   auto* document = new DocumentObject(this);
-  const Status opened = document->Doc().OnOpenDocument(bytes.value());
+  const Status opened = document->Doc().OnOpenDocumentFile(path.toStdString());
   if (!opened) {
     delete document;
     ShowMessage(QString::fromStdString(opened.message()));

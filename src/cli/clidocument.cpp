@@ -11,11 +11,7 @@
 namespace bitquill::cli {
 
 Result<FontModel> LoadDocument(const std::string& path) {
-  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes) {
-    return Error{bytes.message()};
-  }
-  return ReadDocument(bytes.value());
+  return ReadDocumentFile(path);
 }
 
 Result<FontModel> StartingFont(const std::optional<std::string>& into) {

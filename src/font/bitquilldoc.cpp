@@ -17,16 +17,20 @@ void CBitquillDoc::OnNewDocument() {
 }
 
 Status CBitquillDoc::OnOpenDocument(std::span<const std::uint8_t> bytes) {
-  Result<FontModel> font = ReadDocument(bytes);
+  return Adopt(ReadDocument(bytes));
+}
+
+Status CBitquillDoc::OnOpenDocumentFile(const std::string& path) {
+  return Adopt(ReadDocumentFile(path));
+}
+
+Status CBitquillDoc::Adopt(Result<FontModel> font) {
   if (!font) {
     return Error{font.message()};
   }
   static_cast<FontModel&>(*this) = std::move(font.value());
   modified = false;
-  // The file's bytes read back into this very model: the first state as it
-  // is, without writing 16.8 MB again for a 128 x 128 font (start to first
-  // paint with one: 274 -> 238 ms CPU, 77.6 -> 62.0 MB).
-  TakeSnapshotOf(bytes);
+  TakeSnapshot();
   return Status::Ok();
 }
 
@@ -40,15 +44,22 @@ std::vector<std::uint8_t> CBitquillDoc::Serialize() const {
   return out;
 }
 
-void CBitquillDoc::StoreState(std::vector<std::uint8_t>& out) const {
-  Serialize(out);
+std::size_t CBitquillDoc::StateSize() const {
+  return DocumentSize(*this);
+}
+
+void CBitquillDoc::StoreState(const StateSink& sink) const {
+  WriteDocumentPieces(*this, sink);
 }
 
 void CBitquillDoc::LoadState(std::span<const std::uint8_t> state) {
   // The read replaces every glyph image; reading into the existing images
-  // reuses their buffers instead of releasing them first.
+  // reuses their buffers instead of releasing them first. States are written
+  // as the current version: the version the file was read as stays.
+  const std::int32_t version = formatVersion;
   [[maybe_unused]] const Status status = ReadDocumentInto(state, *this);
   assert(status.ok());
+  formatVersion = version;
 }
 
 }  // namespace bitquill

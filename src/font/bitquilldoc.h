@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "font/fontmodel.h"
@@ -23,6 +24,9 @@ class CBitquillDoc : public FontModel, public CUndo {
   // modified flag cleared and the first undo state taken; a refused file
   // changes nothing.
   Status OnOpenDocument(std::span<const std::uint8_t> bytes);
+  // The same for a document file, read in pieces; a file that cannot be
+  // read gives the system's reason.
+  Status OnOpenDocumentFile(const std::string& path);
 
   // The document file's bytes (always version 3), into `out`.
   void Serialize(std::vector<std::uint8_t>& out) const;
@@ -32,10 +36,14 @@ class CBitquillDoc : public FontModel, public CUndo {
   bool IsModified() const { return modified; }
 
  protected:
-  void StoreState(std::vector<std::uint8_t>& out) const override;
+  std::size_t StateSize() const override;
+  void StoreState(const StateSink& sink) const override;
   void LoadState(std::span<const std::uint8_t> state) override;
 
  private:
+  // Takes a font just read as the document's, or refuses it changing nothing.
+  Status Adopt(Result<FontModel> font);
+
   bool modified = false;
 };
 

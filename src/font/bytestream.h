@@ -37,37 +37,34 @@ class ByteWriter {
   std::vector<std::uint8_t>& out_;
 };
 
-// Reads little-endian values from a byte span. Every read says whether the
-// bytes were there; nothing is read past the end.
-class ByteReader {
+// The little-endian value reads of a reader whose Take(count, data) hands
+// out its next `count` bytes. Every read says whether the bytes were there;
+// a failed read consumes nothing.
+template <class Reader>
+class LittleEndianReads {
  public:
-  explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-  std::size_t Remaining() const { return bytes_.size() - pos_; }
-  bool Has(std::size_t count) const { return Remaining() >= count; }
-
   bool U8(std::uint8_t& value) {
-    if (!Has(1)) {
+    const std::uint8_t* p = nullptr;
+    if (!Self().Take(1, p)) {
       return false;
     }
-    value = bytes_[pos_++];
+    value = p[0];
     return true;
   }
   bool U16(std::uint16_t& value) {
-    if (!Has(2)) {
+    const std::uint8_t* p = nullptr;
+    if (!Self().Take(2, p)) {
       return false;
     }
-    value = static_cast<std::uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
-    pos_ += 2;
+    value = static_cast<std::uint16_t>(p[0] | p[1] << 8);
     return true;
   }
   bool U32(std::uint32_t& value) {
-    if (!Has(4)) {
+    const std::uint8_t* p = nullptr;
+    if (!Self().Take(4, p)) {
       return false;
     }
-    value = std::uint32_t{bytes_[pos_]} | std::uint32_t{bytes_[pos_ + 1]} << 8 |
-            std::uint32_t{bytes_[pos_ + 2]} << 16 | std::uint32_t{bytes_[pos_ + 3]} << 24;
-    pos_ += 4;
+    value = Get32(p);
     return true;
   }
   bool I32(std::int32_t& value) {
@@ -79,12 +76,11 @@ class ByteReader {
     return true;
   }
   bool U64(std::uint64_t& value) {
-    std::uint32_t low = 0;
-    std::uint32_t high = 0;
-    if (!Has(8) || !U32(low) || !U32(high)) {
+    const std::uint8_t* p = nullptr;
+    if (!Self().Take(8, p)) {
       return false;
     }
-    value = std::uint64_t{high} << 32 | low;
+    value = std::uint64_t{Get32(p + 4)} << 32 | Get32(p);
     return true;
   }
   bool Bool(bool& value) {
@@ -95,6 +91,23 @@ class ByteReader {
     value = raw != 0;
     return true;
   }
+
+ private:
+  Reader& Self() { return static_cast<Reader&>(*this); }
+  static std::uint32_t Get32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+           std::uint32_t{p[3]} << 24;
+  }
+};
+
+// Reads little-endian values from a byte span; nothing is read past its end.
+class ByteReader : public LittleEndianReads<ByteReader> {
+ public:
+  explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  std::size_t Remaining() const { return bytes_.size() - pos_; }
+  bool Has(std::size_t count) const { return Remaining() >= count; }
+
   // Hands out the next `count` bytes without copying them.
   bool Take(std::size_t count, const std::uint8_t*& data) {
     if (!Has(count)) {

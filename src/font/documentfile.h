@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "font/fontmodel.h"
@@ -21,6 +23,14 @@ std::size_t CharacterRecordSize(int cellWidth, int cellHeight);
 // Exact size of the file that WriteDocument makes of `font`.
 std::size_t DocumentSize(const FontModel& font);
 
+// Receives a document file's bytes piece by piece, in order.
+using DocumentSink = std::function<void(std::span<const std::uint8_t>)>;
+
+// Hands the file's bytes of `font` to `sink` in pieces (the header, each
+// record's sizes and pixels, the tail), the pixels straight from the glyphs:
+// a compressor takes a 16.8 MB document without a copy of it.
+void WriteDocumentPieces(const FontModel& font, const DocumentSink& sink);
+
 // Replaces the contents of `out` with the file's bytes. Reuses its capacity.
 void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out);
 
@@ -33,5 +43,10 @@ Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font);
 // "Unexpected file format." for a file that ends early, an empty file or values
 // outside the model's ranges, "Failed to open document." for an impossible name length.
 Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes);
+
+// The same from a file, read in pieces, without a copy of the whole file in
+// memory. A file that cannot be opened or read gives the system's reason
+// ("Cannot open \"PATH\": ...").
+Result<FontModel> ReadDocumentFile(const std::string& path);
 
 }  // namespace bitquill

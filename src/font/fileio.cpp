@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -56,10 +57,11 @@ class FileDescriptor {
   int fd_;
 };
 
-}  // namespace
-
-Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// Opens a file to read: not a folder, not larger than the program reads.
+// `size` is the file's size, known only for a regular file (a pipe's is 0).
+Status OpenForReading(const std::string& path, FileDescriptor& fd, std::uint64_t& size,
+                      bool& regular) {
+  fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     return FileError("Cannot open", path, errno);
   }
@@ -73,8 +75,32 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
   if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileSize) {
     return FileError("Cannot read", path, EFBIG);
   }
+  size = static_cast<std::uint64_t>(info.st_size);
+  regular = S_ISREG(info.st_mode);
+  return Status::Ok();
+}
+
+// One read() that retries when interrupted: the count read, 0 at the end, -1 on an error.
+ssize_t ReadSome(int fd, std::uint8_t* data, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(fd, data, size);
+    if (n >= 0 || errno != EINTR) {
+      return n;
+    }
+  }
+}
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
+  FileDescriptor fd(-1);
+  std::uint64_t size = 0;
+  bool regular = false;
+  if (Status opened = OpenForReading(path, fd, size, regular); !opened) {
+    return Error{opened.message()};
+  }
   // The size from fstat is a hint; pipes and growing files are read to their end.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size) + 1);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
   std::size_t used = 0;
   for (;;) {
     if (used == bytes.size()) {
@@ -83,11 +109,8 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
       }
       bytes.resize(bytes.size() * 2);
     }
-    const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+    const ssize_t n = ReadSome(fd.get(), bytes.data() + used, bytes.size() - used);
     if (n < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
       return FileError("Cannot read", path, errno);
     }
     if (n == 0) {
@@ -97,6 +120,92 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
   }
   bytes.resize(used);
   return bytes;
+}
+
+FileByteReader::FileByteReader() = default;
+
+FileByteReader::~FileByteReader() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
+
+Status FileByteReader::Open(const std::string& path) {
+  FileDescriptor fd(-1);
+  Status opened = OpenForReading(path, fd, size_, sizeKnown_);
+  if (opened) {
+    fd_ = fd.release();
+    path_ = path;
+  }
+  return opened;
+}
+
+bool FileByteReader::Has(std::size_t count) const {
+  // A pipe's length shows only as it is read.
+  return !sizeKnown_ || (taken_ < size_ && size_ - taken_ >= count);
+}
+
+bool FileByteReader::Fill(std::size_t count) {
+  if (end_ - begin_ >= count) {
+    return true;
+  }
+  // What is left moves to the front; the buffer grows only for a read
+  // larger than it.
+  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
+            buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
+  end_ -= begin_;
+  begin_ = 0;
+  if (buffer_.size() < std::max(count, kChunkSize)) {
+    buffer_.resize(std::max(count, kChunkSize));
+  }
+  while (end_ < count && fd_ >= 0 && !error_) {
+    const ssize_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0) {
+      error_ = FileError("Cannot read", path_, errno).message;
+    } else if (n == 0) {
+      break;
+    } else {
+      end_ += static_cast<std::size_t>(n);
+    }
+  }
+  return end_ >= count;
+}
+
+bool FileByteReader::Take(std::size_t count, const std::uint8_t*& data) {
+  if (!Fill(count)) {
+    return false;
+  }
+  data = buffer_.data() + begin_;
+  begin_ += count;
+  taken_ += count;
+  return true;
+}
+
+bool FileByteReader::TakeRest(std::vector<std::uint8_t>& out) {
+  out.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
+             buffer_.begin() + static_cast<std::ptrdiff_t>(end_));
+  taken_ += end_ - begin_;
+  begin_ = end_ = 0;
+  while (fd_ >= 0 && !error_) {
+    if (Fill(1)) {
+      out.insert(out.end(), buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(end_));
+      taken_ += end_;
+      begin_ = end_ = 0;
+      if (out.size() > kMaxReadFileSize) {
+        error_ = FileError("Cannot read", path_, EFBIG).message;
+      }
+    } else {
+      break;
+    }
+  }
+  return !error_;
+}
+
+Status FileByteReader::ReadStatus() const {
+  if (error_) {
+    return Error{*error_};
+  }
+  return Status::Ok();
 }
 
 namespace {

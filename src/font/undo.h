@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,10 +24,6 @@ class CUndo {
 
   // Stores the current document as the newest state and forgets every redo state.
   void TakeSnapshot();
-  // The same with `state` as the newest state: bytes that LoadState reads
-  // into the document as it is now, such as the file it was just read from,
-  // which need not be written again.
-  void TakeSnapshotOf(std::span<const std::uint8_t> state);
   // Steps back one state, if there is one to go back to.
   void Undo();
   // Steps forward one state, if one was undone.
@@ -40,8 +37,12 @@ class CUndo {
   std::size_t HistoryBytes() const;
 
  protected:
-  // Writes the document file's bytes into `out`, replacing its contents.
-  virtual void StoreState(std::vector<std::uint8_t>& out) const = 0;
+  // Receives a state's bytes piece by piece.
+  using StateSink = std::function<void(std::span<const std::uint8_t>)>;
+  // The size of the state StoreState would hand over now.
+  virtual std::size_t StateSize() const = 0;
+  // Hands the document file's bytes to `sink`, piece by piece, in order.
+  virtual void StoreState(const StateSink& sink) const = 0;
   // Replaces the whole document with a state that StoreState made.
   virtual void LoadState(std::span<const std::uint8_t> state) = 0;
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "font/bitquilldoc.h"
@@ -325,7 +331,103 @@ TEST_P(ReadDamagedDocument, IsRefusedWithItsMessage) {
   EXPECT_EQ(font.message(), GetParam().message);
 }
 
+// A scratch file for the file reader, removed with the test.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const Bytes& bytes)
+      : path_(
+            std::filesystem::temp_directory_path() /
+            ("bitquill-document-" + std::to_string(::getpid()) + "-" + std::to_string(++count_))) {
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  ~ScratchFile() { std::filesystem::remove(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  static inline int count_ = 0;
+  std::string path_;
+};
+
+TEST_P(ReadDamagedDocument, IsRefusedWithItsMessageWhenReadFromItsFile) {
+  const ScratchFile file(GetParam().file);
+  const Result<FontModel> font = ReadDocumentFile(file.path());
+  ASSERT_FALSE(font.ok());
+  EXPECT_EQ(font.message(), GetParam().message);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, ReadDamagedDocument, testing::ValuesIn(DamageCases()), CaseName());
+
+// A font of random pixels whose records, at 128 x 128, straddle the file
+// reader's buffer.
+FontModel RandomFont(int width, int height) {
+  FontModel font = NewFont();
+  font.InitBlankFont(width, height);
+  font.fontName = u"random";
+  font.variablePitch = true;
+  std::uint32_t seed = 99;
+  for (int code = 0; code < kCharCount; ++code) {
+    font.charWidth[code] = code % (width + 1);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        font.glyphs[code].SetPixel(x, y, seed >> 8);
+      }
+    }
+  }
+  return font;
+}
+
+TEST(ReadDocumentFile, ReadsWhatReadingTheBytesReads) {
+  std::vector<Bytes> files = {SmallFile(1, {}), SmallFile(2, kNameAbc), SmallFile(3, kNameAbc)};
+  for (const auto& [width, height] : {std::pair{1, 1}, {128, 1}, {1, 128}, {128, 128}}) {
+    Bytes bytes;
+    WriteDocument(RandomFont(width, height), bytes);
+    files.push_back(std::move(bytes));
+  }
+  for (const Bytes& bytes : files) {
+    const ScratchFile file(bytes);
+    const Result<FontModel> fromFile = ReadDocumentFile(file.path());
+    ASSERT_TRUE(fromFile.ok()) << fromFile.message();
+    Bytes written;
+    WriteDocument(fromFile.value(), written);
+    Bytes expected;
+    WriteDocument(ReadDocument(bytes).value(), expected);
+    EXPECT_TRUE(written == expected) << "file of " << bytes.size() << " bytes";
+    EXPECT_EQ(fromFile->formatVersion, ReadDocument(bytes)->formatVersion);
+  }
+}
+
+TEST(ReadDocumentFile, ReadsAPipeToItsEnd) {
+  Bytes bytes;
+  WriteDocument(RandomFont(128, 20), bytes);
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("bitquill-document-pipe-" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::thread writer([&] {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  });
+  const Result<FontModel> font = ReadDocumentFile(path);
+  writer.join();
+  std::filesystem::remove(path);
+  ASSERT_TRUE(font.ok()) << font.message();
+  Bytes written;
+  WriteDocument(font.value(), written);
+  EXPECT_TRUE(written == bytes);
+}
+
+TEST(ReadDocumentFile, AFileThatCannotBeReadGivesTheReason) {
+  const std::string missing = "/nonexistent-folder/font.bqd";
+  const Result<FontModel> font = ReadDocumentFile(missing);
+  ASSERT_FALSE(font.ok());
+  EXPECT_EQ(font.message(), "Cannot open \"" + missing + "\": No such file or directory");
+  const Result<FontModel> folder = ReadDocumentFile("/");
+  ASSERT_FALSE(folder.ok());
+  EXPECT_EQ(folder.message(), "Cannot read \"/\": Is a directory");
+}
 
 TEST(OpenDocument, RefusedFileLeavesTheDocumentAsItWas) {
   CBitquillDoc doc;
@@ -333,8 +435,10 @@ TEST(OpenDocument, RefusedFileLeavesTheDocumentAsItWas) {
   DrawGlyph(doc, 3, {"##"});
   doc.SetModified(true);
   const Bytes before = doc.Serialize();
-  const Status status = doc.OnOpenDocument(Truncated(SmallFile(3, kNameAbc), 500));
-  ASSERT_FALSE(status.ok());
+  const Bytes damaged = Truncated(SmallFile(3, kNameAbc), 500);
+  const ScratchFile file(damaged);
+  EXPECT_FALSE(doc.OnOpenDocument(damaged).ok());
+  EXPECT_FALSE(doc.OnOpenDocumentFile(file.path()).ok());
   EXPECT_EQ(doc.Serialize(), before);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_FALSE(doc.CanUndo());
@@ -352,7 +456,7 @@ TEST(OpenDocument, ReadsTheFileClearsModifiedAndTakesOneState) {
 }
 
 // Undo after the first change gives back the document as it was opened, for
-// every version of the file (its bytes are the first state).
+// every version of the file, the version it was read as included.
 TEST(OpenDocument, UndoReturnsToTheOpenedDocument) {
   for (const std::int32_t version : {1, 2, 3}) {
     CBitquillDoc doc;
