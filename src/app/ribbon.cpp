@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,7 +79,11 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   QMenu* print = applicationMenu_->addMenu(QStringLiteral("Print"));
   print->setToolTipsVisible(true);
   // The label as a widget of its own, so the menu is as wide as its text.
-  auto* label = new QLabel(QStringLiteral("<b>Preview and print the document</b>"));
+  // Plain text in a bold font: no rich-text document is laid out at start.
+  auto* label = new QLabel(QStringLiteral("Preview and print the document"));
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
   label->setContentsMargins(8, 4, 8, 4);
   auto* labelItem = new QWidgetAction(print);
   labelItem->setDefaultWidget(label);
