@@ -164,6 +164,8 @@ TEST(WriteDocument, NameLengthForms) {
     font.fontName.assign(c.length, u'x');
     Bytes bytes;
     WriteDocument(font, bytes);
+    // Undo states are compressed against this size.
+    EXPECT_EQ(bytes.size(), DocumentSize(font)) << "length " << c.length;
     const std::size_t at = 28 + 256 * 12;
     EXPECT_EQ(Bytes(bytes.begin() + at, bytes.begin() + at + c.prefix.size()), c.prefix)
         << "length " << c.length;
