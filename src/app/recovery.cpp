@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "font/documentfile.h"
 #include "font/fileio.h"
@@ -216,8 +217,12 @@ void RecoveryKeeper::Work() {
       ::unlink(job.infoPath.c_str());
     } else {
       // The copy first, then its index entry: an entry never names a missing copy.
-      const std::vector<std::uint8_t> packed = PackRecoveryCopy(job.document);
-      Status written = WriteFileAtomically(job.copyPath, packed);
+      Status written = Status::Ok();
+      try {
+        written = WriteFileAtomically(job.copyPath, PackRecoveryCopy(job.document));
+      } catch (const std::bad_alloc&) {
+        written = Error{std::strerror(ENOMEM)};
+      }
       if (written) {
         written = WriteFileAtomically(
             job.infoPath,

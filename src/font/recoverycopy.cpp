@@ -4,6 +4,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
+#include <new>
+
+#include "font/zstdframe.h"
 
 namespace bitquill {
 namespace {
@@ -38,14 +42,21 @@ std::uint64_t GetU64(const std::uint8_t* in) {
 }  // namespace
 
 std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> document) {
-  std::vector<std::uint8_t> copy(kHeaderSize + ZSTD_compressBound(document.size()));
-  const std::size_t packed = ZSTD_compress(copy.data() + kHeaderSize, copy.size() - kHeaderSize,
-                                           document.data(), document.size(), 1);
+  // The packed bytes grow as zstd makes them: no buffer of the document's
+  // worst-case packed size is filled first.
+  const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
+                                                                        ZSTD_freeCCtx);
+  if (context == nullptr) {
+    throw std::bad_alloc();
+  }
+  std::vector<std::uint8_t> copy(kHeaderSize);
+  ZstdFrameWriter frame(context.get(), 1, document.size(), copy);
+  frame.Add(document);
+  frame.Finish();
   std::memcpy(copy.data(), kMagic, 8);
   PutU64(copy.data() + 8, document.size());
-  PutU64(copy.data() + 16, ZSTD_isError(packed) ? 0 : packed);
+  PutU64(copy.data() + 16, copy.size() - kHeaderSize);
   PutU64(copy.data() + 24, Checksum(document));
-  copy.resize(kHeaderSize + (ZSTD_isError(packed) ? 0 : packed));
   return copy;
 }
 

@@ -2,6 +2,8 @@
 
 #include <zstd.h>
 
+#include "font/zstdframe.h"
+
 #include <cassert>
 #include <memory>
 #include <new>
@@ -52,30 +54,10 @@ void CUndo::TakeSnapshot() {
   // The state is compressed as the document hands it over, piece by piece:
   // no plain copy of a 16.8 MB state is made (a 128 x 128 font's snapshot
   // 28.1 -> 11.1 ms, a paste into one 11.3 -> 9.4 ms).
-  ZSTD_CCtx* compressor = codec->compressor;
-  ZSTD_CCtx_reset(compressor, ZSTD_reset_session_only);
-  ZSTD_CCtx_setParameter(compressor, ZSTD_c_compressionLevel, kCompressionLevel);
-  // The size goes into the frame, so a restore knows what it unpacks.
-  ZSTD_CCtx_setPledgedSrcSize(compressor, StateSize());
   std::vector<std::uint8_t> packed;
-  std::vector<std::uint8_t> chunk(ZSTD_CStreamOutSize());
-  const auto pack = [&](std::span<const std::uint8_t> piece, ZSTD_EndDirective mode) {
-    ZSTD_inBuffer in{piece.data(), piece.size(), 0};
-    for (;;) {
-      ZSTD_outBuffer out{chunk.data(), chunk.size(), 0};
-      const std::size_t left = ZSTD_compressStream2(compressor, &out, &in, mode);
-      if (ZSTD_isError(left)) {
-        throw std::bad_alloc();  // only a failed allocation inside zstd can get here
-      }
-      packed.insert(packed.end(), chunk.data(), chunk.data() + out.pos);
-      const bool done = mode == ZSTD_e_end ? left == 0 : in.pos == in.size;
-      if (done) {
-        return;
-      }
-    }
-  };
-  StoreState([&](std::span<const std::uint8_t> piece) { pack(piece, ZSTD_e_continue); });
-  pack({}, ZSTD_e_end);
+  ZstdFrameWriter frame(codec->compressor, kCompressionLevel, StateSize(), packed);
+  StoreState([&frame](std::span<const std::uint8_t> piece) { frame.Add(piece); });
+  frame.Finish();
   packed.shrink_to_fit();
   PushUndo(State{std::move(packed)});
   redoList.clear();
