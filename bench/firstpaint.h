@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace bitquill::bench {
 
@@ -12,6 +15,16 @@ namespace bitquill::bench {
 class QuitAfterFirstPaint : public QObject {
  public:
   explicit QuitAfterFirstPaint(QApplication& app) { app.installEventFilter(this); }
+  // Reports the process's own peak resident memory on standard output: what
+  // a parent's rusage says of a spawned child includes the parent's memory.
+  ~QuitAfterFirstPaint() override {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) {
+        std::printf("peak_kb %s\n", line.substr(6).c_str());
+      }
+    }
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!painted_ && event->type() == QEvent::Paint) {
