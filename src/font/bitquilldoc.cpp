@@ -52,12 +52,12 @@ void CBitquillDoc::StoreState(const StateSink& sink) const {
   WriteDocumentPieces(*this, sink);
 }
 
-void CBitquillDoc::LoadState(std::span<const std::uint8_t> state) {
+void CBitquillDoc::LoadState(ChunkedByteReader& state) {
   // The read replaces every glyph image; reading into the existing images
   // reuses their buffers instead of releasing them first. States are written
   // as the current version: the version the file was read as stays.
   const std::int32_t version = formatVersion;
-  [[maybe_unused]] const Status status = ReadDocumentInto(state, *this);
+  [[maybe_unused]] const Status status = ReadDocumentFrom(state, *this);
   assert(status.ok());
   formatVersion = version;
 }

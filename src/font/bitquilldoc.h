@@ -38,7 +38,7 @@ class CBitquillDoc : public FontModel, public CUndo {
  protected:
   std::size_t StateSize() const override;
   void StoreState(const StateSink& sink) const override;
-  void LoadState(std::span<const std::uint8_t> state) override;
+  void LoadState(ChunkedByteReader& state) override;
 
  private:
   // Takes a font just read as the document's, or refuses it changing nothing.

@@ -93,7 +93,7 @@ struct VersionFields {
   bool heights = false;  // a height in each record, and the last flag
 };
 
-// The header and the 256 character records, from a ByteReader or a FileByteReader.
+// The header and the 256 character records, from a ByteReader or a ChunkedByteReader.
 template <class Reader>
 Status ReadRecords(Reader& r, FontModel& font, VersionFields& fields) {
   std::int32_t version = 0;
@@ -189,6 +189,24 @@ Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes) {
   return font;
 }
 
+Status ReadDocumentFrom(ChunkedByteReader& r, FontModel& font) {
+  VersionFields fields;
+  const Status records = ReadRecords(r, font, fields);
+  std::vector<std::uint8_t> tail;
+  if (records) {
+    r.TakeRest(tail);
+  }
+  // A failed read says so, rather than calling the file damaged.
+  if (Status read = r.ReadStatus(); !read) {
+    return read;
+  }
+  if (!records) {
+    return records;
+  }
+  ByteReader rest(tail);
+  return ReadTail(rest, font, fields);
+}
+
 // Read in pieces, a 128 x 128 document opens at start without a second
 // 16.8 MB in memory: start to first paint 143.5 -> 118.5 ms CPU, 61.7 -> 53.1 MB.
 Result<FontModel> ReadDocumentFile(const std::string& path) {
@@ -197,22 +215,8 @@ Result<FontModel> ReadDocumentFile(const std::string& path) {
     return Error{opened.message()};
   }
   FontModel font;
-  VersionFields fields;
-  const Status records = ReadRecords(file, font, fields);
-  std::vector<std::uint8_t> tail;
-  if (records) {
-    file.TakeRest(tail);
-  }
-  // A failed read says so, rather than calling the file damaged.
-  if (Status read = file.ReadStatus(); !read) {
+  if (Status read = ReadDocumentFrom(file, font); !read) {
     return Error{read.message()};
-  }
-  if (!records) {
-    return Error{records.message()};
-  }
-  ByteReader r(tail);
-  if (Status rest = ReadTail(r, font, fields); !rest) {
-    return Error{rest.message()};
   }
   return font;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "font/chunkedreader.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
 
@@ -43,6 +44,11 @@ Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font);
 // "Unexpected file format." for a file that ends early, an empty file or values
 // outside the model's ranges, "Failed to open document." for an impossible name length.
 Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes);
+
+// The same from a source read in chunks (a file, an undo state), into
+// `font` as it comes, reusing its glyph buffers; on failure `font` may be
+// partly overwritten. A failed read gives the source's message.
+Status ReadDocumentFrom(ChunkedByteReader& source, FontModel& font);
 
 // The same from a file, read in pieces, without a copy of the whole file in
 // memory. A file that cannot be opened or read gives the system's reason

@@ -81,7 +81,7 @@ Status OpenForReading(const std::string& path, FileDescriptor& fd, std::uint64_t
 }
 
 // One read() that retries when interrupted: the count read, 0 at the end, -1 on an error.
-ssize_t ReadSome(int fd, std::uint8_t* data, std::size_t size) {
+ssize_t ReadRetrying(int fd, std::uint8_t* data, std::size_t size) {
   for (;;) {
     const ssize_t n = ::read(fd, data, size);
     if (n >= 0 || errno != EINTR) {
@@ -109,7 +109,7 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
       }
       bytes.resize(bytes.size() * 2);
     }
-    const ssize_t n = ReadSome(fd.get(), bytes.data() + used, bytes.size() - used);
+    const ssize_t n = ReadRetrying(fd.get(), bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       return FileError("Cannot read", path, errno);
     }
@@ -132,80 +132,33 @@ FileByteReader::~FileByteReader() {
 
 Status FileByteReader::Open(const std::string& path) {
   FileDescriptor fd(-1);
-  Status opened = OpenForReading(path, fd, size_, sizeKnown_);
+  std::uint64_t size = 0;
+  bool regular = false;
+  Status opened = OpenForReading(path, fd, size, regular);
   if (opened) {
     fd_ = fd.release();
     path_ = path;
+    SetSize(regular ? std::optional<std::uint64_t>(size) : std::nullopt);
   }
   return opened;
 }
 
-bool FileByteReader::Has(std::size_t count) const {
-  // A pipe's length shows only as it is read.
-  return !sizeKnown_ || (taken_ < size_ && size_ - taken_ >= count);
-}
-
-bool FileByteReader::Fill(std::size_t count) {
-  if (end_ - begin_ >= count) {
-    return true;
+std::optional<std::size_t> FileByteReader::ReadSome(std::uint8_t* out, std::size_t size,
+                                                    std::string& failure) {
+  if (fd_ < 0) {
+    return 0;
   }
-  // What is left moves to the front; the buffer grows only for a read
-  // larger than it.
-  std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
-            buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
-  end_ -= begin_;
-  begin_ = 0;
-  if (buffer_.size() < std::max(count, kChunkSize)) {
-    buffer_.resize(std::max(count, kChunkSize));
+  const ssize_t n = ReadRetrying(fd_, out, size);
+  if (n < 0) {
+    failure = FileError("Cannot read", path_, errno).message;
+    return std::nullopt;
   }
-  while (end_ < count && fd_ >= 0 && !error_) {
-    const ssize_t n = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
-    if (n < 0) {
-      error_ = FileError("Cannot read", path_, errno).message;
-    } else if (n == 0) {
-      break;
-    } else {
-      end_ += static_cast<std::size_t>(n);
-    }
+  read_ += static_cast<std::uint64_t>(n);
+  if (read_ > kMaxReadFileSize) {
+    failure = FileError("Cannot read", path_, EFBIG).message;
+    return std::nullopt;
   }
-  return end_ >= count;
-}
-
-bool FileByteReader::Take(std::size_t count, const std::uint8_t*& data) {
-  if (!Fill(count)) {
-    return false;
-  }
-  data = buffer_.data() + begin_;
-  begin_ += count;
-  taken_ += count;
-  return true;
-}
-
-bool FileByteReader::TakeRest(std::vector<std::uint8_t>& out) {
-  out.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
-             buffer_.begin() + static_cast<std::ptrdiff_t>(end_));
-  taken_ += end_ - begin_;
-  begin_ = end_ = 0;
-  while (fd_ >= 0 && !error_) {
-    if (Fill(1)) {
-      out.insert(out.end(), buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(end_));
-      taken_ += end_;
-      begin_ = end_ = 0;
-      if (out.size() > kMaxReadFileSize) {
-        error_ = FileError("Cannot read", path_, EFBIG).message;
-      }
-    } else {
-      break;
-    }
-  }
-  return !error_;
-}
-
-Status FileByteReader::ReadStatus() const {
-  if (error_) {
-    return Error{*error_};
-  }
-  return Status::Ok();
+  return static_cast<std::size_t>(n);
 }
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "font/bytestream.h"
+#include "font/chunkedreader.h"
 #include "font/result.h"
 
 namespace bitquill {
@@ -18,42 +18,24 @@ inline constexpr std::uint64_t kMaxReadFileSize = std::uint64_t{1} << 30;
 // Reads a whole file. Fails with a message naming the file and the reason.
 Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
 
-// Reads a file from its start through a buffer of its own, with the value
-// reads of ByteReader: a large file is parsed without a copy of it in memory.
-class FileByteReader : public LittleEndianReads<FileByteReader> {
+// Reads a file from its start in chunks (ChunkedByteReader).
+class FileByteReader : public ChunkedByteReader {
  public:
   FileByteReader();
   ~FileByteReader();
-  FileByteReader(const FileByteReader&) = delete;
-  FileByteReader& operator=(const FileByteReader&) = delete;
 
   // Opens the file; refuses what ReadFileBytes refuses, with its messages.
+  // A pipe's or a device's size is unknown: it shows as it is read.
   Status Open(const std::string& path);
-  // Whether the file's size (when it was opened) leaves `count` bytes after
-  // those taken; always true for a pipe or a device, whose size is unknown.
-  bool Has(std::size_t count) const;
-  // Hands out the next `count` bytes, valid until the next read; false at
-  // the file's end or after a failed read.
-  bool Take(std::size_t count, const std::uint8_t*& data);
-  // Reads all that is left of the file into `out`; false after a failed read.
-  bool TakeRest(std::vector<std::uint8_t>& out);
-  // A failed read's message ("Cannot read \"PATH\": reason"), else success.
-  Status ReadStatus() const;
+
+ protected:
+  std::optional<std::size_t> ReadSome(std::uint8_t* out, std::size_t size,
+                                      std::string& failure) override;
 
  private:
-  static constexpr std::size_t kChunkSize = 256 * 1024;
-
-  bool Fill(std::size_t count);
-
   int fd_ = -1;
   std::string path_;
-  std::uint64_t size_ = 0;
-  bool sizeKnown_ = false;
-  std::uint64_t taken_ = 0;
-  std::vector<std::uint8_t> buffer_;
-  std::size_t begin_ = 0;  // the next byte to hand out
-  std::size_t end_ = 0;    // the end of the bytes read
-  std::optional<std::string> error_;
+  std::uint64_t read_ = 0;
 };
 
 // Why a write failed, for callers that word their own message.

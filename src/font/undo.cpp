@@ -2,12 +2,12 @@
 
 #include <zstd.h>
 
-#include "font/zstdframe.h"
-
 #include <cassert>
 #include <memory>
 #include <new>
 #include <utility>
+
+#include "font/zstdframe.h"
 
 namespace bitquill {
 namespace {
@@ -90,17 +90,9 @@ void CUndo::Redo() {
 }
 
 void CUndo::Restore(const State& state) {
-  const unsigned long long plainSize =
-      ZSTD_getFrameContentSize(state.packed.data(), state.packed.size());
-  assert(plainSize != ZSTD_CONTENTSIZE_ERROR && plainSize != ZSTD_CONTENTSIZE_UNKNOWN);
-  std::vector<std::uint8_t> plain(static_cast<std::size_t>(plainSize));
-  const std::size_t size = ZSTD_decompressDCtx(codec->decompressor, plain.data(), plain.size(),
-                                               state.packed.data(), state.packed.size());
-  if (ZSTD_isError(size)) {
-    throw std::bad_alloc();  // states are our own frames; only memory can fail here
-  }
-  plain.resize(size);
-  LoadState(plain);
+  // The state unpacks straight into the document: no plain copy of it is made.
+  ZstdFrameReader reader(codec->decompressor, state.packed);
+  LoadState(reader);
 }
 
 }  // namespace bitquill

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "font/chunkedreader.h"
+
 namespace bitquill {
 
 // A history of whole-document states for Undo and Redo. A state is the
@@ -43,8 +45,9 @@ class CUndo {
   virtual std::size_t StateSize() const = 0;
   // Hands the document file's bytes to `sink`, piece by piece, in order.
   virtual void StoreState(const StateSink& sink) const = 0;
-  // Replaces the whole document with a state that StoreState made.
-  virtual void LoadState(std::span<const std::uint8_t> state) = 0;
+  // Replaces the whole document with a state that StoreState made, read as
+  // it unpacks.
+  virtual void LoadState(ChunkedByteReader& state) = 0;
 
  private:
   struct State {
