@@ -19,6 +19,14 @@ std::string BenchPath(const char* name) {
   return std::string("/tmp/bitquill-bench-") + std::to_string(::getpid()) + "-" + name;
 }
 
+// The stroke font written as a document file; returns its size.
+std::size_t WriteStrokeDocument(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(StrokeFont(), bytes);
+  (void)WriteFileAtomically(path, bytes);
+  return bytes.size();
+}
+
 // Baseline: one write() of the whole file's bytes into a fresh file.
 void BM_BulkWrite(benchmark::State& state) {
   std::vector<std::uint8_t> bytes;
@@ -51,47 +59,41 @@ BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
 // Baseline: the file read whole into memory.
 void BM_ReadWhole(benchmark::State& state) {
-  std::vector<std::uint8_t> bytes;
-  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("readwhole");
-  (void)WriteFileAtomically(path, bytes);
+  const std::size_t size = WriteStrokeDocument(path);
   for (auto _ : state) {
     auto read = ReadFileBytes(path);
     benchmark::DoNotOptimize(read.value().data());
   }
   ::unlink(path.c_str());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_ReadWhole)->Unit(benchmark::kMillisecond);
 
 // Baseline for the open: the file read whole and parsed into a new font model.
 void BM_LoadDocumentReadWhole(benchmark::State& state) {
-  std::vector<std::uint8_t> bytes;
-  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("load");
-  (void)WriteFileAtomically(path, bytes);
+  const std::size_t size = WriteStrokeDocument(path);
   for (auto _ : state) {
     auto read = ReadFileBytes(path);
     auto font = ReadDocument(read.value());
     benchmark::DoNotOptimize(font.ok());
   }
   ::unlink(path.c_str());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_LoadDocumentReadWhole)->Unit(benchmark::kMillisecond);
 
 // Open: the file read in pieces into a new font model.
 void BM_LoadDocument(benchmark::State& state) {
-  std::vector<std::uint8_t> bytes;
-  WriteDocument(StrokeFont(), bytes);
   const std::string path = BenchPath("pieces");
-  (void)WriteFileAtomically(path, bytes);
+  const std::size_t size = WriteStrokeDocument(path);
   for (auto _ : state) {
     auto font = ReadDocumentFile(path);
     benchmark::DoNotOptimize(font.ok());
   }
   ::unlink(path.c_str());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
 

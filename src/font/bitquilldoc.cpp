@@ -48,7 +48,7 @@ std::size_t CBitquillDoc::StateSize() const {
   return DocumentSize(*this);
 }
 
-void CBitquillDoc::StoreState(const StateSink& sink) const {
+void CBitquillDoc::StoreState(const ByteSink& sink) const {
   WriteDocumentPieces(*this, sink);
 }
 

@@ -37,7 +37,7 @@ class CBitquillDoc : public FontModel, public CUndo {
 
  protected:
   std::size_t StateSize() const override;
-  void StoreState(const StateSink& sink) const override;
+  void StoreState(const ByteSink& sink) const override;
   void LoadState(ChunkedByteReader& state) override;
 
  private:

@@ -3,10 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <vector>
 
+#include "font/result.h"
+
 namespace bitquill {
+
+// Receives bytes piece by piece, in order.
+using ByteSink = std::function<void(std::span<const std::uint8_t>)>;
 
 // Appends little-endian values to a byte vector.
 class ByteWriter {
@@ -117,6 +123,13 @@ class ByteReader : public LittleEndianReads<ByteReader> {
     pos_ += count;
     return true;
   }
+  // Copies all that is left into `out`; a span never fails to read.
+  bool TakeRest(std::vector<std::uint8_t>& out) {
+    out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), bytes_.end());
+    pos_ = bytes_.size();
+    return true;
+  }
+  Status ReadStatus() const { return Status::Ok(); }
 
  private:
   std::span<const std::uint8_t> bytes_;

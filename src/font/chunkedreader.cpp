@@ -48,6 +48,9 @@ bool ChunkedByteReader::Take(std::size_t count, const std::uint8_t*& data) {
 
 bool ChunkedByteReader::TakeRest(std::vector<std::uint8_t>& out) {
   out.clear();
+  if (size_ && *size_ > taken_) {
+    out.reserve(static_cast<std::size_t>(*size_ - taken_));
+  }
   while (Fill(1)) {
     out.insert(out.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
                buffer_.begin() + static_cast<std::ptrdiff_t>(end_));

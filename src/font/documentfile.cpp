@@ -33,7 +33,7 @@ std::size_t DocumentSize(const FontModel& font) {
          CountedStringSize(font.fontName) + kTailFlagsSize;
 }
 
-void WriteDocumentPieces(const FontModel& font, const DocumentSink& sink) {
+void WriteDocumentPieces(const FontModel& font, const ByteSink& sink) {
   std::vector<std::uint8_t> piece;
   ByteWriter w(piece);
   w.I32(kDocumentVersion);
@@ -93,7 +93,7 @@ struct VersionFields {
   bool heights = false;  // a height in each record, and the last flag
 };
 
-// The header and the 256 character records, from a ByteReader or a ChunkedByteReader.
+// The header and the 256 character records.
 template <class Reader>
 Status ReadRecords(Reader& r, FontModel& font, VersionFields& fields) {
   std::int32_t version = 0;
@@ -169,27 +169,10 @@ Status ReadTail(ByteReader& r, FontModel& font, VersionFields fields) {
   return Status::Ok();
 }
 
-}  // namespace
-
-Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font) {
-  ByteReader r(bytes);
-  VersionFields fields;
-  if (Status records = ReadRecords(r, font, fields); !records) {
-    return records;
-  }
-  return ReadTail(r, font, fields);
-}
-
-Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes) {
-  FontModel font;
-  Status status = ReadDocumentInto(bytes, font);
-  if (!status) {
-    return Error{status.message()};
-  }
-  return font;
-}
-
-Status ReadDocumentFrom(ChunkedByteReader& r, FontModel& font) {
+// The whole file from a ByteReader or a ChunkedByteReader: the records as
+// they come, then the small rest (name and flags) from memory.
+template <class Reader>
+Status ReadAll(Reader& r, FontModel& font) {
   VersionFields fields;
   const Status records = ReadRecords(r, font, fields);
   std::vector<std::uint8_t> tail;
@@ -205,6 +188,26 @@ Status ReadDocumentFrom(ChunkedByteReader& r, FontModel& font) {
   }
   ByteReader rest(tail);
   return ReadTail(rest, font, fields);
+}
+
+}  // namespace
+
+Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font) {
+  ByteReader r(bytes);
+  return ReadAll(r, font);
+}
+
+Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes) {
+  FontModel font;
+  Status status = ReadDocumentInto(bytes, font);
+  if (!status) {
+    return Error{status.message()};
+  }
+  return font;
+}
+
+Status ReadDocumentFrom(ChunkedByteReader& source, FontModel& font) {
+  return ReadAll(source, font);
 }
 
 // Read in pieces, a 128 x 128 document opens at start without a second

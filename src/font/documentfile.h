@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,13 +23,10 @@ std::size_t CharacterRecordSize(int cellWidth, int cellHeight);
 // Exact size of the file that WriteDocument makes of `font`.
 std::size_t DocumentSize(const FontModel& font);
 
-// Receives a document file's bytes piece by piece, in order.
-using DocumentSink = std::function<void(std::span<const std::uint8_t>)>;
-
 // Hands the file's bytes of `font` to `sink` in pieces (the header, each
 // record's sizes and pixels, the tail), the pixels straight from the glyphs:
 // a compressor takes a 16.8 MB document without a copy of it.
-void WriteDocumentPieces(const FontModel& font, const DocumentSink& sink);
+void WriteDocumentPieces(const FontModel& font, const ByteSink& sink);
 
 // Replaces the contents of `out` with the file's bytes. Reuses its capacity.
 void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out);

@@ -93,32 +93,15 @@ ssize_t ReadRetrying(int fd, std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 Result<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) {
-  FileDescriptor fd(-1);
-  std::uint64_t size = 0;
-  bool regular = false;
-  if (Status opened = OpenForReading(path, fd, size, regular); !opened) {
+  FileByteReader file;
+  if (Status opened = file.Open(path); !opened) {
     return Error{opened.message()};
   }
-  // The size from fstat is a hint; pipes and growing files are read to their end.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) {
-      if (bytes.size() > kMaxReadFileSize) {
-        return FileError("Cannot read", path, EFBIG);
-      }
-      bytes.resize(bytes.size() * 2);
-    }
-    const ssize_t n = ReadRetrying(fd.get(), bytes.data() + used, bytes.size() - used);
-    if (n < 0) {
-      return FileError("Cannot read", path, errno);
-    }
-    if (n == 0) {
-      break;
-    }
-    used += static_cast<std::size_t>(n);
+  // Pipes and growing files are read to their end.
+  std::vector<std::uint8_t> bytes;
+  if (!file.TakeRest(bytes)) {
+    return Error{file.ReadStatus().message()};
   }
-  bytes.resize(used);
   return bytes;
 }
 

@@ -2,7 +2,6 @@
 
 #include <zstd.h>
 
-#include <cassert>
 #include <memory>
 #include <new>
 #include <utility>

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,12 +38,10 @@ class CUndo {
   std::size_t HistoryBytes() const;
 
  protected:
-  // Receives a state's bytes piece by piece.
-  using StateSink = std::function<void(std::span<const std::uint8_t>)>;
   // The size of the state StoreState would hand over now.
   virtual std::size_t StateSize() const = 0;
   // Hands the document file's bytes to `sink`, piece by piece, in order.
-  virtual void StoreState(const StateSink& sink) const = 0;
+  virtual void StoreState(const ByteSink& sink) const = 0;
   // Replaces the whole document with a state that StoreState made, read as
   // it unpacks.
   virtual void LoadState(ChunkedByteReader& state) = 0;
