@@ -5,6 +5,8 @@
 
 #include "capture/fontrenderer.h"
 #include "font/codepage.h"
+#include "font/glyphcount.h"
+#include "font/penmetrics.h"
 
 namespace bitquill {
 namespace {
@@ -143,27 +145,19 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
     if (drawn.clipped) {
       outcome.clippedCodes.push_back(code);
     }
-    // Widths and heights never exceed the cell, also when the output size does.
+    // Widths and heights never exceed the cell, also when the output size
+    // does; a width counts from the cell's left edge, the origin's columns included.
     font.charWidth[code] =
-        std::min(settings.variableWidth ? std::min(drawn.advance, w) : w, font.cellWidth);
+        std::min(settings.variableWidth ? std::min(WidthOfAdvance(left, drawn.advance, w), w) : w,
+                 font.cellWidth);
     font.charHeight[code] = std::min(h, font.cellHeight);
   }
   return outcome;
 }
 
 std::string ClippedInkMessage(const std::vector<int>& codes) {
-  constexpr std::size_t kListed = 32;
-  std::string text = std::to_string(codes.size()) + " glyphs lost ink at the cell's edge:";
-  for (std::size_t i = 0; i < codes.size() && i < kListed; ++i) {
-    const int code = codes[i];
-    text += ' ';
-    text +=
-        code > 0x20 && code < 0x7F ? std::string(1, static_cast<char>(code)) : std::to_string(code);
-  }
-  if (codes.size() > kListed) {
-    text += " and " + std::to_string(codes.size() - kListed) + " more";
-  }
-  return text;
+  return GlyphCount(static_cast<long long>(codes.size())) +
+         " lost ink at the cell's edge:" + ListedCodes(codes);
 }
 
 }  // namespace bitquill

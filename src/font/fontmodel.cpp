@@ -75,13 +75,4 @@ void FontModel::ReleaseGlyphs() {
   }
 }
 
-std::int32_t PackedMetrics(int ascent, int originColumn) {
-  return static_cast<std::int32_t>((ascent & 0xFFFF) | (originColumn & 0xFF) << 16);
-}
-
-int OriginColumnOf(const FontModel& font) {
-  const int column = (font.reservedInt >> 16) & 0xFF;
-  return std::min(column, std::max(0, font.cellWidth - 1));
-}
-
 }  // namespace bitquill

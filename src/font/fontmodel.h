@@ -61,11 +61,4 @@ struct FontModel {
 // background, black ink, every glyph blank.
 FontModel NewFont();
 
-// `reservedInt` holds the rows above the baseline in its low 16 bits and the
-// origin's column in bits 16..23: the cell column where a glyph's advance
-// starts, right of any ink that overhangs to the left. Files that never set
-// the column read it as 0.
-std::int32_t PackedMetrics(int ascent, int originColumn);
-int OriginColumnOf(const FontModel& font);
-
 }  // namespace bitquill

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "font/penmetrics.h"
+
 namespace bitquill {
 namespace {
 
@@ -172,7 +174,8 @@ TransformOutcome FitWidths(FontModel& font, const TransformSettings& s) {
     }
     const int before = wasVariable ? font.charWidth[code] : font.cellWidth;
     if (right >= 0) {
-      font.charWidth[code] = std::clamp(right + 1 - origin + s.spacing, 0, font.cellWidth - origin);
+      font.charWidth[code] =
+          WidthOfAdvance(origin, std::max(0, right + 1 - origin) + s.spacing, font.cellWidth);
     }
     if (font.charWidth[code] != before) {
       ++outcome.changed;
@@ -222,12 +225,16 @@ TransformOutcome ResizeCell(FontModel& font, const TransformSettings& s) {
       font.charHeight[code] = s.height;
     }
   }
-  // The ascent moves with the glyphs; a top anchor keeps it as it is, as the
-  // font settings' resize does.
-  const int ascent = font.reservedInt & 0xFFFF;
-  if (dy != 0 && ascent >= 1 && ascent <= oldHeight) {
-    font.reservedInt =
-        PackedMetrics(std::clamp(ascent + dy, 1, s.height), (font.reservedInt >> 16) & 0xFF);
+  // The ascent and the origin column move with the glyphs, so every glyph
+  // keeps its place against the pen; a top-left anchor keeps both as they
+  // are, as the font settings' resize does. An ascent not known stays so.
+  const int ascent = KeptAscentOf(font);
+  const int origin = OriginColumnOf(font);
+  const int newOrigin = std::clamp(origin + dx, 0, s.width - 1);
+  if (ascent >= 0 && dy != 0) {
+    font.reservedInt = PackedMetrics(std::clamp(ascent + dy, 0, s.height), newOrigin);
+  } else if (newOrigin != origin) {
+    font.reservedInt = (font.reservedInt & ~0xFF0000) | (newOrigin << 16);
   }
   font.cellWidth = s.width;
   font.cellHeight = s.height;

@@ -1,4 +1,5 @@
 #include "formats/bdffont.h"
+#include "font/penmetrics.h"
 
 #include <algorithm>
 #include <charconv>
@@ -309,6 +310,39 @@ void AppendHexRow(std::string& out, const FontModel& font, int code, int y, int 
   out += '\n';
 }
 
+// AVERAGE_WIDTH in tenths of a pixel, over the glyphs with ink or an advance;
+// SPACING "C" when they all advance alike and keep their ink within the
+// advance, "M" when they only advance alike, else "P".
+struct BdfSpacing {
+  const char* kind = "C";
+  long long averageWidth = 0;
+};
+
+BdfSpacing SpacingOf(const FontModel& font, int first, int last) {
+  const int origin = OriginColumnOf(font);
+  int count = 0;
+  long long sum = 0;
+  int common = -1;
+  bool same = true;
+  bool within = true;
+  for (int code = first; code <= last; ++code) {
+    const int advance = AdvanceOf(font, code);
+    const InkBox ink = InkBoxOf(font, code);
+    if (advance == 0 && ink.Empty()) {
+      continue;
+    }
+    ++count;
+    sum += advance;
+    same = same && (common < 0 || common == advance);
+    common = advance;
+    within = within && (ink.Empty() || (ink.left >= origin && ink.right < origin + advance));
+  }
+  BdfSpacing spacing;
+  spacing.kind = !same ? "P" : within ? "C" : "M";
+  spacing.averageWidth = count > 0 ? (sum * 10 + count / 2) / count : 0;
+  return spacing;
+}
+
 }  // namespace
 
 Result<std::string> WriteBdf(const FontModel& font, int first, int last,
@@ -323,18 +357,16 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   const int descent = height - ascent;
   const int origin = OriginColumnOf(font);
   const auto advanceOf = [&font](int code) { return AdvanceOf(font, code); };
+  const BdfSpacing spacing = SpacingOf(font, first, last);
   int count = 0;
-  long long widthSum = 0;
   int defaultChar = -1;
   for (int code = first; code <= last; ++code) {
     ++count;
-    widthSum += advanceOf(code);
     if (encoding[code] >= 0 && (defaultChar < 0 || code == ' ')) {
       defaultChar = code;
     }
   }
-  const long long averageWidth = count > 0 ? (widthSum * 10 + count / 2) / count : 0;
-  const char* spacing = font.variablePitch ? "P" : "C";
+  const long long averageWidth = spacing.averageWidth;
   const char* registry = codePage ? "ISO10646" : "ISO8859";
   const std::string family = AsciiName(font.fontName);
   const std::string h = std::to_string(height);
@@ -343,7 +375,7 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   // The FONT line stays within the 255 characters readers take: the family
   // field is cut to fit, FAMILY_NAME keeps the whole name.
   const std::string xlfdTail = "-Medium-R-Normal--" + h + "-" + std::to_string(height * 10) +
-                               "-72-72-" + spacing + "-" + std::to_string(averageWidth) + "-" +
+                               "-72-72-" + spacing.kind + "-" + std::to_string(averageWidth) + "-" +
                                registry + "-1";
   constexpr std::size_t kMaxLine = 255;
   const std::string xlfdHead = "FONT -Bitquill-";
@@ -362,7 +394,7 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   out += "PIXEL_SIZE " + h + "\n";
   // In tenths of a pixel; console converters take the cell width from it.
   out += "AVERAGE_WIDTH " + std::to_string(averageWidth) + "\n";
-  out += std::string("SPACING \"") + spacing + "\"\n";
+  out += std::string("SPACING \"") + spacing.kind + "\"\n";
   out += std::string("CHARSET_REGISTRY \"") + registry + "\"\n";
   out += "CHARSET_ENCODING \"1\"\n";
   out += "DEFAULT_CHAR " + std::to_string(defaultChar >= 0 ? encoding[defaultChar] : 0) + "\n";
@@ -384,8 +416,9 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
     out += "SWIDTH " + std::to_string((width * 1000 + height / 2) / height) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     // The box spans from the cell's left edge over the advance and every ink
-    // pixel, also right of the advance.
-    const int boxWidth = std::max(width == 0 ? 0 : origin + width, InkBoxOf(font, code).right + 1);
+    // pixel, also right of the advance, and never past the cell.
+    const int boxWidth = std::min(
+        font.cellWidth, std::max(width == 0 ? 0 : origin + width, InkBoxOf(font, code).right + 1));
     if (boxWidth == 0) {
       out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
       continue;

@@ -147,7 +147,7 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
       continue;
     }
     filled[slot] = true;
-    advance[slot] = std::clamp(glyph->advance, 0, cellWidth);
+    advance[slot] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
     const std::size_t stride = static_cast<std::size_t>(glyph->width + 7) / 8;
     GlyphImage& image = font.glyphs[slot];
     const int left = origin + glyph->xOffset;
@@ -161,7 +161,8 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
       }
     }
   }
-  // Fixed pitch only when every filled advance spans the cell from column 0.
+  // Fixed pitch only when every filled advance spans the cell from column 0;
+  // the widths hold the origin's columns and the advance.
   bool fixed = origin == 0;
   int first = -1;
   int last = -1;
@@ -181,12 +182,6 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     font.lastChar = last;
   }
   return outcome;
-}
-
-int AdvanceOf(const FontModel& font, int code) {
-  const int origin = OriginColumnOf(font);
-  return font.variablePitch ? std::clamp(font.charWidth[code], 0, font.cellWidth)
-                            : font.cellWidth - origin;
 }
 
 InkBox InkBoxOf(const FontModel& font, int code) {
@@ -227,22 +222,6 @@ Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
     }
   }
   return encoding;
-}
-
-int BaselineOf(const FontModel& font) {
-  const int ascent = font.reservedInt & 0xFFFF;
-  if (ascent >= 1 && ascent <= font.cellHeight) {
-    return ascent;
-  }
-  constexpr int kH = 'H';
-  for (int y = font.cellHeight - 1; y >= 0; --y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      if (font.IsSet(kH, x, y)) {
-        return y + 1;
-      }
-    }
-  }
-  return font.cellHeight;
 }
 
 }  // namespace bitquill

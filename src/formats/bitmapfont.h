@@ -10,6 +10,7 @@
 #include "font/choice.h"
 #include "font/codepage.h"
 #include "font/fontmodel.h"
+#include "font/penmetrics.h"
 #include "font/result.h"
 
 namespace bitquill {
@@ -74,15 +75,6 @@ struct BitmapFontOutcome {
 // the origin's column; the name the family name.
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font);
-
-// The rows above the baseline that writers use: the ascent of `reservedInt`
-// when it lies in 1..cellHeight, else the lowest ink row of 'H' plus 1, else
-// the cell height.
-int BaselineOf(const FontModel& font);
-
-// A glyph's advance from the origin: its width under variable pitch, else
-// the cell right of the origin.
-int AdvanceOf(const FontModel& font, int code);
 
 // The smallest box that holds a glyph's ink, in cell pixels; empty when it has none.
 struct InkBox {

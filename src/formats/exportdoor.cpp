@@ -1,5 +1,11 @@
 #include "formats/exportdoor.h"
 
+#include <algorithm>
+
+#include "font/glyphcount.h"
+#include "formats/bitmapfont.h"
+#include "formats/packglyph.h"
+
 #include "formats/bdffont.h"
 #include "formats/binaryexport.h"
 #include "formats/cname.h"
@@ -42,6 +48,12 @@ ExportOutput AsciiFile(const std::string& text, std::string filter, std::string 
               std::move(extension));
 }
 
+void AddNote(ExportOutput& output, const std::string& note) {
+  if (!note.empty()) {
+    output.note += (output.note.empty() ? "" : "\n") + note;
+  }
+}
+
 Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settings) {
   const Result<LvglGlyphSet> set = CollectLvglGlyphs(font, settings.startChar, settings.endChar,
                                                      settings.codePage, settings.bitsPerPixel);
@@ -64,7 +76,12 @@ Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settin
     output = File(std::move(bytes.value()), "LVGL Binary Fonts (*.bin)", "bin");
   }
   if (set->leftOut > 0) {
-    output.note = LvglLeftOutMessage(set->leftOut);
+    AddNote(output, LvglLeftOutMessage(set->leftOut));
+  }
+  // The glyph descriptions LVGL builds from a binary font hold bitmap offsets
+  // in 20 bits unless it is built large; the C font says it with an #error.
+  if (settings.exportFormat == ExportFormat::kLvglBinary && output.bytes.size() > (1u << 20)) {
+    AddNote(output, kLvglBinaryNeedsLarge);
   }
   return output;
 }
@@ -85,7 +102,11 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
       if (!bytes) {
         return Error{bytes.message()};
       }
-      return File(std::move(bytes.value()), "PSF Fonts (*.psf)", "psf");
+      ExportOutput output = File(std::move(bytes.value()), "PSF Fonts (*.psf)", "psf");
+      if (font.variablePitch) {
+        AddNote(output, kPsfDropsAdvances);
+      }
+      return output;
     }
     case ExportFormat::kGfxHeader: {
       const Result<std::string> text =
@@ -125,6 +146,27 @@ Result<ExportOutput> RunPreset(const FontModel& font, PresetType preset) {
   return Error{"Unknown preset."};
 }
 
+// The data formats keep a variable glyph's charWidth columns: ink right of
+// them is not written.
+std::string CutInkNote(const FontModel& font, const ExportSettings& settings) {
+  if (!settings.variableSize) {
+    return {};
+  }
+  std::vector<int> cut;
+  for (int code = std::max(settings.startChar, 0); code <= std::min(settings.endChar, 255);
+       ++code) {
+    const InkBox ink = InkBoxOf(font, code);
+    if (!ink.Empty() && ink.right >= ExportWidth(font, settings, code)) {
+      cut.push_back(code);
+    }
+  }
+  if (cut.empty()) {
+    return {};
+  }
+  return GlyphCount(static_cast<long long>(cut.size())) + (cut.size() == 1 ? " has" : " have") +
+         " ink right of the width, which is not written:" + ListedCodes(cut);
+}
+
 }  // namespace
 
 std::string SymbolOf(const FontModel& font, const ExportSettings& settings) {
@@ -139,14 +181,17 @@ Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
   if (IsFontFileFormat(settings.exportFormat)) {
     return RunFontFile(font, settings);
   }
+  ExportOutput output;
   if (settings.exportFormat == ExportFormat::kBinaryFile) {
-    return DataFile(BuildBinaryExport(font, settings));
+    output = DataFile(BuildBinaryExport(font, settings));
+  } else if (settings.exportFormat == ExportFormat::kCSource) {
+    output =
+        AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings)), "C Headers (*.h)", "h");
+  } else {
+    output = Text(BuildExportText(font, title, settings));
   }
-  if (settings.exportFormat == ExportFormat::kCSource) {
-    return AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings)), "C Headers (*.h)",
-                     "h");
-  }
-  return Text(BuildExportText(font, title, settings));
+  AddNote(output, CutInkNote(font, settings));
+  return output;
 }
 
 }  // namespace bitquill

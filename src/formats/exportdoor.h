@@ -27,6 +27,10 @@ struct ExportOutput {
 // the preset or the custom format of `settings`, the font never changed. A
 // refused export gives its exporter's message. `title` names the document in
 // the custom text formats' comment lines.
+inline constexpr char kPsfDropsAdvances[] =
+    "PSF holds every glyph in one cell: the advances of the variable-pitch font are not written.";
+inline constexpr char kLvglBinaryNeedsLarge[] =
+    "This font needs LV_FONT_FMT_TXT_LARGE 1 in lv_conf.h: its bitmap passes 1 MiB.";
 inline constexpr char kOutputReplacesInput[] =
     "The output would replace the document being exported.";
 

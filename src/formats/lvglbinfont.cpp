@@ -73,9 +73,6 @@ std::vector<std::uint8_t> CmapBody(const LvglGlyphSet& set) {
 
 Result<std::vector<std::uint8_t>> WriteLvglBinaryFont(const LvglGlyphSet& set, bool compress) {
   const int bpp = set.bitsPerPixel;
-  if (bpp == 8) {
-    return Error{kLvglBinaryDepth};
-  }
   if (compress && bpp != 2 && bpp != 4) {
     return Error{kLvglCompressDepth};
   }

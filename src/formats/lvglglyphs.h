@@ -14,7 +14,6 @@ namespace bitquill {
 // What the two LVGL font formats (the C font and the binary font) share: the
 // glyphs as LVGL places them, the character maps, and the glyph bitmaps.
 
-inline constexpr char kLvglBinaryDepth[] = "LVGL binary fonts hold 1, 2 or 4 bits per pixel.";
 inline constexpr char kLvglCompressDepth[] = "LVGL compresses glyphs of 2 or 4 bits per pixel.";
 
 // One glyph: its box is the smallest that holds every pixel above level 0.

@@ -7,9 +7,11 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "editor/qcolor.h"
+#include "font/penmetrics.h"
 #include "view/documentobject.h"
 
 namespace bitquill {
@@ -46,41 +48,50 @@ QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale,
     }
     cells.push_back(c <= 0xFF ? c : -1);
   }
-  const auto widthOf = [&font](int slot) {
-    if (slot < 0 || !font.variablePitch) {
-      return font.cellWidth;
-    }
-    return std::clamp(font.charWidth[static_cast<std::size_t>(slot)], 0, font.cellWidth);
+  // Each glyph's cell stands with its origin column on the pen, which moves
+  // by the glyph's advance; a variable glyph shows its charWidth columns.
+  const int origin = OriginColumnOf(font);
+  const auto columnsOf = [&font](int slot) {
+    return slot < 0 || !font.variablePitch
+               ? font.cellWidth
+               : std::clamp(font.charWidth[static_cast<std::size_t>(slot)], 0, font.cellWidth);
+  };
+  const auto advanceOf = [&font](int slot) {
+    return slot < 0 ? font.cellWidth : AdvanceOf(font, slot);
   };
   int width = 0;
+  int pen = origin;
   for (const int slot : cells) {
-    width += widthOf(slot);
+    width = std::max(width, pen - origin + columnsOf(slot));
+    pen += advanceOf(slot);
   }
+  width = std::max(width, pen - origin);
   QImage line(std::max(1, width * scale), font.cellHeight * scale, QImage::Format_RGB32);
   line.fill(ToQRgb(font.backColor));
-  int left = 0;
+  pen = origin;
   for (const int slot : cells) {
-    const int glyphWidth = widthOf(slot);
+    const int left = pen - origin;
+    pen += advanceOf(slot);
     const GlyphImage& glyph = slot == editedCode && edited != nullptr
                                   ? *edited
                                   : font.glyphs[static_cast<std::size_t>(std::max(slot, 0))];
-    if (slot >= 0 && !glyph.IsEmpty()) {
-      const int columns = std::min(glyphWidth, glyph.Width());
-      const int rows = std::min(font.cellHeight, glyph.Height());
-      for (int y = 0; y < rows; ++y) {
-        const Color* pixels = glyph.Bits() + static_cast<std::ptrdiff_t>(y) * glyph.Width();
-        for (int dy = 0; dy < scale; ++dy) {
-          auto* out = reinterpret_cast<QRgb*>(line.scanLine(y * scale + dy)) + left * scale;
-          for (int x = 0; x < columns; ++x) {
-            const QRgb rgb = ToQRgb(pixels[x]);
-            for (int dx = 0; dx < scale; ++dx) {
-              *out++ = rgb;
-            }
+    if (slot < 0 || glyph.IsEmpty()) {
+      continue;
+    }
+    const int columns = std::min(columnsOf(slot), glyph.Width());
+    const int rows = std::min(font.cellHeight, glyph.Height());
+    for (int y = 0; y < rows; ++y) {
+      const Color* pixels = glyph.Bits() + static_cast<std::ptrdiff_t>(y) * glyph.Width();
+      for (int dy = 0; dy < scale; ++dy) {
+        auto* out = reinterpret_cast<QRgb*>(line.scanLine(y * scale + dy)) + left * scale;
+        for (int x = 0; x < columns; ++x, out += scale) {
+          // Paper leaves what a neighbour's overhang drew there.
+          if ((pixels[x] & kColorMask) != (font.backColor & kColorMask)) {
+            std::fill(out, out + scale, ToQRgb(pixels[x]));
           }
         }
       }
     }
-    left += glyphWidth;
   }
   return line;
 }

@@ -16,8 +16,9 @@ class DocumentObject;
 
 // A line of text set in a font's glyphs as they are stored, every pixel its
 // own colour: each character in the slot of its ISO-8859-1 code (beyond
-// U+00FF an empty cell of the background), `charWidth` wide in variable
-// pitch, the cell wide otherwise, magnified `scale` times.
+// U+00FF an empty cell of the background), its cell's origin column on the
+// pen, which moves by the glyph's advance (the cell under fixed pitch); a
+// variable glyph shows its `charWidth` columns; magnified `scale` times.
 // `edited` stands for the stored glyph of `editedCode` (a glyph the
 // character editor is painting); none when the code is negative.
 QImage RenderPreview(const FontModel& font, std::u16string_view text, int scale,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "font/penmetrics.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

@@ -49,7 +49,7 @@ TEST_F(CliCapture, ClippedGlyphsAreNamedAndAutoFits) {
   const CliRun clipped = RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--range",
                                  "106-106", "--size", "8x16", "-o", Path("j.bqd")});
   EXPECT_EQ(clipped.exitCode, 0);
-  EXPECT_EQ(clipped.err, "1 glyphs lost ink at the cell's edge: j\n");
+  EXPECT_EQ(clipped.err, "1 glyph lost ink at the cell's edge: j\n");
   for (const int height : {4, 13, 40, 100}) {
     const CliRun fitted =
         RunCli({"capture", "--face", "DejaVu Sans", "--height", std::to_string(height), "--into",

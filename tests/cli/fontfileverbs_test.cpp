@@ -9,6 +9,7 @@
 #include "cli/clirun.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/penmetrics.h"
 #include "support/glyphart.h"
 
 namespace bitquill::test {
@@ -65,7 +66,7 @@ TEST_F(CliFontFiles, CaptureFromAFontFile) {
   ASSERT_EQ(import.exitCode, 0) << import.err;
   const FontModel captured = Load("cap.bqd");
   const FontModel imported = Load("imp.bqd");
-  EXPECT_EQ(captured.reservedInt, 11);
+  EXPECT_EQ(captured.reservedInt, PackedMetrics(11, 0));
   for (const int code : {'A', 'g', '~'}) {
     EXPECT_EQ(GlyphToArt(captured.glyphs[code]), GlyphToArt(imported.glyphs[code])) << code;
   }
@@ -157,7 +158,7 @@ TEST_F(CliFontFiles, BdfAndPsfExportsReadBack) {
   const CliRun back = RunCli({"import", "bdf", Path("s.bdf"), "-o", Path("t.bqd")});
   ASSERT_EQ(back.exitCode, 0) << back.err;
   const FontModel font = Load("t.bqd");
-  EXPECT_EQ(font.reservedInt, 8);
+  EXPECT_EQ(font.reservedInt, PackedMetrics(8, 0));
   EXPECT_EQ(font.charWidth['B'], 9);
   EXPECT_EQ(GlyphToArt(font.glyphs['A']), GlyphToArt(SampleFont().glyphs['A']));
 

@@ -153,9 +153,10 @@ TEST(FontRoundTrip, TheOriginIsKeptInTheDocument) {
   EXPECT_EQ(font.cellWidth, 7);  // two columns left of the origin, five right
   EXPECT_EQ(font.cellHeight, 4);
   EXPECT_EQ(font.reservedInt & 0xFFFF, 3);
-  EXPECT_EQ(font.reservedInt >> 16, 2);
-  EXPECT_EQ(font.charWidth['A'], 4);
-  EXPECT_EQ(font.charWidth['B'], 5);
+  EXPECT_EQ(OriginColumnOf(font), 2);
+  // Widths count from the cell's left edge: the origin's columns and the advance.
+  EXPECT_EQ(font.charWidth['A'], 2 + 4);
+  EXPECT_EQ(font.charWidth['B'], 2 + 5);
   // The GFX header places the glyph from the origin too.
   const auto header = WriteGfxHeader(font, 'A', 'A', "Overhang");
   ASSERT_TRUE(header.ok());

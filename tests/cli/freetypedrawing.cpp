@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include FT_FREETYPE_H
 
+#include "font/penmetrics.h"
+
 namespace bitquill::test {
 
 Drawing DrawnByFreeType(const std::vector<std::uint8_t>& file, int first, int last, int yShift) {
@@ -35,6 +37,24 @@ Drawing DrawnByFreeType(const std::vector<std::uint8_t>& file, int first, int la
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
+  return drawing;
+}
+
+Drawing DrawnFromDocument(const FontModel& font, int first, int last, int yShift) {
+  Drawing drawing;
+  const int baseline = BaselineOf(font);
+  const int origin = OriginColumnOf(font);
+  for (int code = first; code <= last; ++code) {
+    std::string pixels = std::to_string(AdvanceOf(font, code)) + ":";
+    for (int y = 0; y < font.cellHeight; ++y) {
+      for (int x = 0; x < font.cellWidth; ++x) {
+        if (font.IsSet(code, x, y)) {
+          pixels += " " + std::to_string(x - origin) + "," + std::to_string(y - baseline + yShift);
+        }
+      }
+    }
+    drawing[code] = pixels;
+  }
   return drawing;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "font/fontmodel.h"
+
 namespace bitquill::test {
 
 // Each glyph FreeType draws from a font file, by code: "advance: x,y x,y ...",
@@ -14,5 +16,9 @@ namespace bitquill::test {
 // Codes first..last the font has no glyph for are left out.
 using Drawing = std::map<int, std::string>;
 Drawing DrawnByFreeType(const std::vector<std::uint8_t>& file, int first, int last, int yShift = 0);
+
+// The same, as the document has it: each glyph's ink in the whole cell
+// against its pen (the origin column, the baseline) and its advance.
+Drawing DrawnFromDocument(const FontModel& font, int first, int last, int yShift = 0);
 
 }  // namespace bitquill::test

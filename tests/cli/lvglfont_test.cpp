@@ -306,13 +306,14 @@ struct FontCase {
   bool variable;
   int first;
   int last;
-  int ascent;  // 0: none kept
+  int ascent;      // 0: none kept
+  int origin = 0;  // the pen's column; ink lies left of it and right of the advance
 };
 
-const FontCase kCases[] = {{1, 1, false, 0, 255, 1},    {1, 128, true, 0, 255, 100},
-                           {128, 1, false, 32, 126, 1}, {5, 7, false, 65, 65, 6},
-                           {5, 7, true, 255, 255, 0},   {13, 17, true, 0, 255, 13},
-                           {128, 128, true, 0, 255, 96}};
+const FontCase kCases[] = {{1, 1, false, 0, 255, 1},       {1, 128, true, 0, 255, 100},
+                           {128, 1, false, 32, 126, 1, 3}, {5, 7, false, 65, 65, 6},
+                           {5, 7, true, 255, 255, 0, 1},   {13, 17, true, 0, 255, 13, 1},
+                           {13, 17, false, 0, 255, 13, 3}, {128, 128, true, 0, 255, 96, 3}};
 
 // Random glyphs at a density of their own, in grey levels of an 8-bit
 // depth (exact ink and paper among them); every eighth glyph blank.
@@ -323,7 +324,7 @@ FontModel BlankFont(const FontCase& c) {
   font.variablePitch = c.variable;
   font.firstChar = c.first;
   font.lastChar = c.last;
-  font.reservedInt = PackedMetrics(c.ascent, 0);
+  font.reservedInt = c.ascent > 0 ? PackedMetrics(c.ascent, c.origin) : c.origin << 16;
   return font;
 }
 
@@ -376,13 +377,12 @@ void ExpectSameGlyphs(const FontModel& font, const FontCase& c, int bpp,
     ASSERT_TRUE(id > 0 && id < got.glyphs.size()) << where << " code " << code;
     EXPECT_TRUE(reached.insert(id).second) << where << " code " << code;
     const Glyph& g = got.glyphs[id];
-    const int advance = font.variablePitch ? font.charWidth[code] : font.cellWidth;
-    EXPECT_EQ(g.advance16, advance * 16) << where << " code " << code;
+    EXPECT_EQ(g.advance16, AdvanceOf(font, code) * 16) << where << " code " << code;
     std::vector<int> drawn(static_cast<std::size_t>(font.cellWidth * font.cellHeight), 0);
     const int top = ascent - g.yOffset - g.boxHeight;
     for (int by = 0; by < g.boxHeight; ++by) {
       for (int bx = 0; bx < g.boxWidth; ++bx) {
-        const int x = g.xOffset + bx;
+        const int x = OriginColumnOf(font) + g.xOffset + bx;
         const int y = top + by;
         ASSERT_TRUE(x >= 0 && x < font.cellWidth && y >= 0 && y < font.cellHeight)
             << where << " code " << code;
@@ -430,9 +430,9 @@ TEST(LvglBinaryFont, EveryGlyphComesBackAtEveryDepth) {
   unsigned seed = 500;
   for (const FontCase& c : kCases) {
     const FontModel font = GreyFont(c, seed++);
-    for (const int bpp : {1, 2, 4}) {
+    for (const int bpp : {1, 2, 4, 8}) {
       for (const bool compress : {false, true}) {
-        if (compress && bpp == 1) {
+        if (compress && (bpp == 1 || bpp == 8)) {
           continue;
         }
         const std::string where = Where(c, bpp, compress);
@@ -514,8 +514,7 @@ TEST(LvglFonts, RefuseDepthsLvglCannotDraw) {
     bool compress;
     const char* message;
   } refused[] = {
-      {ExportFormat::kLvglBinary, 8, false, kLvglBinaryDepth},
-      {ExportFormat::kLvglBinary, 8, true, kLvglBinaryDepth},
+      {ExportFormat::kLvglBinary, 8, true, kLvglCompressDepth},
       {ExportFormat::kLvglBinary, 1, true, kLvglCompressDepth},
       {ExportFormat::kLvglC, 1, true, kLvglCompressDepth},
       {ExportFormat::kLvglC, 8, true, kLvglCompressDepth},
@@ -692,7 +691,9 @@ TEST_F(LvglCli, ExportsAndSaysWhatItLeftOut) {
     int exitCode;
     std::string err;
   } refused[] = {
-      {{"--format", "lvgl-bin", "--bpp", "8"}, 1, std::string(kLvglBinaryDepth) + "\n"},
+      {{"--format", "lvgl-bin", "--bpp", "8", "--compress"},
+       1,
+       std::string(kLvglCompressDepth) + "\n"},
       {{"--format", "lvgl", "--compress"}, 1, std::string(kLvglCompressDepth) + "\n"},
       {{"--format", "bdf", "--compress"}, 2, ""},
       {{"--format", "lvgl-bin", "--symbol", "x"}, 2, ""},

@@ -32,23 +32,26 @@ struct SizeCase {
   int first;
   int last;
   std::u16string name;
+  int origin = 0;  // the pen's column; random ink lies left of it and right of the advance
 };
 
-// Fonts from 1 x 1 to 128 x 128, fixed and variable pitch, with odd names and
-// one-glyph ranges at both ends.
+// Fonts from 1 x 1 to 128 x 128, fixed and variable pitch, origin columns 0,
+// 1 and 3, with odd names and one-glyph ranges at both ends.
 const SizeCase kCases[] = {
     {1, 1, false, 0, 255, u""},
     {1, 1, true, 0, 255, u"9lives"},
     {1, 128, false, 0, 255, u"say \"hi\""},
     {1, 128, true, 0, 255, u"back\\slash\\"},
     {128, 1, false, 0, 255, u"Caf\u00e9"},
-    {128, 1, true, 0, 255, u"int"},
+    {128, 1, true, 0, 255, u"int", 3},
     {5, 7, false, 0, 0, u"a*/b"},
-    {5, 7, true, 255, 255, u"tab\there"},
-    {13, 17, false, 32, 126, u"Sample"},
-    {13, 17, true, 0, 255, u"Sample"},
+    {5, 7, true, 255, 255, u"tab\there", 1},
+    {13, 17, false, 32, 126, u"Sample", 1},
+    {13, 17, true, 0, 255, u"Sample", 1},
+    {13, 17, false, 0, 255, u"Sample", 3},
+    {13, 17, true, 32, 126, u"Sample", 3},
     {128, 128, false, 0, 255, u"Big"},
-    {128, 128, true, 0, 255, u"Big"},
+    {128, 128, true, 0, 255, u"Big", 3},
 };
 
 // Random ink at a density of its own for each glyph; every eighth glyph
@@ -61,6 +64,7 @@ FontModel RandomFont(const SizeCase& c, unsigned seed) {
   font.variablePitch = c.variable;
   font.firstChar = c.first;
   font.lastChar = c.last;
+  font.reservedInt = PackedMetrics((c.height + 1) * 3 / 4, c.origin);
   for (int code = 0; code < kCharCount; ++code) {
     font.charWidth[code] =
         c.variable ? static_cast<int>(random() % static_cast<unsigned>(c.width + 1)) : c.width;
@@ -80,8 +84,8 @@ FontModel RandomFont(const SizeCase& c, unsigned seed) {
 
 std::string Where(const SizeCase& c) {
   return std::to_string(c.width) + "x" + std::to_string(c.height) +
-         (c.variable ? " variable" : " fixed") + " range " + std::to_string(c.first) + "-" +
-         std::to_string(c.last);
+         (c.variable ? " variable" : " fixed") + " origin " + std::to_string(c.origin) + " range " +
+         std::to_string(c.first) + "-" + std::to_string(c.last);
 }
 
 ExportSettings Custom(ExportFormat format, const SizeCase& c) {
@@ -178,9 +182,19 @@ TEST(EveryWriter, DataTablesReadBackAtEverySize) {
       EXPECT_EQ(read->leftover, 0u) << where;
       FontModel back;
       ASSERT_TRUE(ApplyTable(read.value(), false, back).ok()) << where;
+      std::string cut;
       for (int code = c.first; code <= c.last; ++code) {
         ExpectSameInk(font, back, code, KeptWidth(font, code), where);
         EXPECT_EQ(back.charWidth[code], font.charWidth[code]) << where << " code " << code;
+        if (InkBoxOf(font, code).right >= KeptWidth(font, code)) {
+          cut += code > 0x20 && code < 0x7F ? " " + std::string(1, static_cast<char>(code))
+                                            : " " + std::to_string(code);
+        }
+      }
+      // What the width cut is said, the glyphs named.
+      EXPECT_EQ(output.note.empty(), cut.empty()) << where << ": " << output.note;
+      if (!cut.empty()) {
+        EXPECT_NE(output.note.find(cut.substr(0, 60)), std::string::npos) << where;
       }
     }
   }
@@ -202,16 +216,18 @@ TEST(EveryWriter, FontFilesReadBackAtEverySize) {
   for (const SizeCase& c : kCases) {
     const FontModel font = RandomFont(c, seed++);
     const std::string where = Where(c);
-    // BDF: the range, every ink pixel, the widths as advances.
+    // BDF: the range, every ink pixel against the pen, the advances; read by
+    // FreeType and by our importer.
     const ExportOutput bdf = Export(font, Custom(ExportFormat::kBdfFont, c));
     ExpectTextShape(Bytes(bdf), false, where + " bdf");
+    const Drawing expected = DrawnFromDocument(font, c.first, c.last);
+    EXPECT_EQ(DrawnByFreeType(bdf.bytes, c.first, c.last), expected) << where << " bdf";
     const FontModel fromBdf = ImportFontFile(FontFileKind::kBdf, bdf.bytes, where + " bdf");
-    for (int code = c.first; code <= c.last; ++code) {
-      ExpectSameInk(font, fromBdf, code, font.cellWidth, where + " bdf");
-      EXPECT_EQ(KeptWidth(fromBdf, code), KeptWidth(font, code)) << where << " bdf code " << code;
-    }
-    // PSF: every glyph of the range, the whole cell; the rest blank.
+    EXPECT_EQ(DrawnFromDocument(fromBdf, c.first, c.last), expected) << where << " bdf";
+    // PSF: every glyph of the range, the whole cell; the rest blank; the
+    // advances of a variable font it cannot hold are said.
     const ExportOutput psf = Export(font, Custom(ExportFormat::kPsfFont, c));
+    EXPECT_EQ(psf.note.empty(), !c.variable) << where << " psf";
     const FontModel fromPsf = ImportFontFile(FontFileKind::kPsf, psf.bytes, where + " psf");
     for (int code = 0; code < kCharCount; ++code) {
       const bool inRange = code >= c.first && code <= c.last;
@@ -377,26 +393,6 @@ std::map<std::string, Drawing> DrawnByGfxHarness(const std::string& output) {
   return bySymbol;
 }
 
-// The cell's ink as drawChar should draw it: the cursor on the lowest row
-// above the baseline.
-Drawing ExpectedDrawing(const FontModel& font, int first, int last) {
-  Drawing drawing;
-  const int baseline = BaselineOf(font);
-  for (int code = first; code <= last; ++code) {
-    std::string pixels =
-        std::to_string(font.variablePitch ? font.charWidth[code] : font.cellWidth) + ":";
-    for (int y = 0; y < font.cellHeight; ++y) {
-      for (int x = 0; x < font.cellWidth; ++x) {
-        if (font.IsSet(code, x, y)) {
-          pixels += " " + std::to_string(x) + "," + std::to_string(y - baseline + 1);
-        }
-      }
-    }
-    drawing[code] = pixels;
-  }
-  return drawing;
-}
-
 // The GFX header compiles against our own copy of the library's structs and
 // draws, by drawChar's arithmetic, the cell's ink with the cursor on the
 // baseline row, as FreeType places the BDF export's glyphs.
@@ -418,7 +414,6 @@ TEST_F(CompiledWriters, GfxHeaderDrawsAsAdafruitsConverterPlaces) {
       c.last = 79;
     }
     FontModel font = RandomFont(c, seed++);
-    font.reservedInt = (c.height + 1) * 3 / 4;
     const std::string symbol = "font" + std::to_string(index++);
     ExportSettings settings = Custom(ExportFormat::kGfxHeader, c);
     settings.symbol = symbol;
@@ -427,8 +422,9 @@ TEST_F(CompiledWriters, GfxHeaderDrawsAsAdafruitsConverterPlaces) {
     Write(symbol + ".h", header);
     harness += "#include \"" + symbol + ".h\"\n";
     calls += "  std::printf(\"font " + symbol + "\\n\");\n  Draw(" + symbol + ");\n";
-    expected[symbol] = ExpectedDrawing(font, c.first, c.last);
-    if (!c.variable) {  // BDF keeps a variable glyph's columns only up to its width
+    // The cell's ink against the pen, the cursor on the lowest row above the baseline.
+    expected[symbol] = DrawnFromDocument(font, c.first, c.last, 1);
+    {
       fromFreeType[symbol] =
           // Adafruit's converter's arithmetic on the BDF export read by FreeType:
           // xOffset = bitmap_left, yOffset = 1 - bitmap_top, xAdvance = the advance.

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "font/penmetrics.h"
 #include "font/pixellevels.h"
 #include "support/glyphart.h"
 
@@ -150,11 +151,12 @@ TEST(GlyphTransform, ResizeKeepsGlyphsAgainstTheAnchor) {
     Art after;
     int ascent;
     int narrowWidth;  // of a glyph 2 columns wide: it moves with the glyph's right edge
+    int origin;       // the origin column moves with the glyphs
   } cases[] = {
-      {CellAnchor::kTopLeft, 4, 3, {"#.#.", ".#..", "...."}, 2, 2},
-      {CellAnchor::kBottomRight, 4, 3, {"....", ".#.#", "..#."}, 3, 3},
-      {CellAnchor::kCenter, 5, 4, {".....", ".#.#.", "..#..", "....."}, 3, 3},
-      {CellAnchor::kRight, 2, 2, {".#", "#."}, 2, 1},
+      {CellAnchor::kTopLeft, 4, 3, {"#.#.", ".#..", "...."}, 2, 2, 1},
+      {CellAnchor::kBottomRight, 4, 3, {"....", ".#.#", "..#."}, 3, 3, 2},
+      {CellAnchor::kCenter, 5, 4, {".....", ".#.#.", "..#..", "....."}, 3, 3, 2},
+      {CellAnchor::kRight, 2, 2, {".#", "#."}, 2, 1, 0},
   };
   for (const auto& c : cases) {
     FontModel font = FontWith({"#.#", ".#."});
@@ -171,8 +173,8 @@ TEST(GlyphTransform, ResizeKeepsGlyphsAgainstTheAnchor) {
     EXPECT_EQ(GlyphToArt(font.glyphs['A']), c.after) << where;
     EXPECT_EQ(font.cellWidth, c.width);
     EXPECT_EQ(font.reservedInt & 0xFFFF, c.ascent) << where;
-    EXPECT_EQ((font.reservedInt >> 16) & 0xFF, 1) << where;  // the origin column stays
-    EXPECT_EQ(font.charWidth['A'], c.width) << where;        // a full width follows the cell
+    EXPECT_EQ(OriginColumnOf(font), c.origin) << where;
+    EXPECT_EQ(font.charWidth['A'], c.width) << where;  // a full width follows the cell
     EXPECT_EQ(font.charWidth['B'], c.narrowWidth) << where;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "font/fileio.h"
+#include "font/penmetrics.h"
 #include "formats/bdffont.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
@@ -91,7 +92,7 @@ TEST(BdfFont, PlacesGlyphsByTheirBoxesAgainstTheBaseline) {
   const FontModel font = Import(FontFileKind::kBdf, AsBytes(kSmallBdf));
   EXPECT_EQ(font.cellWidth, 5);
   EXPECT_EQ(font.cellHeight, 6);
-  EXPECT_EQ(font.reservedInt, 4);  // rows above the baseline
+  EXPECT_EQ(font.reservedInt, PackedMetrics(4, 0));  // rows above the baseline
   EXPECT_EQ(font.fontName, u"Tiny");
   EXPECT_EQ(font.firstChar, 65);
   EXPECT_EQ(font.lastChar, 103);
@@ -191,7 +192,7 @@ TEST(RealFonts, PcfAndBdfOfTheSameFontAgree) {
   const FontModel bdf = Import(FontFileKind::kBdf, DataFile("6x13-ISO8859-1.bdf"));
   EXPECT_EQ(pcf.cellWidth, 6);
   EXPECT_EQ(pcf.cellHeight, 13);
-  EXPECT_EQ(pcf.reservedInt, 11);
+  EXPECT_EQ(pcf.reservedInt, PackedMetrics(11, 0));
   EXPECT_EQ(pcf.fontName, u"Fixed");
   EXPECT_FALSE(pcf.variablePitch);
   ExpectSameGlyphs(pcf, bdf);
@@ -240,14 +241,14 @@ FontModel SampleFont(bool variable) {
 TEST(BdfFont, RoundTripsTheWholeRange) {
   for (const bool variable : {false, true}) {
     FontModel font = SampleFont(variable);
-    font.reservedInt = 9;
+    font.reservedInt = PackedMetrics(9, 0);
     const auto text = WriteBdf(font, font.firstChar, font.lastChar, std::nullopt);
     ASSERT_TRUE(text.ok());
     EXPECT_EQ(text->find("FONT -Bitquill-My_Font _-Medium-R-Normal--12-120-72-72-"), 14u)
         << text->substr(0, 120);
     EXPECT_NE(text->find("FAMILY_NAME \"My-Font _\"\n"), std::string::npos);
     FontModel back = Import(FontFileKind::kBdf, AsBytes(text.value()));
-    EXPECT_EQ(back.reservedInt, 9);
+    EXPECT_EQ(back.reservedInt, PackedMetrics(9, 0));
     EXPECT_EQ(back.firstChar, 30);
     EXPECT_EQ(back.lastChar, 200);
     EXPECT_EQ(back.variablePitch, variable);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "font/fileio.h"
+#include "font/penmetrics.h"
 #include "formats/exporttext.h"
 #include "formats/hirestext.h"
 #include "formats/importtext.h"
@@ -124,7 +125,7 @@ TEST_F(FontWorkflows, FitToFontHoldsEveryGlyphAndClippingIsNamed) {
   Font().InitBlankFont(8, 16);
   commands.CaptureSystemFont();
   ASSERT_EQ(status.size(), 1);
-  EXPECT_EQ(status[0], QStringLiteral("1 glyphs lost ink at the cell's edge: j"));
+  EXPECT_EQ(status[0], QStringLiteral("1 glyph lost ink at the cell's edge: j"));
 }
 
 struct CaptureCase {

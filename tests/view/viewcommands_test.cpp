@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "editor/propcharedit.h"
+#include "font/penmetrics.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bitquill {
+
+// "1 glyph", "N glyphs": how every message counts glyphs.
+std::string GlyphCount(long long count);
+
+// The codes as a message lists them: printable ASCII as itself, the rest as
+// numbers, the first 32 then "and N more"; each preceded by a space.
+std::string ListedCodes(const std::vector<int>& codes);
+
+}  // namespace bitquill

@@ -1,0 +1,53 @@
+#include "font/penmetrics.h"
+
+#include <algorithm>
+
+namespace bitquill {
+
+std::int32_t PackedMetrics(int ascent, int originColumn) {
+  return static_cast<std::int32_t>((ascent & 0xFFFF) | (originColumn & 0xFF) << 16 | kAscentKnown);
+}
+
+int OriginColumnOf(const FontModel& font) {
+  const int column = (font.reservedInt >> 16) & 0xFF;
+  return std::min(column, std::max(0, font.cellWidth - 1));
+}
+
+int KeptAscentOf(const FontModel& font) {
+  const int ascent = font.reservedInt & 0xFFFF;
+  const bool known = (font.reservedInt & kAscentKnown) != 0;
+  // Older files say nothing of it: their 0 is "not known".
+  if (known ? ascent > font.cellHeight : ascent < 1 || ascent > font.cellHeight) {
+    return -1;
+  }
+  return ascent;
+}
+
+int BaselineOf(const FontModel& font) {
+  if (const int ascent = KeptAscentOf(font); ascent >= 0) {
+    return ascent;
+  }
+  constexpr int kH = 'H';
+  for (int y = font.cellHeight - 1; y >= 0; --y) {
+    for (int x = 0; x < font.cellWidth; ++x) {
+      if (font.IsSet(kH, x, y)) {
+        return y + 1;
+      }
+    }
+  }
+  return font.cellHeight;
+}
+
+int AdvanceOf(const FontModel& font, int code) {
+  if (!font.variablePitch) {
+    return font.cellWidth;
+  }
+  const int origin = OriginColumnOf(font);
+  return std::clamp(font.charWidth[code] - origin, 0, font.cellWidth - origin);
+}
+
+int WidthOfAdvance(int origin, int advance, int cellWidth) {
+  return std::clamp(origin + advance, 0, cellWidth);
+}
+
+}  // namespace bitquill
