@@ -6,6 +6,7 @@
 #include <set>
 
 #include "font/penmetrics.h"
+#include "formats/bitmapfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -254,6 +255,18 @@ TEST(CaptureSystemFont, ClippedInkIsNamedAndAFittedCellHoldsEverything) {
         << height << ": " << ClippedInkMessage(whole->clippedCodes);
     EXPECT_EQ(OriginColumnOf(fitted), cell->originColumn) << height;
     EXPECT_GE(fitted.cellHeight, height) << height;
+    // Variable widths count from the cell's left edge: the origin's columns
+    // and the advance, so the data formats keep all of 'A' and 'H'.
+    settings.variableWidth = true;
+    FontModel variable = BlankFont();
+    ASSERT_TRUE(CaptureSystemFont(settings, variable).ok());
+    for (const int code : {'A', 'H'}) {
+      // (At 4 pixels the hinted ink may pass the advance, which a width does not hold.)
+      EXPECT_TRUE(height == 4 || InkBoxOf(variable, code).right < variable.charWidth[code])
+          << height << " " << code;
+      EXPECT_EQ(AdvanceOf(variable, code), variable.charWidth[code] - cell->originColumn);
+    }
+    settings.variableWidth = false;
     settings.originColumn = settings.originRow = 0;
   }
 }
