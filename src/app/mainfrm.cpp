@@ -574,6 +574,14 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
   WatchDocument(opened);
   AddView(opened);
   AddRecentFile(path);
+  std::string notes;
+  for (const std::string& note :
+       FontFileNotes(bitmap.value(), imported.value(), FontCodePageName(codePage), false)) {
+    notes += (notes.empty() ? "" : " ") + note;
+  }
+  if (!notes.empty()) {
+    statusBar()->showMessage(QString::fromStdString(notes), 10000);
+  }
   return opened;
 }
 

@@ -43,7 +43,7 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "  --bpp 1|2|4|8    bits per pixel (default 1): each pixel's grey level between\n"
      "                   the background (0) and the foreground (2^bpp - 1); at 1 the\n"
      "                   foreground colour exactly is 1, anything else 0. The data\n"
-     "                   formats and lvgl (1, 2, 4, 8), lvgl-bin (1, 2, 4) only:\n"
+     "                   formats, lvgl and lvgl-bin (1, 2, 4, 8) only:\n"
      "                   the presets and the other font files stay 1 bit\n"
      "  --range A-B      the characters exported (default: the font's range); codes\n"
      "                   are decimal, 0x hex or a quoted character: 0x20-0x7E, 'A'-'Z'\n"
@@ -88,7 +88,12 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "declare it with LV_FONT_DECLARE(IDENT). Its file stops the build with an\n"
      "#error unless lv_conf.h sets LV_USE_FONT_COMPRESSED 1 for a compressed font,\n"
      "and LV_FONT_FMT_TXT_LARGE 1 for a font whose bitmap passes 1 MiB. The binary\n"
-     "font (lvgl-bin) loads with lv_binfont_create() in LVGL 9, lv_font_load() in 8.\n"},
+     "font (lvgl-bin) loads with lv_binfont_create() in LVGL 9, lv_font_load() in 8;\n"
+     "past 1 MiB it too needs LV_FONT_FMT_TXT_LARGE 1, which stderr then says.\n"
+     "\n"
+     "What a format cannot hold is said on stderr: ink right of a glyph's width\n"
+     "with --variable, a variable font's advances in PSF, arrays avr-gcc refuses\n"
+     "(32 KiB and more) in gfx and c-source.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
      "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"

@@ -60,11 +60,9 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (!outcome) {
     return Fail(outcome.message());
   }
-  if (outcome->unplaced > 0) {
-    PrintErr(UnplacedMessage(outcome->unplaced, codePageName) + '\n');
-  }
-  if (bitmap->paddedRows > 0) {
-    PrintErr(PaddedRowsMessage(bitmap->paddedRows) + '\n');
+  for (const std::string& note : FontFileNotes(bitmap.value(), outcome.value(), codePageName,
+                                               args.Value("--codepage").has_value())) {
+    PrintErr(note + '\n');
   }
   ApplyName(args, font);
   return WriteDocumentTo(args.Value("-o"), font);

@@ -158,9 +158,12 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       haveBox = true;
     } else if (keyword == "CHARS" && font.glyphs.empty()) {
       // A hint for the glyph list, bounded by what the text can hold. Taken
-      // only before the first glyph: growing the list moves the glyphs.
+      // only before the first glyph: growing the list moves the glyphs. A
+      // count that disagrees with the glyphs is a note, not damage.
       std::array<long long, 1> count{};
-      if (ReadInts(rest, count) && count[0] > 0) {
+      if (ReadInts(rest, count) && count[0] >= 0 &&
+          count[0] <= static_cast<long long>(kMaxBitmapGlyphs)) {
+        font.declaredGlyphs = static_cast<int>(count[0]);
         font.glyphs.reserve(static_cast<std::size_t>(
             std::min<long long>(count[0], static_cast<long long>(text.size() / 64))));
       }
@@ -248,7 +251,8 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       break;
     }
   }
-  if (!haveBox || !haveEnd || glyph != nullptr) {
+  // A file may end without ENDFONT (u8g2's icon fonts do), but not inside a glyph.
+  if (!haveBox || glyph != nullptr || (!haveEnd && inProperties)) {
     return Error{Damaged(lines.Number())};
   }
   if (font.familyName.empty()) {

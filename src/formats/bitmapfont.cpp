@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "font/glyphcount.h"
 #include "font/textcodec.h"
 
 namespace bitquill {
@@ -34,7 +35,10 @@ std::u16string FontNameOf(std::string_view bytes) {
 namespace {
 
 // The glyph of each slot: by its code in an 8-bit font; in a Unicode font,
-// the first glyph of the character the slot's byte stands for.
+// the glyph of the character the slot's byte stands for. Of a code given
+// twice the later glyph is kept, as FreeType does; of a PSF table's
+// characters the first entry. A glyph none of whose characters has a slot
+// is counted.
 using GlyphsOfSlots = std::array<const BitmapGlyph*, kCharCount>;
 
 GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
@@ -42,8 +46,10 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
   GlyphsOfSlots glyphOf{};
   if (!bitmap.unicode) {
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
-      if (glyph.code >= 0 && glyph.code < kCharCount && glyphOf[glyph.code] == nullptr) {
+      if (glyph.code >= 0 && glyph.code < kCharCount) {
         glyphOf[glyph.code] = &glyph;
+      } else {
+        ++outcome.unplaced;
       }
     }
     return glyphOf;
@@ -54,29 +60,38 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
       slotsOf[slots[slot]].push_back(slot);
     }
   }
-  const auto place = [&](std::int64_t code, const BitmapGlyph& glyph) {
+  const auto slotsOfCode = [&](std::int64_t code) -> const std::vector<int>* {
     const auto found =
         code >= 0 && code <= 0x10FFFF ? slotsOf.find(static_cast<char32_t>(code)) : slotsOf.end();
-    if (found == slotsOf.end()) {
-      ++outcome.unplaced;
-      return;
-    }
-    for (const int slot : found->second) {
-      if (glyphOf[slot] == nullptr) {
-        glyphOf[slot] = &glyph;
-      }
-    }
+    return found == slotsOf.end() ? nullptr : &found->second;
   };
   if (bitmap.characters.empty()) {
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
-      place(glyph.code, glyph);
+      const std::vector<int>* found = slotsOfCode(glyph.code);
+      if (found == nullptr) {
+        ++outcome.unplaced;
+        continue;
+      }
+      for (const int slot : *found) {
+        glyphOf[slot] = &glyph;
+      }
     }
+    return glyphOf;
   }
+  std::vector<bool> placed(bitmap.glyphs.size(), false);
   for (const auto& [code, index] : bitmap.characters) {
-    if (index < bitmap.glyphs.size()) {
-      place(code, bitmap.glyphs[index]);
+    const std::vector<int>* found = index < bitmap.glyphs.size() ? slotsOfCode(code) : nullptr;
+    if (found == nullptr) {
+      continue;
+    }
+    placed[index] = true;
+    for (const int slot : *found) {
+      if (glyphOf[slot] == nullptr) {
+        glyphOf[slot] = &bitmap.glyphs[index];
+      }
     }
   }
+  outcome.unplaced = static_cast<int>(std::count(placed.begin(), placed.end(), false));
   return glyphOf;
 }
 
@@ -129,6 +144,10 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     return Error{kFontTooLarge};
   }
   if (box.right - box.left < kMinCellSize || box.top - box.bottom < kMinCellSize) {
+    if (outcome.unplaced > 0) {
+      return Error{GlyphCount(outcome.unplaced) + (outcome.unplaced == 1 ? " has" : " have") +
+                   " no place among the 256 characters, and the rest have no pixels."};
+    }
     return Error{"The font has no pixels."};
   }
   const int cellWidth = static_cast<int>(box.right - box.left);

@@ -41,7 +41,8 @@ struct BitmapFont {
   // characters with the index of their glyph, in the file's order; the
   // glyphs' own codes are then unused. Empty: each glyph stands for its code.
   std::vector<std::pair<std::int64_t, std::size_t>> characters;
-  int paddedRows = 0;  // bitmap rows the file gave short, padded with zero bits
+  int paddedRows = 0;       // bitmap rows the file gave short, padded with zero bits
+  int declaredGlyphs = -1;  // the count the file declares (BDF's CHARS), -1 when none
 };
 
 inline constexpr char kFontTooLarge[] = "The font is larger than 128 x 128 pixels.";
@@ -58,8 +59,8 @@ Status CheckBitmapCell(const BitmapFont& font);
 // else as ISO-8859-1.
 std::u16string FontNameOf(std::string_view bytes);
 
-// How many glyphs found no slot: a Unicode glyph whose character the code
-// page does not hold.
+// How many glyphs found no slot: a Unicode glyph none of whose characters
+// the code page holds, an 8-bit glyph whose code passes 255.
 struct BitmapFontOutcome {
   int unplaced = 0;
 };

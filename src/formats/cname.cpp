@@ -151,8 +151,10 @@ std::string CommentText(std::u16string_view name) {
       out += '?';
     } else if (c < 0x20 || c == 0x7F) {
       out += ' ';
-    } else if (c == u'/' && !out.empty() && out.back() == '*') {
-      out += " /";
+    } else if ((c == u'/' && !out.empty() && out.back() == '*') ||
+               (c == u'*' && !out.empty() && out.back() == '/')) {
+      out += ' ';  // neither closes nor opens a comment
+      out += static_cast<char>(c);
     } else {
       out += static_cast<char>(c);
     }

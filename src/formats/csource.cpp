@@ -53,7 +53,7 @@ void AppendDefine(std::string& out, const std::string& symbol, const char* name,
 }  // namespace
 
 std::string WriteCSource(const FontModel& font, const ExportSettings& settings,
-                         std::string_view symbolText) {
+                         std::string_view symbolText, std::size_t* dataBytes) {
   const std::string symbol(symbolText);
   const BinaryExportParts parts = BuildBinaryExportParts(font, settings);
   const int unitBytes = parts.nBytesOut;
@@ -65,6 +65,9 @@ std::string WriteCSource(const FontModel& font, const ExportSettings& settings,
   std::size_t dataUnits = 0;
   for (const std::vector<std::uint32_t>& units : parts.units) {
     dataUnits += units.size();
+  }
+  if (dataBytes != nullptr) {
+    *dataBytes = dataUnits * static_cast<std::size_t>(unitBytes);
   }
 
   std::string out =

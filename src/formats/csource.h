@@ -14,7 +14,8 @@ namespace bitquill {
 // where chosen, then the glyph data, one character a line) that hold exactly
 // the binary export's units, with #defines for the range, the cell, the unit
 // size and where the data starts. LF line ends, ASCII only.
+// `dataBytes`, when given, receives the size of the glyph data's array.
 std::string WriteCSource(const FontModel& font, const ExportSettings& settings,
-                         std::string_view symbol);
+                         std::string_view symbol, std::size_t* dataBytes = nullptr);
 
 }  // namespace bitquill

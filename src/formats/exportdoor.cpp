@@ -109,12 +109,15 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
       return output;
     }
     case ExportFormat::kGfxHeader: {
-      const Result<std::string> text =
-          WriteGfxHeader(font, settings.startChar, settings.endChar, SymbolOf(font, settings));
+      std::size_t bitmapBytes = 0;
+      const Result<std::string> text = WriteGfxHeader(font, settings.startChar, settings.endChar,
+                                                      SymbolOf(font, settings), &bitmapBytes);
       if (!text) {
         return Error{text.message()};
       }
-      return AsciiFile(text.value(), "C Headers (*.h)", "h");
+      ExportOutput output = AsciiFile(text.value(), "C Headers (*.h)", "h");
+      AddNote(output, AvrArrayNote(bitmapBytes));
+      return output;
     }
     case ExportFormat::kLvglC:
     case ExportFormat::kLvglBinary:
@@ -185,8 +188,10 @@ Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
   if (settings.exportFormat == ExportFormat::kBinaryFile) {
     output = DataFile(BuildBinaryExport(font, settings));
   } else if (settings.exportFormat == ExportFormat::kCSource) {
-    output =
-        AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings)), "C Headers (*.h)", "h");
+    std::size_t dataBytes = 0;
+    output = AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings), &dataBytes),
+                       "C Headers (*.h)", "h");
+    AddNote(output, AvrArrayNote(dataBytes));
   } else {
     output = Text(BuildExportText(font, title, settings));
   }

@@ -1,6 +1,9 @@
 #include "formats/fontfiledoor.h"
 
 #include <algorithm>
+#include <map>
+
+#include "font/glyphcount.h"
 
 #include "formats/bdffont.h"
 #include "formats/gzip.h"
@@ -88,12 +91,54 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
 }
 
 std::string UnplacedMessage(int count, std::string_view codePageName) {
-  return std::to_string(count) + " glyphs have no place in code page " + std::string(codePageName) +
-         ".";
+  return GlyphCount(count) + (count == 1 ? " has" : " have") + " no place in code page " +
+         std::string(codePageName) + ".";
 }
 
 std::string PaddedRowsMessage(int count) {
-  return std::to_string(count) + " bitmap rows were short and were padded.";
+  return count == 1 ? "1 bitmap row was short and was padded."
+                    : std::to_string(count) + " bitmap rows were short and were padded.";
+}
+
+std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFontOutcome& outcome,
+                                       std::string_view codePageName, bool codePageChosen) {
+  std::vector<std::string> notes;
+  if (bitmap.declaredGlyphs >= 0 &&
+      static_cast<std::size_t>(bitmap.declaredGlyphs) != bitmap.glyphs.size()) {
+    notes.push_back("The font declares " + GlyphCount(bitmap.declaredGlyphs) + " and holds " +
+                    std::to_string(bitmap.glyphs.size()) + ".");
+  }
+  if (bitmap.characters.empty()) {
+    std::map<std::int64_t, int> seen;
+    for (const BitmapGlyph& glyph : bitmap.glyphs) {
+      if (glyph.code >= 0) {
+        ++seen[glyph.code];
+      }
+    }
+    for (const auto& [code, times] : seen) {
+      if (times > 1) {
+        notes.push_back("Code " + std::to_string(code) + " appears " +
+                        (times == 2 ? std::string("twice") : std::to_string(times) + " times") +
+                        "; the later glyph is kept.");
+      }
+    }
+  }
+  if (outcome.unplaced > 0) {
+    notes.push_back(bitmap.unicode ? UnplacedMessage(outcome.unplaced, codePageName)
+                                   : GlyphCount(outcome.unplaced) +
+                                         (outcome.unplaced == 1 ? " has a code" : " have codes") +
+                                         " outside 0 to 255 and " +
+                                         (outcome.unplaced == 1 ? "was" : "were") + " left out.");
+  }
+  if (codePageChosen && !bitmap.unicode) {
+    notes.push_back(
+        "The font's codes are bytes, not Unicode characters: the code page does not "
+        "apply.");
+  }
+  if (bitmap.paddedRows > 0) {
+    notes.push_back(PaddedRowsMessage(bitmap.paddedRows));
+  }
+  return notes;
 }
 
 }  // namespace bitquill

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "font/choice.h"
 #include "font/codepage.h"
@@ -45,5 +46,11 @@ std::string UnplacedMessage(int count, std::string_view codePageName);
 
 // The note that a font's short bitmap rows were padded with zero bits.
 std::string PaddedRowsMessage(int count);
+
+// What the user should know of a finished import, one line each: a glyph
+// count the file gets wrong, codes given twice, glyphs left out, a code page
+// chosen for a font it does not apply to, padded rows.
+std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFontOutcome& outcome,
+                                       std::string_view codePageName, bool codePageChosen);
 
 }  // namespace bitquill

@@ -10,7 +10,8 @@
 namespace bitquill {
 namespace {
 
-constexpr std::size_t kMaxBitmapBytes = 65535;
+constexpr std::size_t kMaxBitmapOffset = 65535;
+constexpr std::size_t kMaxAvrArray = 32767;
 constexpr int kValuesPerLine = 12;
 
 struct Glyph {
@@ -57,8 +58,16 @@ std::string Formatted(const char* format, long long a, long long b = 0, long lon
 
 }  // namespace
 
+std::string AvrArrayNote(std::size_t bytes) {
+  if (bytes <= kMaxAvrArray) {
+    return {};
+  }
+  return "An array of " + std::to_string(bytes) +
+         " bytes: avr-gcc refuses arrays of 32,768 bytes or more; it builds for 32-bit targets.";
+}
+
 Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
-                                   std::string_view symbol) {
+                                   std::string_view symbol, std::size_t* bitmapBytes) {
   const int baseline = BaselineOf(font);
   const int origin = OriginColumnOf(font);
   std::vector<std::uint8_t> bitmap;
@@ -66,6 +75,9 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
   for (int code = first; code <= last; ++code) {
     Glyph glyph;
     glyph.offset = bitmap.size();
+    if (glyph.offset > kMaxBitmapOffset) {
+      return Error{kGfxTooLarge};
+    }
     glyph.advance = AdvanceOf(font, code);
     const InkBox box = InkBoxOf(font, code);
     if (!box.Empty()) {
@@ -75,12 +87,12 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
       glyph.yOffset = 1 - (baseline - box.top);
       AppendBoxBits(font, code, box, bitmap);
     }
-    if (bitmap.size() > kMaxBitmapBytes) {
-      return Error{kGfxTooLarge};
-    }
     glyphs.push_back(glyph);
   }
 
+  if (bitmapBytes != nullptr) {
+    *bitmapBytes = bitmap.size();
+  }
   const std::string name(symbol);
   std::string out = "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
   for (std::size_t i = 0; i < bitmap.size(); ++i) {

@@ -19,6 +19,7 @@
 #include "formats/cname.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
+#include "formats/gfxfont.h"
 #include "formats/tableimport.h"
 #include "formats/xmlfont.h"
 
@@ -44,7 +45,7 @@ const SizeCase kCases[] = {
     {1, 128, true, 0, 255, u"back\\slash\\"},
     {128, 1, false, 0, 255, u"Caf\u00e9"},
     {128, 1, true, 0, 255, u"int", 3},
-    {5, 7, false, 0, 0, u"a*/b"},
+    {5, 7, false, 0, 0, u"a*/b/*c"},
     {5, 7, true, 255, 255, u"tab\there", 1},
     {13, 17, false, 32, 126, u"Sample", 1},
     {13, 17, true, 0, 255, u"Sample", 1},
@@ -457,6 +458,43 @@ TEST_F(CompiledWriters, GfxHeaderDrawsAsAdafruitsConverterPlaces) {
   }
 }
 
+// The limits of the firmware formats, said or refused, never hit silently:
+// GFX's 16-bit bitmap offset is the last glyph's, not the bitmap's size;
+// avr-gcc's 32 KiB arrays; PSF's one cell; LVGL's 20-bit bitmap index.
+TEST(FormatLimits, AreSaidOrRefused) {
+  FontModel full;
+  full.InitBlankFont(128, 128);
+  for (int code = 0; code < kCharCount; ++code) {
+    full.glyphs[code].Fill(full.foreColor);  // 2,048 bytes a glyph
+  }
+  const auto gfx = [&full](int last) {
+    return RunExport(full, u"t", Custom(ExportFormat::kGfxHeader, {128, 128, false, 0, last, u""}));
+  };
+  const Result<ExportOutput> fits = gfx(31);  // 65,536 bytes, the last glyph at 63,488
+  ASSERT_TRUE(fits.ok()) << fits.message();
+  EXPECT_NE(fits->note.find("An array of 65536 bytes: avr-gcc refuses"), std::string::npos)
+      << fits->note;
+  const Result<ExportOutput> over = gfx(32);  // the last glyph at 65,536
+  ASSERT_FALSE(over.ok());
+  EXPECT_EQ(over.message(), kGfxTooLarge);
+  EXPECT_EQ(gfx(14)->note, "");  // 30,720 bytes
+
+  ExportSettings c = Custom(ExportFormat::kCSource, {128, 128, false, 0, 14, u""});
+  EXPECT_EQ(RunExport(full, u"t", c)->note, "");  // 15 x 2,048 bytes
+  c.endChar = 15;                                 // 32,768
+  EXPECT_NE(RunExport(full, u"t", c)->note.find("avr-gcc"), std::string::npos);
+
+  full.variablePitch = true;
+  EXPECT_EQ(
+      RunExport(full, u"t", Custom(ExportFormat::kPsfFont, {128, 128, true, 0, 0, u""}))->note,
+      kPsfDropsAdvances);
+  ExportSettings lvgl = Custom(ExportFormat::kLvglBinary, {128, 128, true, 0, 255, u""});
+  lvgl.bitsPerPixel = 1;
+  EXPECT_EQ(RunExport(full, u"t", lvgl)->note, "");  // 512 KiB of bitmap
+  lvgl.bitsPerPixel = 4;
+  EXPECT_EQ(RunExport(full, u"t", lvgl)->note, kLvglBinaryNeedsLarge);
+}
+
 // Names: any font name gives a header whose comments and symbols compile;
 // a chosen symbol must be a C identifier.
 TEST(CNames, DefaultSymbolsAndCommentText) {
@@ -464,6 +502,7 @@ TEST(CNames, DefaultSymbolsAndCommentText) {
   EXPECT_EQ(DefaultSymbol(u"9lives", 8), "Font_9lives8px");
   EXPECT_EQ(DefaultSymbol(u"Caf\u00e9 Sans", 12), "Caf__Sans12px");
   EXPECT_EQ(CommentText(u"a*/b\t\u00e9\\\\"), "a* /b ?");
+  EXPECT_EQ(CommentText(u"a/*b/**/"), "a/ *b/ ** /");
   for (const char* good : {"a", "_x9", "Font_16px", "integer"}) {
     EXPECT_TRUE(IsCIdentifier(good)) << good;
   }

@@ -155,6 +155,93 @@ TEST(BdfFont, AUnicodeFontReachesTheSlotsThroughTheCodePage) {
   EXPECT_EQ(UnplacedMessage(3, "1252"), "3 glyphs have no place in code page 1252.");
 }
 
+// Fonts as real files have them: no CHARS or ENDFONT (u8g2's icon fonts), a
+// CHARS count that disagrees, a code given twice, codes an 8-bit font has
+// no slot for, a Unicode font of which nothing has a slot but an empty glyph.
+TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
+  const auto cut = [](std::string text, const std::string& what) {
+    const std::size_t at = text.find(what);
+    return at == std::string::npos ? text : text.erase(at, what.size());
+  };
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::string twice = replaced(kSmallBdf, "ENCODING 103", "ENCODING 65");
+  const struct {
+    std::string name;
+    std::string text;
+    int unplaced;
+    std::vector<std::string> notes;
+    int inkedA;  // the row 'A' has ink at in column 1 (the later 'A' is g's glyph)
+  } cases[] = {
+      {"no CHARS, no ENDFONT", cut(cut(kSmallBdf, "CHARS 2\n"), "ENDFONT\n"), 0, {}, 2},
+      {"CHARS disagrees",
+       replaced(kSmallBdf, "CHARS 2", "CHARS 3"),
+       0,
+       {"The font declares 3 glyphs and holds 2."},
+       2},
+      {"a code twice", twice, 0, {"Code 65 appears twice; the later glyph is kept."}, 3},
+      {"8-bit codes above 255",
+       replaced(kSmallBdf, "ENCODING 103", "ENCODING 300"),
+       1,
+       {"1 glyph has a code outside 0 to 255 and was left out."},
+       2},
+  };
+  for (const auto& c : cases) {
+    const auto bitmap = ParseFontFile(FontFileKind::kBdf, AsBytes(c.text), "name");
+    ASSERT_TRUE(bitmap.ok()) << c.name << ": " << bitmap.message();
+    FontModel font;
+    const auto outcome = ImportFontFile(bitmap.value(), FontCodePage{}, font);
+    ASSERT_TRUE(outcome.ok()) << c.name;
+    EXPECT_EQ(outcome->unplaced, c.unplaced) << c.name;
+    EXPECT_EQ(FontFileNotes(bitmap.value(), outcome.value(), "latin1", false), c.notes) << c.name;
+    EXPECT_TRUE(font.IsSet('A', 1, c.inkedA)) << c.name;
+  }
+  // A code page chosen for an 8-bit font is said not to apply.
+  const auto bitmap = ParseFontFile(FontFileKind::kBdf, AsBytes(kSmallBdf), "name");
+  EXPECT_EQ(FontFileNotes(bitmap.value(), BitmapFontOutcome{}, "1252", true),
+            std::vector<std::string>{"The font's codes are bytes, not Unicode characters: the "
+                                     "code page does not apply."});
+  // Only an empty glyph has a slot: the count of the rest, not "no pixels".
+  BitmapFont unicode;
+  unicode.unicode = true;
+  unicode.glyphs.push_back(BitmapGlyph{0, 0, 0, 0, 0, 0, {}});
+  unicode.glyphs.push_back(BitmapGlyph{937, 4, 1, 1, 0, 0, {0x80}});
+  FontModel font;
+  const auto refused = ImportFontFile(unicode, FontCodePage{}, font);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.message(),
+            "1 glyph has no place among the 256 characters, and the rest have no pixels.");
+  // Damage is still refused: a glyph cut off at the end.
+  EXPECT_FALSE(
+      ParseFontFile(FontFileKind::kBdf, AsBytes(std::string(kSmallBdf).substr(0, 380)), "n").ok());
+}
+
+// All ink below the baseline (seven-segment fonts): an ascent of 0 is kept
+// as such, not taken for "not known".
+TEST(BdfFont, AnAscentOfZeroIsKept) {
+  constexpr char kBelow[] =
+      "STARTFONT 2.1\nFONTBOUNDINGBOX 4 4 0 -4\nSTARTPROPERTIES 2\nFONT_ASCENT 0\n"
+      "FONT_DESCENT 4\nENDPROPERTIES\nCHARS 2\n"
+      "STARTCHAR A\nENCODING 65\nDWIDTH 4 0\nBBX 4 2 0 -4\nBITMAP\nF0\n90\nENDCHAR\n"
+      "STARTCHAR H\nENCODING 72\nDWIDTH 4 0\nBBX 4 1 0 -1\nBITMAP\n90\nENDCHAR\nENDFONT\n";
+  const FontModel font = Import(FontFileKind::kBdf, AsBytes(kBelow));
+  EXPECT_EQ(KeptAscentOf(font), 0);
+  EXPECT_EQ(BaselineOf(font), 0);
+  EXPECT_TRUE(font.IsSet('A', 0, 2));
+  EXPECT_TRUE(font.IsSet('A', 3, 3));
+  const auto text = WriteBdf(font, 'A', 'H', std::nullopt);
+  ASSERT_TRUE(text.ok());
+  EXPECT_NE(text->find("FONT_ASCENT 0\nFONT_DESCENT 4\n"), std::string::npos) << text.value();
+  const FontModel back = Import(FontFileKind::kBdf, AsBytes(text.value()));
+  EXPECT_EQ(BaselineOf(back), 0);
+  EXPECT_EQ(GlyphToArt(back.glyphs['A']), GlyphToArt(font.glyphs['A']));
+  // A document that never said its ascent still falls back on 'H'.
+  FontModel older = font;
+  older.reservedInt = 0;
+  EXPECT_EQ(BaselineOf(older), 1);  // below the lowest row of 'H'
+}
+
 TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
   const std::string big = std::string(kSmallBdf).replace(
       std::string(kSmallBdf).find("FONTBOUNDINGBOX 5 6"), 19, "FONTBOUNDINGBOX 129 6");
@@ -211,7 +298,8 @@ TEST(RealFonts, ConsoleFontWithAUnicodeTable) {
   EXPECT_EQ(psf.fontName, u"name");
   EXPECT_EQ(psf.firstChar, 32);
   EXPECT_EQ(psf.lastChar, 255);
-  EXPECT_GT(unplaced, 0);  // the font also draws characters outside Latin-1
+  EXPECT_GT(unplaced, 0);    // the font also draws characters outside Latin-1
+  EXPECT_LT(unplaced, 256);  // glyphs counted, not the entries of its Unicode table
   int ink = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {
