@@ -115,7 +115,7 @@ void BM_Cli_Info(benchmark::State& state) {
 void BM_Cli_ExportC(benchmark::State& state) {
   Prepare();
   RunInTurn(state,
-            {{BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c", "-o",
+            {{BITQUILL_CLI_PATH, "export", Scratch("small.bqd"), "--format", "c-text", "-o",
               Scratch("small.h")}},
             PlainCopy());
 }
@@ -125,7 +125,7 @@ void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
   RunInTurn(state,
             {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", "16", "-o",
               Scratch("captured.bqd")},
-             {BITQUILL_CLI_PATH, "export", Scratch("captured.bqd"), "--format", "c", "-o",
+             {BITQUILL_CLI_PATH, "export", Scratch("captured.bqd"), "--format", "c-text", "-o",
               Scratch("captured.h")}},
             {BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
 }

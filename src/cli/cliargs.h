@@ -42,7 +42,7 @@ std::optional<std::string> PositionalProblem(const Arguments& args,
                                              const std::vector<std::string>& names);
 
 // Sets `value` to the choice that the option names on the command line (its
-// name in any case); true when the option is not given. A name that is none
+// name or its second name, in any case); true when the option is not given. A name that is none
 // of the choices sets `problem`: --scan: "tlh" is not one of tl-h, tl-v, ...
 template <class T, std::size_t N>
 bool LookupChoice(const Choices<T, N>& choices, const Arguments& args, const std::string& option,
@@ -56,7 +56,8 @@ bool LookupChoice(const Choices<T, N>& choices, const Arguments& args, const std
     if (choice.cliName.empty()) {
       continue;
     }
-    if (EqualsIgnoringCase(choice.cliName, *name)) {
+    if (EqualsIgnoringCase(choice.cliName, *name) ||
+        (!choice.cliAlias.empty() && EqualsIgnoringCase(choice.cliAlias, *name))) {
       value = choice.value;
       return true;
     }

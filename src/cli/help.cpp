@@ -32,9 +32,10 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "    [--codepage latin1|default|parallax|N] [--symbol IDENT] [--label NAME] [-o OUT]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
-     "  --format F       propeller-hex, propeller-binary, c, asm8088 (source text),\n"
-     "                   binary (a data file), bdf, psf, gfx (bitmap font files),\n"
-     "                   c-source (a C header holding the binary file's bytes),\n"
+     "  --format F       propeller-hex, propeller-binary, c-text, asm8088 (source\n"
+     "                   text), binary (a data file), bdf, psf, gfx (bitmap font\n"
+     "                   files), c (a C header that compiles, holding the binary\n"
+     "                   file's bytes; also c-source),\n"
      "                   lvgl (an LVGL font in C), lvgl-bin (an LVGL binary font)\n"
      "  --preset P       hires (Propeller hi-res text), xml (XML font text),\n"
      "                   rom (Propeller ROM font data file)\n"
@@ -62,7 +63,7 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "                   points through a code page (default: the slot numbers,\n"
      "                   ISO8859-1); lvgl and lvgl-bin leave out the slots that\n"
      "                   have no character of their own and count them on stderr\n"
-     "  --symbol IDENT   c-source, gfx, lvgl: the C name of the data (default:\n"
+     "  --symbol IDENT   c, gfx, lvgl: the C name of the data (default:\n"
      "                   the font's name and height, as in Sample16px)\n"
      "  --label NAME     propeller-hex, propeller-binary: start with a DAT line and\n"
      "                   the label NAME; asm8088: start with NAME: (default: none)\n"
@@ -93,7 +94,7 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "\n"
      "What a format cannot hold is said on stderr: ink right of a glyph's width\n"
      "with --variable, a variable font's advances in PSF, arrays avr-gcc refuses\n"
-     "(32 KiB and more) in gfx and c-source.\n"},
+     "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
      "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"
@@ -109,7 +110,8 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "                   export writes it; the layout options have export's names,\n"
      "                   defaults and meanings (see bitquill-cli help export)\n"
      "  --format F       table: how the file is read: propeller-hex, propeller-binary\n"
-     "                   (Spin), c (C), asm8088 (assembly), binary (raw bytes)\n"
+     "                   (Spin), c or c-text (C: arrays, and the C Text lines),\n"
+     "                   asm8088 (assembly), binary (raw bytes)\n"
      "  --size WxH       table: the cell (default: the --into font's, or the header's)\n"
      "  --header         table: read the 12-byte header for range, cell, unit and flags\n"
      "  --first CODE     table: the code of the first glyph (default 0)\n"

@@ -19,12 +19,14 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // One item of a list the user picks from: the value the program works with,
 // the text the dialog shows (compared exactly, with case) and the name the
-// command line takes for it (empty when the command line names it otherwise).
+// command line takes for it (empty when the command line names it otherwise),
+// with a second name it also takes (an older one).
 template <class T>
 struct Choice {
   T value;
   std::string_view text;
   std::string_view cliName;
+  std::string_view cliAlias = {};
 };
 
 template <class T, std::size_t N>
@@ -43,7 +45,8 @@ constexpr std::optional<T> ValueOfText(const Choices<T, N>& choices, std::string
 template <class T, std::size_t N>
 constexpr std::optional<T> ValueOfCliName(const Choices<T, N>& choices, std::string_view name) {
   for (const Choice<T>& choice : choices) {
-    if (!choice.cliName.empty() && choice.cliName == name) {
+    if ((!choice.cliName.empty() && choice.cliName == name) ||
+        (!choice.cliAlias.empty() && choice.cliAlias == name)) {
       return choice.value;
     }
   }

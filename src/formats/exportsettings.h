@@ -44,14 +44,15 @@ inline constexpr Choices<PresetType, 3> kPresetChoices = {{
 }};
 inline constexpr Choices<ExportFormat, 11> kFormatChoices = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex"},
-    {ExportFormat::kCText, "C Text", "c"},
+    {ExportFormat::kCText, "C Text", "c-text"},
     {ExportFormat::kBinaryFile, "Binary File", "binary"},
     {ExportFormat::kAssembly8088, "8088 Assembly Text", "asm8088"},
     {ExportFormat::kPropellerBinary, "Propeller Binary Text", "propeller-binary"},
     {ExportFormat::kBdfFont, "BDF Font", "bdf"},
     {ExportFormat::kPsfFont, "PSF Font", "psf"},
     {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx"},
-    {ExportFormat::kCSource, "C Source", "c-source"},
+    // "c" is the C file that compiles; its older name stays.
+    {ExportFormat::kCSource, "C Source", "c", "c-source"},
     {ExportFormat::kLvglC, "LVGL Font (C)", "lvgl"},
     {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin"},
 }};

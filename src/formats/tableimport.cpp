@@ -30,9 +30,22 @@ class TextSource {
   }
   std::size_t Position() const { return next_; }
   void Rewind(std::size_t position) { next_ = position; }
-  bool TakeHeaderMark() const {
-    return std::find(numbers_.headerMarks.begin(), numbers_.headerMarks.end(), next_) !=
-           numbers_.headerMarks.end();
+  // The mark as characters ('B','Q','D','1'), or as the four numbers of
+  // those bytes (a C header array), which it then passes.
+  bool TakeHeaderMark() {
+    if (std::find(numbers_.headerMarks.begin(), numbers_.headerMarks.end(), next_) !=
+        numbers_.headerMarks.end()) {
+      return true;
+    }
+    if (Remaining(8) < kHeaderBytes.size() ||
+        !std::equal(kHeaderBytes.begin(), kHeaderBytes.end(), numbers_.numbers.begin() + next_,
+                    [](std::uint8_t mark, const TableNumber& number) {
+                      return !number.negative && number.magnitude == mark;
+                    })) {
+      return false;
+    }
+    next_ += kHeaderBytes.size();
+    return true;
   }
 
   // The next `count` numbers as values of `bits` bits: a negative one in
@@ -303,6 +316,7 @@ Result<TableGlyphs> Read(TableLayout layout, Source& source) {
 TableSyntax SyntaxOf(const TableLayout& layout) {
   switch (layout.options.exportFormat) {
     case ExportFormat::kCText:
+    case ExportFormat::kCSource:
       return TableSyntax::kC;
     case ExportFormat::kAssembly8088:
       return TableSyntax::kAssembly;

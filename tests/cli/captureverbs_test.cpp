@@ -81,8 +81,8 @@ TEST_F(CliCapture, GreyCaptureRoundTripsAtFourBitsPerPixel) {
                     "10x20", "--height", "20", "-o", Path("grey.bqd")})
                 .exitCode,
             0);
-  ASSERT_EQ(RunCli({"export", Path("grey.bqd"), "--format", "c", "--bpp", "4", "--range", "48-57",
-                    "--header", "-o", Path("grey.c")})
+  ASSERT_EQ(RunCli({"export", Path("grey.bqd"), "--format", "c-text", "--bpp", "4", "--range",
+                    "48-57", "--header", "-o", Path("grey.c")})
                 .exitCode,
             0);
   const CliRun run = RunCli(

@@ -129,12 +129,12 @@ TEST_F(CliDocVerbs, WrongUsageSaysWhatIsWrongInOneLine) {
       {{"export", "a.bqd", "--fromat", "c"},
        "bitquill-cli: unknown option --fromat (did you mean --format?)\n"
        "Try 'bitquill-cli help export'.\n"},
-      {{"export", "a.bqd", "--format", "c", "--scan", "tlh"},
+      {{"export", "a.bqd", "--format", "c-text", "--scan", "tlh"},
        "bitquill-cli: --scan: \"tlh\" is not one of tl-h, tl-v, tr-h, tr-v, bl-h, bl-v, br-h, "
        "br-v\nTry 'bitquill-cli help export'.\n"},
-      {{"export", "a.bqd", "--format", "c", "--range"},
+      {{"export", "a.bqd", "--format", "c-text", "--range"},
        "bitquill-cli: --range needs a value\nTry 'bitquill-cli help export'.\n"},
-      {{"export", "a.bqd", "--header=1", "--format", "c"},
+      {{"export", "a.bqd", "--header=1", "--format", "c-text"},
        "bitquill-cli: --header takes no value\nTry 'bitquill-cli help export'.\n"},
   };
   for (const auto& c : cases) {

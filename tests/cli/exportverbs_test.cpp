@@ -85,7 +85,7 @@ TEST_F(CliExport, FormatsNameTheirSyntaxAndTheSourceIsTheFileName) {
   const std::pair<const char*, const char*> cases[] = {
       {"propeller-hex", "byte    $18, $24"},
       {"propeller-binary", "byte    %00011000\r\nbyte    %00100100\r\n"},
-      {"c", "char    0x18, 0x24"},
+      {"c-text", "char    0x18, 0x24"},
       {"asm8088", "DB    018H, 024H"},
   };
   for (const auto& [format, data] : cases) {
@@ -95,7 +95,7 @@ TEST_F(CliExport, FormatsNameTheirSyntaxAndTheSourceIsTheFileName) {
     EXPECT_EQ(run.out.substr(run.out.size() - std::string(data).size()), data) << format;
   }
   // Without --range the font's range is exported.
-  const CliRun all = RunCli({"export", Path("demo.bqd"), "--format", "c"});
+  const CliRun all = RunCli({"export", Path("demo.bqd"), "--format", "c-text"});
   EXPECT_NE(all.out.find(" //Character #0\r\n"), std::string::npos);
   EXPECT_NE(all.out.find(" //Character #255\r\n"), std::string::npos);
 }
@@ -167,7 +167,8 @@ TEST_F(CliExport, TextOutsideLatin1IsRefusedAndNothingWritten) {
   FontModel font = DemoFont();
   font.fontName = u"\u20ac";
   Save(font, "euro.bqd");
-  const CliRun run = RunCli({"export", Path("euro.bqd"), "--format", "c", "-o", Path("euro.txt")});
+  const CliRun run =
+      RunCli({"export", Path("euro.bqd"), "--format", "c-text", "-o", Path("euro.txt")});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err,
             "The font name \"\u20ac\" holds characters that cannot be saved as ISO-8859-1.\n");
@@ -181,7 +182,7 @@ TEST_F(CliExport, NamesInCommentLinesStayInTheirLine) {
   FontModel font = DemoFont();
   font.fontName = u"Evil\n#error injected\r\x7f";
   Save(font, "font \u2013 v2\u5b57.bqd");
-  const CliRun run = RunCli({"export", Path("font \u2013 v2\u5b57.bqd"), "--format", "c"});
+  const CliRun run = RunCli({"export", Path("font \u2013 v2\u5b57.bqd"), "--format", "c-text"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.substr(0, run.out.find("\r\n\r\n")),
             "//Bitquill generated font text\r\n//Source: font ? v2?.bqd\r\n"
@@ -211,7 +212,7 @@ TEST_F(CliExport, OutputsAndOwnInput) {
   const std::string before = ReadText(Path("demo.bqd"));
   for (const std::string& out :
        {Path("demo.bqd"), Path("link.bqd"), dir.string() + "/./demo.bqd"}) {
-    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format", "c", "-o", out});
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format", "c-text", "-o", out});
     EXPECT_EQ(run.exitCode, 1) << out;
     EXPECT_EQ(run.err, "The output would replace the document being exported.\n") << out;
   }
@@ -227,7 +228,7 @@ TEST_F(CliExport, LabelsAndSymbols) {
       {{"--format", "propeller-hex", "--label", "Font8"}, "DAT\r\nFont8\r\n'Bitquill"},
       {{"--format", "propeller-binary", "--label", "_f"}, "DAT\r\n_f\r\n'Bitquill"},
       {{"--format", "asm8088", "--label", "font"}, "font:\r\n; Bitquill"},
-      {{"--format", "c", "--label", "font"}, "//Bitquill"},  // C Text takes no label
+      {{"--format", "c-text", "--label", "font"}, "//Bitquill"},  // C Text takes no label
       {{"--format", "propeller-hex", "--label", ""}, "'Bitquill"},
   };
   for (const auto& [options, begins] : labelled) {
@@ -267,16 +268,16 @@ TEST_F(CliExport, WrongUsage) {
     const char* line;
   } cases[] = {
       {{"export", Path("demo.bqd")}, "bitquill-cli: give either --format or --preset"},
-      {{"export", Path("demo.bqd"), "--format", "c", "--preset", "xml"},
+      {{"export", Path("demo.bqd"), "--format", "c-text", "--preset", "xml"},
        "bitquill-cli: give either --format or --preset"},
       {{"export", Path("demo.bqd"), "--format", "pascal"},
-       "bitquill-cli: --format: \"pascal\" is not one of propeller-hex, c, binary, asm8088, "
-       "propeller-binary, bdf, psf, gfx, c-source, lvgl, lvgl-bin"},
+       "bitquill-cli: --format: \"pascal\" is not one of propeller-hex, c-text, binary, "
+       "asm8088, propeller-binary, bdf, psf, gfx, c, lvgl, lvgl-bin"},
       {{"export", Path("demo.bqd"), "--preset", "bdf"},
        "bitquill-cli: --preset: \"bdf\" is not one of hires, xml, rom"},
-      {{"export", Path("demo.bqd"), "--format", "c", "--unit", "3"},
+      {{"export", Path("demo.bqd"), "--format", "c-text", "--unit", "3"},
        "bitquill-cli: --unit: \"3\" is not one of 1, 2, 4"},
-      {{"export", "--format", "c"}, "bitquill-cli: missing FILE.bqd"},
+      {{"export", "--format", "c-text"}, "bitquill-cli: missing FILE.bqd"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);
@@ -290,17 +291,19 @@ TEST_F(CliExport, WrongUsage) {
 // choices take any case.
 TEST_F(CliExport, CodesInEveryNotation) {
   const std::string plain =
-      RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "65-66"}).out;
+      RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "65-66"}).out;
   ASSERT_FALSE(plain.empty());
   for (const char* range : {"0x41-0x42", "'A'-'B'", "0x41-'B'"}) {
-    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format=C", "--range", range});
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--format=C-Text", "--range", range});
     EXPECT_EQ(run.exitCode, 0) << range << run.err;
     EXPECT_EQ(run.out, plain) << range;
   }
-  const CliRun one = RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "0x41"});
-  EXPECT_EQ(one.out, RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "65-65"}).out);
+  const CliRun one = RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "0x41"});
+  EXPECT_EQ(one.out,
+            RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "65-65"}).out);
   // Not a number where the dialog wants one: the dialog's message, exit 1.
-  const CliRun bad = RunCli({"export", Path("demo.bqd"), "--format", "c", "--range", "0xZZ-5"});
+  const CliRun bad =
+      RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "0xZZ-5"});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err, "Enter an integer.\n");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -159,7 +161,10 @@ TEST_F(CliImportTable, ReadsBackWhatExportWrote) {
     std::vector<std::string> options;
   };
   const Case cases[] = {
+      // "c" is the C file that compiles (its arrays), "c-text" the C Text lines.
       {"c", {"--scan", "bl-v", "--unit", "2", "--line-units", "--pad-first"}},
+      {"c-text", {"--scan", "bl-v", "--unit", "2", "--line-units", "--pad-first"}},
+      {"c", {"--width-table", "--variable", "--unit", "4"}},
       {"binary", {"--unit", "4", "--width-table", "--variable"}},
       {"propeller-binary", {"--width-prefix", "--variable", "--scan", "tr-h"}},
       {"asm8088", {"--offset-table", "--variable"}},
@@ -188,7 +193,8 @@ TEST_F(CliImportTable, ReadsBackWhatExportWrote) {
     EXPECT_EQ(back.lastChar, 67) << c.format;
     for (int code = 65; code <= 67; ++code) {
       // Fixed-size data carries no widths: the new font's are the cell's.
-      const bool fixed = std::string(c.format) == "c" || std::string(c.format) == "propeller-hex";
+      const bool fixed =
+          std::find(c.options.begin(), c.options.end(), "--variable") == c.options.end();
       const int width = fixed ? 6 : font.charWidth[code];
       EXPECT_EQ(back.charWidth[code], width) << c.format;
       EXPECT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << c.format;
@@ -233,6 +239,25 @@ TEST_F(CliImportTable, OptionsAndTheHeaderMustAgree) {
     EXPECT_EQ(RunCli(args).exitCode, 2) << args[3] << " " << args[4];
   }
   EXPECT_FALSE(fs::exists(Path("x.bqd")));
+}
+
+// The README's round trip: the C file that compiles, back with its header.
+TEST_F(CliImportTable, TheReadmesRoundTrip) {
+  ASSERT_EQ(RunCli({"export", Path("font.bqd"), "--format", "c", "--range", "32-127", "--header",
+                    "-o", Path("font.c")})
+                .exitCode,
+            0);
+  EXPECT_NE(ReadText(Path("font.c")).find("_header[]"), std::string::npos);
+  const CliRun run = RunCli(
+      {"import", "table", Path("font.c"), "--format", "c", "--header", "-o", Path("back.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel font = Load("font.bqd");
+  const FontModel back = Load("back.bqd");
+  EXPECT_EQ(back.firstChar, 32);
+  EXPECT_EQ(back.lastChar, 127);
+  for (int code = 32; code <= 127; ++code) {
+    EXPECT_EQ(GlyphToArt(back.glyphs[code]), GlyphToArt(font.glyphs[code])) << code;
+  }
 }
 
 // The README's example: a table shaped as Adafruit's glcdfont.c (256 glyphs
