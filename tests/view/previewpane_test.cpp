@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
+#include "font/penmetrics.h"
 #include "support/glyphart.h"
 #include "view/documentobject.h"
 
@@ -36,6 +37,26 @@ TEST(RenderPreview, SetsTheTextInTheGlyphsAsTheyAreStored) {
   ASSERT_EQ(big.size(), QSize(9, 6));
   EXPECT_EQ(big.pixel(5, 2), qRgb(0, 0, 0));
   EXPECT_EQ(big.pixel(6, 2), qRgb(255, 255, 255));
+}
+
+// Glyphs stand on the pen: the origin column on it, the pen moved by the
+// advance, so a neighbour's paper never covers an overhang's ink.
+TEST(RenderPreview, SetsEachGlyphOnThePen) {
+  FontModel font;
+  font.InitBlankFont(3, 1);
+  font.variablePitch = true;
+  font.reservedInt = PackedMetrics(1, 1);
+  DrawGlyph(font, 'A', {"..#"});  // ink right of its advance of 2
+  DrawGlyph(font, 'B', {"#.."});  // ink left of its origin
+  font.charWidth['A'] = font.charWidth['B'] = 3;
+  const QImage line = RenderPreview(font, u"AB", 1);
+  ASSERT_EQ(line.size(), QSize(5, 1));
+  for (int x = 0; x < 5; ++x) {
+    EXPECT_EQ(line.pixel(x, 0), x == 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << x;
+  }
+  // Fixed pitch: the pen moves by the whole cell.
+  font.variablePitch = false;
+  EXPECT_EQ(RenderPreview(font, u"AB", 1).size(), QSize(6, 1));
 }
 
 // The pane redraws with every change of its document, undo included.
