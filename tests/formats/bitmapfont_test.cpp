@@ -217,6 +217,45 @@ TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
       ParseFontFile(FontFileKind::kBdf, AsBytes(std::string(kSmallBdf).substr(0, 380)), "n").ok());
 }
 
+// SPACING and AVERAGE_WIDTH describe the glyphs written: equal advances
+// are "C" with the ink within them, "M" with ink outside; empty slots of
+// advance 0 do not count toward the average.
+TEST(BdfFont, SpacingAndAverageWidthDescribeTheGlyphs) {
+  FontModel font;
+  font.InitBlankFont(6, 2);
+  font.variablePitch = true;
+  font.charWidth.fill(0);
+  DrawGlyph(font, 'A', {"####..", "#..#.."});
+  DrawGlyph(font, 'B', {"###...", "#.#..."});
+  font.charWidth['A'] = font.charWidth['B'] = 4;
+  const auto property = [](const std::string& text, const std::string& name) {
+    const std::size_t at = text.find("\n" + name + " ");
+    return at == std::string::npos
+               ? std::string()
+               : text.substr(at + name.size() + 2, text.find('\n', at + 1) - at - name.size() - 2);
+  };
+  const struct {
+    int widthOfB;
+    bool inkPastA;
+    const char* spacing;
+    const char* average;
+  } cases[] = {
+      {4, false, "\"C\"", "40"},
+      {4, true, "\"M\"", "40"},
+      {5, false, "\"P\"", "45"},
+  };
+  for (const auto& c : cases) {
+    FontModel f = font;
+    f.charWidth['B'] = c.widthOfB;
+    if (c.inkPastA) {
+      f.glyphs['A'].SetPixel(5, 0, f.foreColor);
+    }
+    const std::string text = WriteBdf(f, 0, 255, std::nullopt).value();
+    EXPECT_EQ(property(text, "SPACING"), c.spacing) << c.widthOfB << c.inkPastA;
+    EXPECT_EQ(property(text, "AVERAGE_WIDTH"), c.average) << c.widthOfB << c.inkPastA;
+  }
+}
+
 // All ink below the baseline (seven-segment fonts): an ascent of 0 is kept
 // as such, not taken for "not known".
 TEST(BdfFont, AnAscentOfZeroIsKept) {
