@@ -108,20 +108,49 @@ constexpr char kWideRows[] =
     "STARTCHAR M\nENCODING 77\nSWIDTH 500 0\nDWIDTH 12 0\nBBX 12 3 0 0\nBITMAP\nFF10\n8010\n"
     "C030\nENDCHAR\n";
 
+// All ink below the baseline; a code given twice (FreeType and the import
+// keep the later glyph); an 8-bit code above 255.
+constexpr char kBelowBaseline[] =
+    "STARTCHAR A\nENCODING 65\nDWIDTH 4 0\nBBX 4 2 0 -4\nBITMAP\nF0\n90\nENDCHAR\n";
+constexpr char kTwice[] =
+    "STARTCHAR A\nENCODING 65\nDWIDTH 4 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
+    "STARTCHAR A2\nENCODING 65\nDWIDTH 3 0\nBBX 1 2 1 0\nBITMAP\n80\n80\nENDCHAR\n";
+constexpr char kAbove255[] =
+    "STARTCHAR A\nENCODING 65\nDWIDTH 4 0\nBBX 2 1 0 0\nBITMAP\nC0\nENDCHAR\n"
+    "STARTCHAR X\nENCODING 300\nDWIDTH 3 0\nBBX 1 2 1 0\nBITMAP\n80\n80\nENDCHAR\n";
+
+std::vector<std::string> NotesOf(const std::string& bdf) {
+  const Result<BitmapFont> bitmap = ParseFontFile(FontFileKind::kBdf, AsBytes(bdf), "font");
+  FontModel font;
+  const auto outcome = ImportFontFile(bitmap.value(), FontCodePage{}, font);
+  return FontFileNotes(bitmap.value(), outcome.value(), "latin1", false);
+}
+
 TEST(FontRoundTrip, SmallFontsKeepEveryPixelAndAdvance) {
   const struct {
     const char* name;
     std::string bdf;
     bool variablePitch;
+    std::vector<std::string> notes;
   } cases[] = {
-      {"overhang", Bdf("5 3 0 0", kOverhang, 2), true},
-      {"wide ink", Bdf("4 3 0 0", kWideInk, 2), true},
-      {"outside box", Bdf("3 3 0 0", kOutsideBox, 2), true},
+      {"overhang", Bdf("5 3 0 0", kOverhang, 2), true, {}},
+      {"wide ink", Bdf("4 3 0 0", kWideInk, 2), true, {}},
+      {"outside box", Bdf("3 3 0 0", kOutsideBox, 2), true, {}},
+      {"ascent 0", Bdf("4 4 0 -4", kBelowBaseline, 1), false, {}},
+      {"a code twice",
+       Bdf("4 3 0 0", kTwice, 2),
+       true,
+       {"Code 65 appears twice; the later glyph is kept."}},
+      {"above 255",
+       Bdf("4 3 0 0", kAbove255, 2),
+       false,
+       {"1 glyph has a code outside 0 to 255 and was left out."}},
   };
   for (const auto& c : cases) {
     const Imported imported = Import(FontFileKind::kBdf, AsBytes(c.bdf));
     EXPECT_EQ(imported.font.variablePitch, c.variablePitch) << c.name;
     EXPECT_EQ(imported.paddedRows, 0) << c.name;
+    EXPECT_EQ(NotesOf(c.bdf), c.notes) << c.name;
     ExpectRoundTrip(FontFileKind::kBdf, AsBytes(c.bdf), c.name);
     // A second round through our own BDF keeps the document as it was.
     const FontModel again = Import(FontFileKind::kBdf, ExportBdf(imported.font)).font;
@@ -130,6 +159,18 @@ TEST(FontRoundTrip, SmallFontsKeepEveryPixelAndAdvance) {
     EXPECT_EQ(again.reservedInt, imported.font.reservedInt) << c.name;
     EXPECT_EQ(again.variablePitch, imported.font.variablePitch) << c.name;
   }
+}
+
+// u8g2's icon fonts have neither CHARS nor ENDFONT, which FreeType refuses:
+// they read as the same font with both lines.
+TEST(FontRoundTrip, ABdfWithoutCharsOrEndfontReadsAsTheWholeFont) {
+  const std::string whole = Bdf("5 3 0 0", kOverhang, 2);
+  std::string bare = whole;
+  bare.erase(bare.find("CHARS 2\n"), 8);
+  bare.erase(bare.find("ENDFONT\n"));
+  EXPECT_EQ(NotesOf(bare), std::vector<std::string>{});
+  const FontModel font = Import(FontFileKind::kBdf, AsBytes(bare)).font;
+  EXPECT_EQ(DrawnByFreeType(ExportBdf(font)), DrawnByFreeType(AsBytes(whole)));
 }
 
 // A row with too few digits is padded with zero digits on its right: its
