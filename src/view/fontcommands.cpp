@@ -134,7 +134,7 @@ void FontCommands::ExportFont() {
   }
   if (SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\".")) &&
       !output->note.empty() && showStatus_) {
-    showStatus_(QString::fromStdString(output->note));
+    showStatus_(QString::fromStdString(output->note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
   }
 }
 
