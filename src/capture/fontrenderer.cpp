@@ -58,6 +58,9 @@ Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel)
 // Draws a rendered bitmap with its top-left pixel at (left, top), clipped to
 // the glyph. Returns whether any inked pixel fell outside it.
 bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
+  if (bitmap.buffer == nullptr) {
+    return false;  // a glyph without a bitmap (a BDF glyph cut before BITMAP) draws blank
+  }
   const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
   const int columns = static_cast<int>(bitmap.width) / (lcd ? 3 : 1);
   bool lost = false;
@@ -183,10 +186,7 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
     return Error{"The matched font cannot be opened."};
   }
   renderer->primary_ = face;
-  const FT_Size_Metrics& metrics = face->face->size->metrics;
-  renderer->ascent_ = RoundPixels(metrics.ascender);
-  renderer->descent_ = RoundPixels(-metrics.descender);
-  return renderer;
+  return WithCheckedMetrics(std::move(renderer));
 }
 
 Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
@@ -208,9 +208,24 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
     renderer->family_ = ft->family_name;
   }
   renderer->primary_ = face;
-  const FT_Size_Metrics& metrics = ft->size->metrics;
-  renderer->ascent_ = RoundPixels(metrics.ascender);
-  renderer->descent_ = RoundPixels(-metrics.descender);
+  return WithCheckedMetrics(std::move(renderer));
+}
+
+// A damaged face may declare any height: only one a cell can hold is drawn,
+// before anything is allocated from it.
+Result<std::unique_ptr<FontRenderer>> FontRenderer::WithCheckedMetrics(
+    std::unique_ptr<FontRenderer> renderer) {
+  const FT_Size_Metrics& metrics = renderer->primary_->face->size->metrics;
+  const long long ascent = (static_cast<long long>(metrics.ascender) + 32) >> 6;
+  const long long descent = (-static_cast<long long>(metrics.descender) + 32) >> 6;
+  const long long height = ascent + descent;
+  if (height < 1 || height > kMaxFaceHeight || ascent < -kMaxFaceHeight ||
+      ascent > kMaxFaceHeight) {
+    return Error{"The font declares a height of " + std::to_string(height) +
+                 " pixels, which no cell of 1 to 128 pixels can hold."};
+  }
+  renderer->ascent_ = static_cast<int>(ascent);
+  renderer->descent_ = static_cast<int>(descent);
   return renderer;
 }
 
@@ -344,7 +359,7 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
   int width = 0;
   if (characters.size() == 1) {
     FT_GlyphSlot slot = load(characters[0]);
-    width = slot != nullptr ? RoundPixels(slot->advance.x) : 0;
+    width = slot != nullptr ? std::max(0, RoundPixels(slot->advance.x)) : 0;
     glyph.FillRect(left, top, width, CellHeight(), back);
     if (slot != nullptr) {
       draw(slot, 0);
@@ -356,7 +371,7 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
         advance += slot->advance.x;
       }
     }
-    width = RoundPixels(advance);
+    width = std::max(0, RoundPixels(advance));
     glyph.FillRect(left, top, width, CellHeight(), back);
     FT_Pos pen = 0;
     for (const char32_t c : characters) {

@@ -39,6 +39,10 @@ struct DrawnText {
   bool clipped = false;
 };
 
+// The tallest face drawn: twice the largest cell, room for a face asked for
+// at 128 pixels of em height with its leading.
+inline constexpr int kMaxFaceHeight = 256;
+
 // A font matched by fontconfig and drawn by FreeType. A character the face
 // lacks is drawn from the face fontconfig falls back to for it.
 class FontRenderer {
@@ -65,6 +69,8 @@ class FontRenderer {
   FontRenderer();
 
   static Result<std::unique_ptr<FontRenderer>> CreateFromFile(
+      std::unique_ptr<FontRenderer> renderer);
+  static Result<std::unique_ptr<FontRenderer>> WithCheckedMetrics(
       std::unique_ptr<FontRenderer> renderer);
   Face* FaceFor(char32_t character);
   Face* OpenFace(const std::string& file, int index, bool embolden, const void* matrix);

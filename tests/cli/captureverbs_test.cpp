@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "cli/clirun.h"
 #include "font/documentfile.h"
@@ -30,6 +31,64 @@ class CliCapture : public TempDirTest {
     return ink;
   }
 };
+
+// A small BDF face as FreeType reads it, with the font's ascent, descent and glyphs.
+std::string FaceBdf(const std::string& ascent, const std::string& descent,
+                    const std::string& glyphs) {
+  return "STARTFONT 2.1\nFONT -x-test-\nSIZE 8 75 75\nFONTBOUNDINGBOX 4 6 0 -1\n"
+         "STARTPROPERTIES 4\nFONT_ASCENT " +
+         ascent + "\nFONT_DESCENT " + descent +
+         "\nCHARSET_REGISTRY \"ISO8859\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 2\n" +
+         glyphs + "ENDFONT\n";
+}
+
+std::string FaceGlyph(char code, const std::string& advance, bool bitmap = true) {
+  return "STARTCHAR " + std::string(1, code) + "\nENCODING " + std::to_string(code) +
+         "\nSWIDTH 500 0\nDWIDTH " + advance + " 0\nBBX 3 3 0 0\n" +
+         (bitmap ? "BITMAP\nE0\nA0\nE0\n" : "") + "ENDCHAR\n";
+}
+
+// Damaged or odd faces: a declared height no cell can hold is refused before
+// anything is allocated from it; a glyph without a bitmap draws blank; a
+// negative advance becomes a width of 0. Every exit 0 leaves a readable
+// document, every refusal leaves no file.
+TEST_F(CliCapture, DamagedFacesAreRefusedOrDrawnWithinTheCell) {
+  const std::string two = FaceGlyph('A', "4") + FaceGlyph('B', "4");
+  const struct {
+    const char* name;
+    std::string bdf;
+    std::string err;  // a part of the message; empty: captured
+  } cases[] = {
+      {"huge descent", FaceBdf("5", "12500000", two), "pixels, which no cell"},
+      {"no height", FaceBdf("-5", "2", two), "pixels, which no cell"},
+      {"no bitmap", FaceBdf("5", "1", FaceGlyph('A', "4", false) + FaceGlyph('B', "4")), ""},
+      {"negative advance", FaceBdf("5", "1", FaceGlyph('A', "-3") + FaceGlyph('B', "4")), ""},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(Path("face.bdf"), std::ios::binary) << c.bdf;
+    for (const char* size : {"8x6", "auto"}) {
+      fs::remove(Path("f.bqd"));
+      const CliRun run = RunCli({"capture", "--font-file", Path("face.bdf"), "--height", "6",
+                                 "--variable", "--size", size, "-o", Path("f.bqd")});
+      const std::string where = std::string(c.name) + " " + size;
+      if (!c.err.empty()) {
+        EXPECT_EQ(run.exitCode, 1) << where;
+        EXPECT_EQ(run.err.rfind("The font declares a height of ", 0), 0u) << where << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << where << run.err;
+        EXPECT_FALSE(fs::exists(Path("f.bqd"))) << where;
+        continue;
+      }
+      ASSERT_EQ(run.exitCode, 0) << where << ": " << run.err;
+      const FontModel font = Load("f.bqd");
+      for (int code = 0; code < kCharCount; ++code) {
+        ASSERT_GE(font.charWidth[code], 0) << where << " " << code;
+        ASSERT_LE(font.charWidth[code], font.cellWidth) << where << " " << code;
+      }
+      EXPECT_EQ(InkOf(font, 'B'), 8) << where;
+      EXPECT_EQ(InkOf(font, 'A'), std::string(c.name) == "no bitmap" ? 0 : 8) << where;
+    }
+  }
+}
 
 // Into a new font without a size, the cell fits the face: nothing is lost.
 TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFontFittedToTheFace) {
