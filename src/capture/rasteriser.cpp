@@ -30,6 +30,20 @@ std::optional<Smoothing> SmoothingOfQuality(std::string_view text) {
   return std::nullopt;
 }
 
+// No glyph holds anything but the background.
+bool IsBlankFont(const FontModel& font) {
+  for (const GlyphImage& glyph : font.glyphs) {
+    const Color* pixels = glyph.Bits();
+    const std::size_t count = static_cast<std::size_t>(glyph.Width()) * glyph.Height();
+    if (std::any_of(pixels, pixels + count, [&font](Color pixel) {
+          return (pixel & kColorMask) != (font.backColor & kColorMask);
+        })) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int EmPixels(int pointSize, int dpi) {
@@ -126,16 +140,28 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   FontRenderer& renderer = *drawing->renderer;
   const int w = settings.outputWidth;
   const int h = settings.outputHeight;
+  // A capture into glyphs that stand on a known baseline draws on it and on
+  // their origin column; one that makes a new cell, or fills a blank font,
+  // sets them from the face.
+  const bool newCell = settings.changeSize && (w != font.cellWidth || h != font.cellHeight);
+  const bool keepBaseline = !newCell && KeptAscentOf(font) >= 0 && !IsBlankFont(font);
   if (settings.changeSize) {
     font.ResizeCells(w, h);
   }
   if (settings.variableWidth) {
     font.variablePitch = true;
   }
-  // The baseline: glyphs are drawn from the origin's row, the face's ascent below it.
-  const int left = std::clamp(settings.originColumn, 0, font.cellWidth - 1);
-  const int top = std::clamp(settings.originRow, 0, font.cellHeight - 1);
-  font.reservedInt = PackedMetrics(std::clamp(top + renderer.Ascent(), 0, font.cellHeight), left);
+  int left = 0;
+  int top = 0;
+  if (keepBaseline) {
+    left = OriginColumnOf(font);
+    top = KeptAscentOf(font) - renderer.Ascent();
+  } else {
+    // Glyphs are drawn from the origin's row, the face's ascent below it.
+    left = std::clamp(settings.originColumn, 0, font.cellWidth - 1);
+    top = std::clamp(settings.originRow, 0, font.cellHeight - 1);
+    font.reservedInt = PackedMetrics(std::clamp(top + renderer.Ascent(), 0, font.cellHeight), left);
+  }
   CaptureOutcome outcome;
   for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
     GlyphImage& glyph = font.glyphs[code];

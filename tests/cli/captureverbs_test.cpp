@@ -7,6 +7,7 @@
 #include "cli/clirun.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/penmetrics.h"
 #include "font/pixellevels.h"
 
 namespace bitquill::test {
@@ -88,6 +89,34 @@ TEST_F(CliCapture, DamagedFacesAreRefusedOrDrawnWithinTheCell) {
       EXPECT_EQ(InkOf(font, 'A'), std::string(c.name) == "no bitmap" ? 0 : 8) << where;
     }
   }
+}
+
+// A capture into a document draws on its baseline and origin column; the
+// rest of the document keeps its place in every font file.
+TEST_F(CliCapture, IntoADocumentKeepsItsBaseline) {
+  std::ofstream(Path("face.bdf"), std::ios::binary)
+      << FaceBdf("5", "1", FaceGlyph('A', "4") + FaceGlyph('B', "4"));
+  ASSERT_EQ(RunCli({"import", "bdf", Path("face.bdf"), "-o", Path("doc.bqd")}).exitCode, 0);
+  const FontModel doc = Load("doc.bqd");
+  ASSERT_EQ(BaselineOf(doc), 5);
+  const std::string face = std::string(BITQUILL_TEST_DATA) + "/fonts/6x13-ISO8859-1.pcf.gz";
+  const CliRun run = RunCli({"capture", "--font-file", face, "--height", "13", "--range", "66-66",
+                             "--into", Path("doc.bqd"), "-o", Path("out.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "1 glyph lost ink at the cell's edge: B\n");  // 6x13's B is 9 rows high
+  const FontModel out = Load("out.bqd");
+  EXPECT_EQ(out.reservedInt, doc.reservedInt);
+  EXPECT_TRUE(out.glyphs['A'] == doc.glyphs['A']);
+  // B's lowest row stands on the document's baseline: row 4, none below.
+  EXPECT_TRUE(out.IsSet('B', 0, 4));
+  EXPECT_FALSE(out.IsSet('B', 0, 5));
+  // Into a blank font the face sets the baseline (11 rows above it in 6x13).
+  ASSERT_EQ(RunCli({"new", "--size", "6x13", "-o", Path("blank.bqd")}).exitCode, 0);
+  ASSERT_EQ(RunCli({"capture", "--font-file", face, "--height", "13", "--range", "66-66", "--into",
+                    Path("blank.bqd"), "-o", Path("b.bqd")})
+                .exitCode,
+            0);
+  EXPECT_EQ(BaselineOf(Load("b.bqd")), 11);
 }
 
 // Into a new font without a size, the cell fits the face: nothing is lost.
