@@ -57,6 +57,15 @@ struct Drawing {
   CodeTexts texts;
 };
 
+// Control characters (C0, DEL, C1, which a code page's undefined bytes also
+// become) have no glyph of their own: a face or its fallbacks would draw a
+// box or a control picture. Their codes stay blank and are not measured.
+bool IsControlText(std::u16string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+  });
+}
+
 // The face and the code texts a capture draws with; the settings' lists and
 // code page are checked first.
 Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
@@ -86,6 +95,11 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   Result<std::unique_ptr<FontRenderer>> renderer = FontRenderer::Create(request);
   if (!renderer) {
     return Error{renderer.message()};
+  }
+  for (std::u16string& text : texts.value()) {
+    if (IsControlText(text)) {
+      text.clear();
+    }
   }
   return Drawing{std::move(renderer.value()), std::move(texts.value())};
 }

@@ -119,6 +119,26 @@ TEST_F(CliCapture, IntoADocumentKeepsItsBaseline) {
   EXPECT_EQ(BaselineOf(Load("b.bqd")), 11);
 }
 
+// Control codes and the bytes a code page leaves undefined have no character:
+// they stay blank (no fallback face's boxes or control pictures) and are not
+// measured for the cell.
+TEST_F(CliCapture, CodesWithoutACharacterStayBlank) {
+  const CliRun run = RunCli({"capture", "--face", "DejaVu Sans Mono", "--height", "16",
+                             "--variable", "--codepage", "1252", "-o", Path("m.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel font = Load("m.bqd");
+  std::vector<int> blank = {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D};
+  for (int code = 1; code < 0x20; ++code) {
+    blank.push_back(code);
+  }
+  for (const int code : blank) {
+    EXPECT_EQ(InkOf(font, code), 0) << code;
+    EXPECT_EQ(font.charWidth[code], 0) << code;
+  }
+  EXPECT_GT(InkOf(font, 0x80), 0);  // the euro sign
+  EXPECT_LT(font.cellWidth, 12);    // the characters' own cell, not a box's
+}
+
 // Into a new font without a size, the cell fits the face: nothing is lost.
 TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFontFittedToTheFace) {
   const CliRun run = RunCli({"capture", "-o", Path("c.bqd")});
