@@ -423,9 +423,10 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
     }
     UnpackGlyph(glyphs.units.data() + glyphs.unitStart[at], glyphs.dataWidths[at],
                 layout.cellHeight, units, glyph.Bits(), layout.cellWidth, palette.data());
-    if (const std::optional<int>& width = glyphs.widths[static_cast<std::size_t>(index)]) {
-      font.charWidth[static_cast<std::size_t>(code)] = *width;
-    }
+    // The table's width, else the cell's: a slot that was empty (width 0 in
+    // a variable font) must not keep a width its new glyph overprints.
+    const std::optional<int>& width = glyphs.widths[static_cast<std::size_t>(index)];
+    font.charWidth[static_cast<std::size_t>(code)] = width ? *width : layout.cellWidth;
   }
   if (layout.options.variableSize) {
     font.variablePitch = true;

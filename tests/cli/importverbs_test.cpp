@@ -241,6 +241,37 @@ TEST_F(CliImportTable, OptionsAndTheHeaderMustAgree) {
   EXPECT_FALSE(fs::exists(Path("x.bqd")));
 }
 
+// Into a variable-pitch font a glyph takes the table's width, or the cell's
+// when the table carries none: never the 0 of a slot that was empty.
+TEST_F(CliImportTable, IntoAVariableFontAGlyphGetsAWidth) {
+  FontModel target;
+  target.InitBlankFont(6, 5);
+  target.variablePitch = true;
+  target.charWidth.fill(0);
+  Save(target, "variable.bqd");
+  ASSERT_EQ(RunCli({"export", Path("font.bqd"), "--format", "c", "--range", "65-66", "-o",
+                    Path("fixed.c")})
+                .exitCode,
+            0);
+  ASSERT_EQ(RunCli({"export", Path("font.bqd"), "--format", "c", "--range", "67-67", "--variable",
+                    "--width-table", "-o", Path("widths.c")})
+                .exitCode,
+            0);
+  ASSERT_EQ(RunCli({"import", "table", Path("fixed.c"), "--format", "c", "--first", "65", "--into",
+                    Path("variable.bqd"), "-o", Path("one.bqd")})
+                .exitCode,
+            0);
+  const CliRun run =
+      RunCli({"import", "table", Path("widths.c"), "--format", "c", "--first", "67", "--variable",
+              "--width-table", "--into", Path("one.bqd"), "-o", Path("two.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel out = Load("two.bqd");
+  EXPECT_EQ(out.charWidth[65], 6);
+  EXPECT_EQ(out.charWidth[66], 6);
+  EXPECT_EQ(out.charWidth[67], 5);
+  EXPECT_EQ(out.charWidth[68], 0);
+}
+
 // The README's round trip: the C file that compiles, back with its header.
 TEST_F(CliImportTable, TheReadmesRoundTrip) {
   ASSERT_EQ(RunCli({"export", Path("font.bqd"), "--format", "c", "--range", "32-127", "--header",
