@@ -23,6 +23,9 @@ Status ImportText(ImportMode mode, const std::u16string& text, FontModel& font) 
   if (outcome->reportsComplete) {
     PrintOut(std::string(kImportComplete) + '\n');
   }
+  if (!outcome->note.empty()) {
+    PrintErr(outcome->note + '\n');
+  }
   return Status::Ok();
 }
 

@@ -23,8 +23,9 @@ inline constexpr char kImportComplete[] = "Import Complete.";
 
 // What a successful import asks of its caller.
 struct ImportOutcome {
-  bool takesUndoState;   // take a state and mark the document modified (else repaint only)
-  bool reportsComplete;  // show "Import Complete."
+  bool takesUndoState;    // take a state and mark the document modified (else repaint only)
+  bool reportsComplete;   // show "Import Complete."
+  std::string note = {};  // what the import did beyond its glyphs, or empty
 };
 
 // Runs one reader on the import text: the whole text is checked first, so a

@@ -1,5 +1,7 @@
 #include "view/fontcommands.h"
 
+#include <QAbstractScrollArea>
+
 #include <QDialog>
 #include <QWidget>
 
@@ -138,6 +140,15 @@ void FontCommands::ExportFont() {
   }
 }
 
+// The sheet shows the imported glyphs before a message says the import is done.
+void FontCommands::RepaintSheet() {
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(parent_)) {
+    area->viewport()->repaint();
+  } else if (parent_ != nullptr) {
+    parent_->repaint();
+  }
+}
+
 void FontCommands::ImportFont() {
   CFontTextImport dialog(parent_);
   dialog.TablePanel()->Reset(document_->Doc().cellWidth, document_->Doc().cellHeight);
@@ -148,7 +159,9 @@ void FontCommands::ImportFont() {
     if (!refusal) {
       return;
     }
-    ShowMessage(*refusal);
+    if (!refusal->isEmpty()) {
+      ShowMessage(*refusal);
+    }
   }
 }
 
@@ -163,7 +176,7 @@ std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dial
   const std::optional<ImportMode> readerMode =
       ValueOfText(kImportModeChoices, std::u16string_view(mode));
   if (!readerMode) {
-    return std::nullopt;  // text that names no mode imports nothing
+    return QString();  // text that names no mode imports nothing; the window stays open
   }
   const Result<ImportOutcome> outcome =
       RunImport(*readerMode, dialog.ImportText().toStdU16String(), document_->Doc());
@@ -173,7 +186,11 @@ std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dial
   // Every reader changes glyphs; each import is a state of its own, so
   // closing the window right after asks before the work is thrown away.
   document_->CommitChange();
+  if (!outcome->note.empty() && showStatus_) {
+    showStatus_(QString::fromStdString(outcome->note));
+  }
   if (outcome->reportsComplete) {
+    RepaintSheet();
     ShowMessage(QString::fromUtf8(kImportComplete));
   }
   return std::nullopt;
@@ -190,6 +207,7 @@ std::optional<QString> FontCommands::ImportTable(const CTableImportPanel& panel)
     return QString::fromStdString(applied.message());
   }
   document_->CommitChange();
+  RepaintSheet();
   QString done = QString::fromUtf8(kImportComplete);
   if (glyphs->leftover > 0) {
     done += QLatin1Char('\n') + QString::fromStdString(LeftoverMessage(glyphs.value()));

@@ -46,7 +46,10 @@ class FontCommands {
  private:
   // One run of the import window's choice: nothing when it is done, else the
   // refusal's message (the window opens again).
+  // The import window's OK: nothing when done, else what to say before the
+  // window opens again with its text (empty: say nothing).
   std::optional<QString> RunImportWindow(const CFontTextImport& dialog);
+  void RepaintSheet();
   std::optional<QString> ImportTable(const CTableImportPanel& panel);
 
   DocumentObject* document_;

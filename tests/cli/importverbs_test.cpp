@@ -77,6 +77,24 @@ TEST_F(CliImport, RgbMatrixSaysNothingOnSuccess) {
   EXPECT_EQ(Load("m.bqd").cellWidth, 5);
 }
 
+// Into a document the matrix sets the cell: what that cut is said.
+TEST_F(CliImport, RgbMatrixIntoADocumentSaysWhatTheCellChangeCut) {
+  Write("m.spin", "byte $7E, $11, $11, $11, $7E\nbyte $7F, $49, $49, $49, $36\n");
+  FontModel target;
+  target.InitBlankFont(8, 16);
+  DrawGlyph(target, 'A', {"#......#"});  // cut at column 5
+  DrawGlyph(target, 'B', {"#"});         // kept
+  DrawGlyph(target, 1, {"#......#"});    // replaced by the matrix
+  Save(target, "target.bqd");
+  const CliRun run = RunCli(
+      {"import", "rgb", Path("m.spin"), "--into", Path("target.bqd"), "-o", Path("out.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "The cells became 5 x 8: 1 glyph lost ink.\n");
+  const CliRun same =
+      RunCli({"import", "rgb", Path("m.spin"), "--into", Path("out.bqd"), "-o", Path("again.bqd")});
+  EXPECT_EQ(same.err, "");
+}
+
 TEST_F(CliImport, RefusedImportsPrintTheReadersMessageAndWriteNothing) {
   Write("bad.txt", "long $1,$2\n");
   Write("one.spin", "byte $01\n");

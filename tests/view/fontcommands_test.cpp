@@ -475,12 +475,22 @@ TEST_F(FontWorkflows, ImportThroughTheWindow) {
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import string empty...")});
 
+  // A mode text that names no mode imports nothing: the window stays open
+  // with the text it holds, without a message.
   messages.shown.clear();
-  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
-    dialog.ModeList()->setEditText(QStringLiteral("xml"));  // no mode: nothing happens
+  runs = 0;
+  scripted.On<CFontTextImport>([&runs](CFontTextImport& dialog) {
+    if (++runs == 2) {
+      EXPECT_EQ(dialog.ModeText(), QStringLiteral("xml"));
+      EXPECT_EQ(dialog.ImportText(), QStringLiteral("pasted"));
+      return int{QDialog::Rejected};
+    }
+    dialog.ModeList()->setEditText(QStringLiteral("xml"));
+    dialog.TextBox()->setPlainText(QStringLiteral("pasted"));
     return int{QDialog::Accepted};
   });
   commands.ImportFont();
+  EXPECT_EQ(runs, 2);
   EXPECT_TRUE(messages.shown.isEmpty());
 }
 
@@ -516,7 +526,11 @@ TEST_F(FontWorkflows, RgbMatrixImportTakesAStateAndMarksModified) {
 TEST_F(FontWorkflows, ATypedModeIsMatchedExactly) {
   const auto xml = QStringLiteral(
       "<?xml version=\"1.0\"?>\n<font><name>x</name></font>");  // never read: no mode
-  scripted.On<CFontTextImport>([&xml](CFontTextImport& dialog) {
+  int runs = 0;
+  scripted.On<CFontTextImport>([&xml, &runs](CFontTextImport& dialog) {
+    if (++runs == 2) {
+      return int{QDialog::Rejected};  // the window opened again: nothing was imported
+    }
     dialog.ModeList()->lineEdit()->clear();
     QTest::keyClicks(dialog.ModeList()->lineEdit(), QStringLiteral("xml"));
     QTest::keyClick(dialog.ModeList()->lineEdit(), Qt::Key_Tab);
