@@ -11,6 +11,7 @@
 namespace bitquill::cli {
 
 Result<FontModel> LoadDocument(const std::string& path) {
+  RememberInput(path);
   return ReadDocumentFile(path);
 }
 

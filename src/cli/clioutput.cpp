@@ -50,6 +50,32 @@ void RememberVerb(const std::string& verb) {
   VerbRun() = verb;
 }
 
+namespace {
+
+std::string& InputRead() {
+  static std::string path;
+  return path;
+}
+
+}  // namespace
+
+void RememberInput(const std::string& path) {
+  InputRead() = path;
+}
+
+int OutOfMemory() {
+  // Nothing is allocated here: the message goes out in pieces.
+  const std::string& path = InputRead();
+  if (path.empty()) {
+    std::fputs("Not enough memory.\n", stderr);
+  } else {
+    std::fputs("Not enough memory to read \"", stderr);
+    std::fputs(path.c_str(), stderr);
+    std::fputs("\".\n", stderr);
+  }
+  return kExitFailure;
+}
+
 int UsageError(const std::string& reason) {
   const std::string help = VerbRun().empty() ? "help" : "help " + VerbRun();
   PrintErr("bitquill-cli: " + reason + "\nTry 'bitquill-cli " + help + "'.\n");

@@ -29,6 +29,11 @@ int UsageError();
 int UsageError(const std::string& reason);
 // The verb the command line runs, for the usage errors' pointer to its help.
 void RememberVerb(const std::string& verb);
+// The input file the verb is reading, for the message when memory runs out.
+void RememberInput(const std::string& path);
+// "Not enough memory to read "PATH"." (or "Not enough memory." before any
+// input) on stderr; returns the failure exit code.
+int OutOfMemory();
 
 // The usage text of every verb.
 const char* UsageText();

@@ -50,6 +50,7 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
     return UsageError("--into does not apply to a font file: it makes a new font");
   }
   const std::string& path = args.positional[1];
+  RememberInput(path);
   const Result<std::vector<std::uint8_t>> input = ReadFileBytes(path);
   if (!input) {
     return Fail(input.message());
@@ -119,13 +120,20 @@ int ImportVerb(const std::vector<std::string>& words) {
   }
   FontModel& doc = starting.value();
 
-  const Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
+  RememberInput(args->positional[1]);
+  Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
   if (!input) {
     return Fail(mode == "sheet" ? input.message() : std::string(kFailedToOpenFilename));
   }
-  const Status imported = mode == "sheet"
-                              ? ImportSheet(*codec.value(), input.value(), doc)
-                              : ImportText(*textMode, LoadImportText(input.value()), doc);
+  Status imported = Status::Ok();
+  if (mode == "sheet") {
+    imported = ImportSheet(*codec.value(), input.value(), doc);
+  } else {
+    // The file's bytes go before the text is read: one copy of a large input at a time.
+    const std::u16string text = LoadImportText(input.value());
+    std::vector<std::uint8_t>().swap(input.value());
+    imported = ImportText(*textMode, text, doc);
+  }
   if (!imported) {
     return Fail(imported.message());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,11 @@ int main(int argc, char** argv) {
     return UsageError("unknown command " + verb);
   }
   RememberVerb(verb);
-  return it->second(words);
+  // Outputs are written through a temporary file and a rename: running out of
+  // memory leaves them as they were.
+  try {
+    return it->second(words);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory();
+  }
 }

@@ -134,6 +134,7 @@ int ImportTableVerb(const std::vector<std::string>& words) {
     return UsageError("the cell size is needed: give --size, --into or --header");
   }
 
+  RememberInput(args->positional[1]);
   const Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
   if (!input) {
     return Fail(input.message());

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,25 @@ TEST_F(CliImport, RgbMatrixIntoADocumentSaysWhatTheCellChangeCut) {
   const CliRun same =
       RunCli({"import", "rgb", Path("m.spin"), "--into", Path("out.bqd"), "-o", Path("again.bqd")});
   EXPECT_EQ(same.err, "");
+}
+
+// Running out of memory ends a verb with one line and exit 1, the output as
+// it was: the address space is capped for the child. AddressSanitizer's own
+// allocator reports and aborts instead, and cannot run under such a cap, so
+// the sanitized build leaves this to the plain one.
+TEST_F(CliImport, RunningOutOfMemoryIsAFailureWithOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer ends the process itself when memory runs out";
+#else
+  Write("big.txt", std::string(120 << 20, ' '));  // its UTF-16 text passes the cap
+  Write("out.bqd", "old");
+  const CliRun run =
+      RunProgram("/bin/sh", {"-c", "ulimit -v 200000 && exec \"$0\" import hires \"$1\" -o \"$2\"",
+                             BITQUILL_CLI, Path("big.txt"), Path("out.bqd")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "Not enough memory to read \"" + Path("big.txt") + "\".\n");
+  EXPECT_EQ(ReadText(Path("out.bqd")), "old");
+#endif
 }
 
 TEST_F(CliImport, RefusedImportsPrintTheReadersMessageAndWriteNothing) {
