@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstddef>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,9 +92,6 @@ TEST(CapturePreview, OpeningTheDialogAgainHoldsNoMoreMemory) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (opening == 2) {
       second = HeapInUse();
-    }
-    if (opening % 10 == 0) {
-      std::fprintf(stderr, "opening %d: %zu bytes\n", opening, HeapInUse());
     }
   }
   EXPECT_LT(HeapInUse(), second + (2u << 20)) << "after the 2nd: " << second;
