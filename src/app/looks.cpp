@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QStyleFactory>
 
@@ -82,6 +83,11 @@ void ApplyLook(int look) {
   QApplication::setPalette(Palette(QColor::fromRgb(chosen->window), QColor::fromRgb(chosen->button),
                                    QColor::fromRgb(chosen->highlight),
                                    QColor::fromRgb(chosen->text)));
+  // With an application palette every new widget resolves a palette of its
+  // own, and the styles cache their drawings by palette: each opening of the
+  // capture dialog added 136 KB of pixmaps up to the cache's 10 MB. 1 MB holds
+  // what the window and one dialog draw.
+  QPixmapCache::setCacheLimit(1024);
 }
 
 }  // namespace bitquill

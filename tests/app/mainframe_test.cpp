@@ -21,15 +21,18 @@
 #include "app/looks.h"
 #include "app/mainfrm.h"
 #include "app/recovery.h"
+#include "capture/capturesettings.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "support/glyphart.h"
+#include "support/heapinuse.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/codepagedialog.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 #include "view/previewpane.h"
+#include "view/systemfontcapture.h"
 
 namespace bitquill {
 namespace {
@@ -432,6 +435,31 @@ TEST_F(MainFrame, OpensBitmapFontFilesAsUntitledDocuments) {
   EXPECT_EQ(fixed->Path(), dialogs.nextName);
 
   EXPECT_EQ(frame.OpenDocument(dir.filePath(QStringLiteral("settings.ini.bdf"))), nullptr);
+}
+
+// Opening a dialog again holds on to nothing, in the program's look (its
+// style and palette): the heap after the 50th opening of the capture dialog
+// is within 2 MiB of the heap after the 2nd.
+TEST_F(MainFrame, OpeningADialogAgainHoldsNoMoreMemory) {
+  ApplyLook(215);
+  QWidget parent;
+  parent.show();
+  std::size_t second = 0;
+  for (int opening = 1; opening <= 50; ++opening) {
+    {
+      CSystemFontCapture dialog(&parent);
+      dialog.settings = InitialLastCapture();
+      dialog.settings.faceName = u"DejaVu Sans Mono";
+      dialog.Open();
+      dialog.show();
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (opening == 2) {
+      second = test::HeapInUse();
+    }
+  }
+  EXPECT_LT(test::HeapInUse(), second + (2u << 20)) << "after the 2nd: " << second;
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -12,32 +9,8 @@
 #include "view/capturepreview.h"
 #include "view/systemfontcapture.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BITQUILL_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define BITQUILL_ASAN 1
-#endif
-#ifdef BITQUILL_ASAN
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace bitquill {
 namespace {
-
-// The heap the process holds: what it allocated and has not freed (under
-// AddressSanitizer without the freed blocks it keeps in quarantine).
-std::size_t HeapInUse() {
-#ifdef BITQUILL_ASAN
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
 
 // Colours of the preview other than pure black and white and the frame grey:
 // the grey steps an anti-aliased capture draws.
@@ -73,28 +46,6 @@ TEST(CapturePreview, FollowsTheDialogsSettings) {
   dialog.UpdatePreview();
   EXPECT_TRUE(dialog.Preview()->pixmap().isNull());
   EXPECT_EQ(dialog.PreviewStatus()->text(), QStringLiteral("Enter an integer."));
-}
-
-// Opening and closing the dialog holds on to nothing: the heap after the
-// 50th opening is within 2 MiB of the heap after the 2nd.
-TEST(CapturePreview, OpeningTheDialogAgainHoldsNoMoreMemory) {
-  std::size_t second = 0;
-  for (int opening = 1; opening <= 50; ++opening) {
-    {
-      CSystemFontCapture dialog;
-      dialog.settings = InitialLastCapture();
-      dialog.settings.faceName = u"DejaVu Sans Mono";
-      dialog.Open();
-      dialog.show();
-      QCoreApplication::processEvents();
-      dialog.UpdatePreview();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (opening == 2) {
-      second = HeapInUse();
-    }
-  }
-  EXPECT_LT(HeapInUse(), second + (2u << 20)) << "after the 2nd: " << second;
 }
 
 TEST(CapturePreview, DrawsTheSampleAndTheRangesFirstGlyphs) {
