@@ -1,6 +1,8 @@
 #include "cli/clioutput.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/cliargs.h"
 #include "font/fileio.h"
@@ -9,12 +11,17 @@ namespace bitquill::cli {
 
 Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes) {
   if (path && *path != "-") {
-    return WriteFileAtomically(*path, bytes);
+    std::string note;
+    Status written = WriteFileAtomically(*path, bytes, nullptr, &note);
+    if (!note.empty()) {
+      PrintErr(note + '\n');
+    }
+    return written;
   }
   // An empty span may have no data pointer, which fwrite must not see.
   if ((!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ||
       std::fflush(stdout) != 0) {
-    return Error{"Cannot write to standard output."};
+    return Error{std::string("Cannot write to standard output: ") + std::strerror(errno)};
   }
   return Status::Ok();
 }

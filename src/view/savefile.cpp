@@ -10,7 +10,11 @@ namespace bitquill {
 bool SaveFileAtomically(const QString& path, const std::vector<std::uint8_t>& bytes,
                         const QString& failureMessage) {
   WriteFailure failure;
-  const Status status = WriteFileAtomically(path.toStdString(), bytes, &failure);
+  std::string note;
+  const Status status = WriteFileAtomically(path.toStdString(), bytes, &failure, &note);
+  if (!note.empty()) {
+    ShowMessage(QString::fromStdString(note));
+  }
   if (status) {
     return true;
   }

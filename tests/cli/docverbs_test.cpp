@@ -29,6 +29,38 @@ TEST_F(CliDocVerbs, NewWritesTheBlankFontToAFileOrStdout) {
   EXPECT_EQ(toStdout.out, file);
 }
 
+// In a folder the user cannot write, a writable file is written in place, as
+// cp does; a new file's refusal names the folder. Standard output's failure
+// gives its reason. (Run as "nobody": root may write anything.)
+TEST_F(CliDocVerbs, FilesInAFolderTheUserCannotWriteAndStandardOutput) {
+  const fs::path folder = dir / "locked";
+  fs::create_directories(folder);
+  std::ofstream(folder / "font.bqd") << "old";
+  fs::permissions(folder / "font.bqd", fs::perms::all & ~fs::perms::owner_exec &
+                                           ~fs::perms::group_exec & ~fs::perms::others_exec);
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  const auto asNobody = [](const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                    BITQUILL_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    return RunProgram("/usr/bin/setpriv", all);
+  };
+  const CliRun inPlace = asNobody({"new", "-o", (folder / "font.bqd").string()});
+  ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err;
+  EXPECT_EQ(ReadText((folder / "font.bqd").string()).size(), 133164u);
+  const CliRun made = asNobody({"new", "-o", (folder / "new.bqd").string()});
+  EXPECT_EQ(made.exitCode, 1);
+  EXPECT_EQ(made.err,
+            "Cannot write in the folder \"" + folder.string() + "\": Permission denied\n");
+
+  const CliRun full = RunProgram("/bin/sh", {"-c", "exec \"$0\" new > /dev/full", BITQUILL_CLI});
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err, "Cannot write to standard output: No space left on device\n");
+}
+
 TEST_F(CliDocVerbs, NewWithSizeAndInfo) {
   ASSERT_EQ(RunCli({"new", "--size", "12x7", "-o", Path("s.bqd")}).exitCode, 0);
   const CliRun info = RunCli({"info", Path("s.bqd")});

@@ -1,6 +1,8 @@
 #include "font/fileio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -227,6 +229,104 @@ TEST_F(FileIo, KilledWritesLeaveTheOldOrTheNewFileWhole) {
   fs::remove_all(folder);
   std::printf("stray temporary files after %d kills: %d\n", rounds, strays);
   EXPECT_LE(strays, rounds / 10);
+}
+
+// A hard-linked file keeps its links, and its old content stays reachable:
+// a write that cannot finish fails before it overwrites anything, a killed
+// one leaves the old content in "NAME.bq-old", which the next write names
+// and never removes.
+TEST_F(FileIo, AHardLinkedFileNeverLosesItsOldContent) {
+  const std::string path = dir / "font.bqd";
+  const std::string copy = path + kOldCopySuffix;
+  ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(100, 7)).ok());
+  fs::create_hard_link(path, dir / "other.bqd");
+  // No room for the new content (the file size limit): nothing changes.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(WriteFileAtomically(path, std::vector<std::uint8_t>(100000, 1)).ok() ? 1 : 0);
+  }
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+  EXPECT_EQ(WEXITSTATUS(wstatus), 0);
+  EXPECT_EQ(ReadFileBytes(dir / "other.bqd").value(), std::vector<std::uint8_t>(100, 7));
+  // A write that finishes leaves no copy and keeps both names.
+  std::string note;
+  ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(50, 8), nullptr, &note).ok());
+  EXPECT_EQ(note, "");
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_EQ(ReadFileBytes(dir / "other.bqd").value(), std::vector<std::uint8_t>(50, 8));
+  // A copy a killed write left is named, and kept.
+  std::ofstream(copy) << "older";
+  ASSERT_TRUE(WriteFileAtomically(path, std::vector<std::uint8_t>(60, 9), nullptr, &note).ok());
+  EXPECT_EQ(note, "An earlier copy of \"" + path + "\" is kept as \"" + copy + "\".");
+  EXPECT_EQ(Contents(copy), "older");
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+}
+
+// Killed at random moments, a write to a hard-linked file leaves the old
+// content or the new one whole, in the file or in its copy.
+// BITQUILL_KILL_ROUNDS sets the rounds (50).
+TEST_F(FileIo, KilledWritesToAHardLinkedFileKeepTheOldOrTheNewContent) {
+  const fs::path folder =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") / dir.filename() : dir;
+  fs::create_directories(folder);
+  const fs::path path = folder / "font.bqd";
+  const fs::path copy = folder / (std::string("font.bqd") + kOldCopySuffix);
+  const char* roundsText = std::getenv("BITQUILL_KILL_ROUNDS");
+  const int rounds = roundsText != nullptr ? std::atoi(roundsText) : 50;
+  const std::vector<std::uint8_t> oldBytes(4'000'000, 'o');
+  const std::vector<std::uint8_t> newBytes(3'000'000, 'n');
+  ASSERT_TRUE(WriteFileAtomically(path, oldBytes).ok());
+  fs::create_hard_link(path, folder / "link.bqd");
+  int torn = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) {
+        (void)WriteFileAtomically(path, i % 2 == 0 ? newBytes : oldBytes);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(1000 + (round * 7919) % 20000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const auto contents = ReadFileBytes(folder / "link.bqd");
+    ASSERT_TRUE(contents.ok()) << round;
+    if (contents.value() != oldBytes && contents.value() != newBytes) {
+      ++torn;
+      const auto kept = ReadFileBytes(copy);
+      ASSERT_TRUE(kept.ok()) << round << ": a torn file and no copy";
+      ASSERT_TRUE(kept.value() == oldBytes || kept.value() == newBytes) << round;
+      // Put back, as the user would from the copy, for the next round.
+      ASSERT_TRUE(WriteFileAtomically(path, kept.value()).ok());
+    }
+    fs::remove(copy);
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+  }
+  fs::remove_all(folder);
+  std::printf("torn files after %d kills, each with its copy whole: %d\n", rounds, torn);
+}
+
+// Temporary files of killed writes (unlocked, ".bq-" and six letters) go
+// with the next write beside them; a write in progress (locked) and other
+// names stay.
+TEST_F(FileIo, AWriteRemovesTheTemporaryFilesOfKilledWrites) {
+  for (const char* name : {".bq-abcDE1", ".bq-locked", ".bq-old", ".bq-toolong1", "keep"}) {
+    std::ofstream(dir / name) << "x";
+  }
+  const int held = ::open((dir / ".bq-locked").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_TRUE(WriteFileAtomically(dir / "font.bqd", std::vector<std::uint8_t>(3, 1)).ok());
+  EXPECT_FALSE(fs::exists(dir / ".bq-abcDE1"));
+  for (const char* name : {".bq-locked", ".bq-old", ".bq-toolong1", "keep", "font.bqd"}) {
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
+  }
+  ::close(held);
 }
 
 TEST_F(FileIo, ReadingAMissingFileOrADirectoryFails) {
