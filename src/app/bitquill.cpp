@@ -42,6 +42,7 @@ bool CBitquillApp::InitInstance() {
           .toInt();
   // What a killed write of a recovery copy may have left.
   RemoveStrayTemporaryFiles(RecoveryFolder().toStdString());
+  RecoveryKeeper::RemoveEndedLocks(RecoveryFolder());
   recovery_ = std::make_unique<RecoveryKeeper>(RecoveryFolder(), interval);
   mainFrame_ = std::make_unique<CMainFrame>(settings_.get());
   mainFrame_->SetRecoveryKeeper(recovery_.get());
@@ -51,8 +52,9 @@ bool CBitquillApp::InitInstance() {
     if (!recovered) {
       mainFrame_->NewDocument();
     }
-  } else if (mainFrame_->OpenDocument(arguments.first()) == nullptr) {
-    return false;
+  } else if (mainFrame_->OpenDocument(arguments.first()) == nullptr &&
+             !mainFrame_->OpenWasCancelled()) {
+    return false;  // the file cannot be opened; a question the user cancelled keeps the window
   }
   mainFrame_->show();
   return true;

@@ -511,9 +511,14 @@ DocumentObject* CMainFrame::NewDocument() {
   return document;
 }
 
-DocumentObject* CMainFrame::OpenDocument(const QString& path) {
+DocumentObject* CMainFrame::OpenDocument(const QString& given) {
+  // One window a file, whatever names it (relative, a symbolic or a hard
+  // link): an open one is shown. Documents and recent files keep absolute paths.
+  const QString path = QFileInfo(given).absoluteFilePath();
+  openCancelled_ = false;
   for (DocumentObject* open : Documents()) {
-    if (!open->Path().isEmpty() && open->Path() == path) {
+    if (!open->Path().isEmpty() &&
+        (open->Path() == path || IsSameFile(open->Path().toStdString(), path.toStdString()))) {
       mdiArea_->setActiveSubWindow(FramesOf(open).value(0));
       return open;
     }
@@ -552,6 +557,7 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
   if (bitmap->unicode) {
     CodePageDialog dialog(this);
     if (RunDialog(dialog) != QDialog::Accepted) {
+      openCancelled_ = true;
       return nullptr;
     }
     codePage = *dialog.Chosen();
@@ -579,7 +585,10 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
        FontFileNotes(bitmap.value(), imported.value(), FontCodePageName(codePage), false)) {
     notes += (notes.empty() ? "" : " ") + note;
   }
-  if (!notes.empty()) {
+  // Glyphs left out are told in a message; the rest on the status bar.
+  if (imported->unplaced > 0) {
+    ShowMessage(QString::fromStdString(notes));
+  } else if (!notes.empty()) {
     statusBar()->showMessage(QString::fromStdString(notes), 10000);
   }
   return opened;
@@ -658,7 +667,7 @@ bool CMainFrame::SaveDocument(DocumentObject* document, bool askForName) {
     return false;
   }
   document->SetRecoveredAt(0);
-  document->SetPath(path);
+  document->SetPath(QFileInfo(path).absoluteFilePath());
   document->SetModified(false);
   AddRecentFile(path);
   return true;
@@ -754,8 +763,11 @@ void CMainFrame::dropEvent(QDropEvent* event) {
   }
 }
 
-void CMainFrame::AddRecentFile(const QString& path) {
-  recentFiles_.removeAll(path);
+void CMainFrame::AddRecentFile(const QString& given) {
+  const QString path = QFileInfo(given).absoluteFilePath();
+  recentFiles_.removeIf([&path](const QString& listed) {
+    return listed == path || IsSameFile(listed.toStdString(), path.toStdString());
+  });
   recentFiles_.prepend(path);
   while (recentFiles_.size() > kRecentFileCount) {
     recentFiles_.removeLast();

@@ -43,6 +43,9 @@ class CMainFrame : public QMainWindow {
   DocumentObject* NewDocument();
   // Opens a document file in a new window; nullptr when it fails (after its message).
   DocumentObject* OpenDocument(const QString& path);
+  // Whether the last OpenDocument ended in a question the user cancelled
+  // (a Unicode font's code page), not in a failure.
+  bool OpenWasCancelled() const { return openCancelled_; }
   bool SaveDocument(DocumentObject* document, bool askForName);
   // Opens a BDF, PCF or PSF file as a new untitled document; for a Unicode
   // font the code page is asked first.
@@ -121,6 +124,7 @@ class CMainFrame : public QMainWindow {
   int appLook_ = 215;
   int untitledCount_ = 0;
   bool closingDocument_ = false;
+  bool openCancelled_ = false;
 };
 
 }  // namespace bitquill

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -69,10 +70,24 @@ RecoveryKeeper::RecoveryKeeper(const QString& folder, int intervalSeconds, QObje
   if (intervalSeconds_ > 0) {
     QDir().mkpath(folder_);
     // Held for the instance's life: its copies are not orphans while it runs.
+    // Another start may remove a lock file between its making and its
+    // locking (it was nobody's yet): then it is made again.
     const std::string lock = LockPath(folder_, instance_).toStdString();
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-      writeFailure_ = QString::fromLocal8Bit(std::strerror(errno));
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      if (lockFd_ >= 0) {
+        ::close(lockFd_);
+      }
+      lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        writeFailure_ = QString::fromLocal8Bit(std::strerror(errno));
+        break;
+      }
+      struct stat mine {};
+      struct stat named {};
+      if (::fstat(lockFd_, &mine) == 0 && ::stat(lock.c_str(), &named) == 0 &&
+          mine.st_dev == named.st_dev && mine.st_ino == named.st_ino) {
+        break;
+      }
     }
   }
   worker_ = std::thread([this] { Work(); });
@@ -292,6 +307,13 @@ std::vector<OrphanCopy> RecoveryKeeper::FindOrphans(const QString& folder) {
     orphans.push_back(std::move(orphan));
   }
   return orphans;
+}
+
+void RecoveryKeeper::RemoveEndedLocks(const QString& folder) {
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+    InstanceRuns(folder, name.chopped(5).toStdString());  // removes a lock nobody holds
+  }
 }
 
 QString RecoveryKeeper::TakeWriteFailure() {

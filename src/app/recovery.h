@@ -53,6 +53,9 @@ class RecoveryKeeper : public QObject {
 
   // The copies of instances that no longer run, damaged ones marked.
   static std::vector<OrphanCopy> FindOrphans(const QString& folder);
+  // Removes the lock files of instances that ended without removing them
+  // (killed): the ones nobody holds.
+  static void RemoveEndedLocks(const QString& folder);
   // Why copies cannot be written (the folder, the disk), once: empty when
   // they can, or when it was taken before.
   QString TakeWriteFailure();

@@ -79,23 +79,52 @@ Result<std::vector<std::uint8_t>> UnpackRecoveryCopy(std::span<const std::uint8_
   return document;
 }
 
-std::string FormatRecoveryEntry(const RecoveryEntry& entry) {
-  // One value a line: a newline inside a name or path would end it early.
-  const auto oneLine = [](std::string text) {
-    for (char& c : text) {
-      c = c == '\n' || c == '\r' ? ' ' : c;
+namespace {
+
+// One value a line, kept exactly: a newline, a carriage return and the
+// backslash itself are written as \n, \r and \\.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : c == '\\' ? "\\\\" : std::string(1, c);
+  }
+  return out;
+}
+
+std::string Unescaped(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      const char next = text[++i];
+      out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    } else {
+      out += text[i];
     }
-    return text;
-  };
-  return "title=" + oneLine(entry.title) + "\npath=" + oneLine(entry.originalPath) +
-         "\ntime=" + std::to_string(entry.time) + "\npid=" + std::to_string(entry.pid) +
-         "\ninstance=" + oneLine(entry.instance) + "\nfilesize=" + std::to_string(entry.fileSize) +
+  }
+  return out;
+}
+
+constexpr std::string_view kEscapedMark = "escaped=1\n";
+
+}  // namespace
+
+std::string FormatRecoveryEntry(const RecoveryEntry& entry) {
+  const auto oneLine = [](const std::string& text) { return Escaped(text); };
+  return std::string(kEscapedMark) + "title=" + oneLine(entry.title) +
+         "\npath=" + oneLine(entry.originalPath) + "\ntime=" + std::to_string(entry.time) +
+         "\npid=" + std::to_string(entry.pid) + "\ninstance=" + oneLine(entry.instance) +
+         "\nfilesize=" + std::to_string(entry.fileSize) +
          "\nfiletime=" + std::to_string(entry.fileTime) + "\n";
 }
 
 std::optional<RecoveryEntry> ParseRecoveryEntry(std::string_view text) {
   RecoveryEntry entry;
   int found = 0;
+  // Entries of earlier versions hold their values as they are.
+  const bool escaped = text.starts_with(kEscapedMark);
+  const auto valueOf = [escaped](std::string_view value) {
+    return escaped ? Unescaped(value) : std::string(value);
+  };
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
@@ -111,17 +140,17 @@ std::optional<RecoveryEntry> ParseRecoveryEntry(std::string_view text) {
       return error == std::errc() && ptr == value.data() + value.size();
     };
     if (key == "title") {
-      entry.title = std::string(value);
+      entry.title = valueOf(value);
       found |= 1;
     } else if (key == "path") {
-      entry.originalPath = std::string(value);
+      entry.originalPath = valueOf(value);
       found |= 2;
     } else if (key == "time" && number(entry.time)) {
       found |= 4;
     } else if (key == "pid" && number(entry.pid)) {
       found |= 8;
     } else if (key == "instance") {
-      entry.instance = std::string(value);
+      entry.instance = valueOf(value);
     } else if (key == "filesize") {
       number(entry.fileSize);
     } else if (key == "filetime") {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -435,6 +437,52 @@ TEST_F(MainFrame, OpensBitmapFontFilesAsUntitledDocuments) {
   EXPECT_EQ(fixed->Path(), dialogs.nextName);
 
   EXPECT_EQ(frame.OpenDocument(dir.filePath(QStringLiteral("settings.ini.bdf"))), nullptr);
+}
+
+// One window a file, by whatever name it is opened (relative, a symbolic or
+// a hard link); Recent Documents holds its absolute path once.
+TEST_F(MainFrame, AFileOpenedByAnyNameHasOneWindow) {
+  const QString path = dir.filePath(QStringLiteral("a.bqd"));
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(NewFont(), bytes);
+  ASSERT_TRUE(WriteFileAtomically(path.toStdString(), bytes).ok());
+  ASSERT_TRUE(QFile::link(path, dir.filePath(QStringLiteral("link.bqd"))));
+  ASSERT_EQ(::link(path.toLocal8Bit().constData(),
+                   dir.filePath(QStringLiteral("hard.bqd")).toLocal8Bit().constData()),
+            0);
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  CMainFrame frame(&settings);
+  DocumentObject* document = frame.OpenDocument(QStringLiteral("a.bqd"));
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->Path(), path);
+  QDir::setCurrent(before);
+  for (const char* name : {"a.bqd", "link.bqd", "hard.bqd"}) {
+    EXPECT_EQ(frame.OpenDocument(dir.filePath(QString::fromLatin1(name))), document) << name;
+  }
+  EXPECT_EQ(frame.Documents().size(), 1);
+  EXPECT_EQ(settings.value(QStringLiteral("Recent File List/File1")).toString(), path);
+  EXPECT_FALSE(settings.contains(QStringLiteral("Recent File List/File2")));
+}
+
+// A Unicode font whose code page question is cancelled opens nothing and says
+// it was the user's choice; glyphs a font file leaves out are told.
+TEST_F(MainFrame, AFontFilesQuestionAndNotes) {
+  ScriptedDialogs scripted;
+  scripted.On<CodePageDialog>([](CodePageDialog&) { return int{QDialog::Rejected}; });
+  CMainFrame frame(&settings);
+  EXPECT_EQ(frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz")),
+            nullptr);
+  EXPECT_TRUE(frame.OpenWasCancelled());
+  EXPECT_EQ(frame.OpenDocument(dir.filePath(QStringLiteral("none.bqd"))), nullptr);
+  EXPECT_FALSE(frame.OpenWasCancelled());
+  scripted.On<CodePageDialog>([](CodePageDialog&) { return int{QDialog::Accepted}; });
+  messages.shown.clear();
+  ASSERT_NE(frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz")),
+            nullptr);
+  ASSERT_EQ(messages.shown.size(), 1);
+  EXPECT_TRUE(messages.shown[0].endsWith(QStringLiteral(" have no place in code page latin1.")))
+      << messages.shown[0].toStdString();
 }
 
 // Opening a dialog again holds on to nothing, in the program's look (its

@@ -262,6 +262,17 @@ TEST_F(Recovery, AKilledProcessLeavesACopyTheNextStartRestores) {
   EXPECT_EQ(recovered->Doc().Serialize(), orphans[0].document);
 }
 
+// A start removes the lock files killed instances left (nobody holds them);
+// a running instance's lock stays.
+TEST_F(Recovery, AStartRemovesTheLocksOfEndedInstances) {
+  const QString ready = dir.filePath(QStringLiteral("ready"));
+  RunAndKillRecoveryChild(Folder(), dir.filePath(QStringLiteral("expected.bqd")), ready);
+  RecoveryKeeper running(Folder(), 60);
+  EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 2);
+  RecoveryKeeper::RemoveEndedLocks(Folder());
+  EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1);
+}
+
 // The first save of a recovered document asks before it replaces a file
 // that changed on disk after the copy was made.
 TEST_F(Recovery, FirstSaveAsksWhenTheFileChangedSinceTheCopy) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bitquill {
 namespace {
 
@@ -44,10 +46,13 @@ TEST(RecoveryCopy, ADamagedCopyIsRefused) {
 }
 
 TEST(RecoveryEntry, RoundTripsAndRefusesIncompleteText) {
-  const RecoveryEntry entry{"big\nfont.bqd", "/home/u/big.bqd", 1765857600, 4242, "a1b2", 16, 99};
+  const RecoveryEntry entry{
+      "big\nfont.bqd", "/home/u/a\nb\\n\r.bqd", 1765857600, 4242, "a1b2", 16, 99};
   const auto back = ParseRecoveryEntry(FormatRecoveryEntry(entry));
   ASSERT_TRUE(back.has_value());
-  EXPECT_EQ(back->title, "big font.bqd");  // one value a line
+  EXPECT_EQ(back->title, entry.title);  // kept exactly, one value a line
+  const std::string text = FormatRecoveryEntry(entry);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8);
   EXPECT_EQ(back->originalPath, entry.originalPath);
   EXPECT_EQ(back->time, entry.time);
   EXPECT_EQ(back->pid, entry.pid);
@@ -55,8 +60,9 @@ TEST(RecoveryEntry, RoundTripsAndRefusesIncompleteText) {
   EXPECT_EQ(back->fileSize, 16);
   EXPECT_EQ(back->fileTime, 99);
   // An entry of an earlier version: no instance, no file record.
-  const auto old = ParseRecoveryEntry("title=a\npath=\ntime=1\npid=1\n");
+  const auto old = ParseRecoveryEntry("title=a\\n\npath=\ntime=1\npid=1\n");
   ASSERT_TRUE(old.has_value());
+  EXPECT_EQ(old->title, "a\\n");
   EXPECT_EQ(old->instance, "");
   EXPECT_EQ(old->fileSize, -1);
   EXPECT_FALSE(ParseRecoveryEntry("title=a\npath=\ntime=1\n").has_value());
