@@ -1,4 +1,6 @@
+#include <algorithm>
 #include "capture/capturecheck.h"
+
 #include "capture/capturesettings.h"
 #include "capture/fontfamilies.h"
 #include "capture/rasteriser.h"
@@ -88,9 +90,14 @@ int CaptureVerb(const std::vector<std::string>& words) {
   const auto size = args->Value("--size");
   // Into a new font without a size, the cell fits the face.
   const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
-  const auto sizeSides = size && !fitted ? SplitPair(*size, 'x') : std::nullopt;
+  const auto sizeSides = size && !fitted ? ParseIntegerPair(*size, 'x') : std::nullopt;
   if (range && !rangeEnds) {
     return UsageError("--range needs a value");
+  }
+  if (range) {
+    if (const auto outside = CodeProblem("--range", *range)) {
+      return Fail(*outside);
+    }
   }
   if (size && !fitted && !sizeSides) {
     return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT or auto");
@@ -101,8 +108,12 @@ int CaptureVerb(const std::vector<std::string>& words) {
     return Fail(starting.message());
   }
   FontModel& doc = starting.value();
-  fields.outputWidth = sizeSides ? Utf8ToUtf16(sizeSides->first) : Number(doc.cellWidth);
-  fields.outputHeight = sizeSides ? Utf8ToUtf16(sizeSides->second) : Number(doc.cellHeight);
+  fields.outputWidth = sizeSides
+                           ? Utf8ToUtf16(std::to_string(std::clamp(sizeSides->first, -1LL, 1000LL)))
+                           : Number(doc.cellWidth);
+  fields.outputHeight =
+      sizeSides ? Utf8ToUtf16(std::to_string(std::clamp(sizeSides->second, -1LL, 1000LL)))
+                : Number(doc.cellHeight);
   choices.changeSize = !args->Flag("--keep-size");
   const auto height = args->Value("--height");
   fields.pixelHeight = height ? Utf8ToUtf16(*height) : Number(choices.pixelHeight);

@@ -74,10 +74,27 @@ std::optional<std::pair<std::string, std::string>> SplitPair(const std::string& 
 // Parses a whole decimal integer with an optional sign; nothing for other text.
 std::optional<long long> ParseInteger(const std::string& text);
 
-// A character code as the command line takes it: decimal, 0x hex or a quoted
-// character ('A'), given back in decimal; other text comes back as it is,
-// for the dialogs' own number checks to refuse.
+// Two decimal integers joined by `sep`: "8x16", "-1,2"; nothing for other text.
+std::optional<std::pair<long long, long long>> ParseIntegerPair(const std::string& text, char sep);
+
+// The one grammar of a cell size on the command line: WIDTHxHEIGHT in
+// decimal. Malformed text gives the usage line naming the option (or, for a
+// positional size, the value alone): `--size: "8xA" is not WIDTHxHEIGHT`.
+// Its range is each verb's own check, with its dialog's message.
+Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
+                                                      const std::string& text);
+
+// A character code as the command line takes it: decimal, 0x hex, a quoted
+// character ('A', 'é' in UTF-8) or U+00E9, given back in decimal; other text
+// comes back as it is, for the dialogs' own number checks to refuse. A
+// character is its code among the document's characters (ISO-8859-1 for
+// now); CodeProblem names one outside them.
 std::string CodeText(const std::string& text);
+
+// What is wrong with the codes of a range or a code given to `option`: a
+// character outside the document's: `--range: "€" is not one of the
+// document's 256 characters (ISO-8859-1).`; nothing when none is.
+std::optional<std::string> CodeProblem(const std::string& option, const std::string& text);
 
 // A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it.
 // Nothing for an empty text.

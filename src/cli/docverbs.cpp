@@ -30,22 +30,18 @@ int NewVerb(const std::vector<std::string>& words) {
   }
   FontModel doc = NewFont();
   if (const auto size = args->Value("--size")) {
-    const std::size_t x = size->find('x');
-    if (x == std::string::npos) {
-      return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT");
+    const auto sides = ParseCellSize("--size", *size);
+    if (!sides) {
+      return UsageError(sides.message());
     }
-    const auto width = ParseInteger(size->substr(0, x));
-    const auto height = ParseInteger(size->substr(x + 1));
-    if (!width || !height) {
-      return Fail(kEnterAnInteger);
-    }
+    const auto [width, height] = sides.value();
     const auto inCellRange = [](long long side) {
       return side >= kMinCellSize && side <= kMaxCellSize;
     };
-    if (!inCellRange(*width) || !inCellRange(*height)) {
+    if (!inCellRange(width) || !inCellRange(height)) {
       return Fail(EnterAnIntegerBetween(kMinCellSize, kMaxCellSize));
     }
-    doc.InitBlankFont(static_cast<int>(*width), static_cast<int>(*height));
+    doc.InitBlankFont(static_cast<int>(width), static_cast<int>(height));
   }
   ApplyName(*args, doc);
   return WriteDocumentTo(args->Value("-o"), doc);

@@ -120,6 +120,11 @@ int ExportVerb(const std::vector<std::string>& words) {
   if (range && !ends) {
     return UsageError("--range needs a value");
   }
+  if (range) {
+    if (const auto outside = CodeProblem("--range", *range)) {
+      return Fail(*outside);
+    }
+  }
 
   const std::string& path = args->positional[0];
   if (const auto out = args->Value("-o"); out && IsSameFile(path, *out)) {

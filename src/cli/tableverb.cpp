@@ -1,4 +1,6 @@
 
+#include <algorithm>
+
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
@@ -17,6 +19,10 @@ bool ReadNumber(const Arguments& args, const std::string& option, long long low,
   const std::optional<std::string> text = args.Value(option);
   if (!text) {
     return true;
+  }
+  if (const auto character = CodeProblem(option, *text)) {
+    problem = *character;
+    return false;
   }
   const std::optional<long long> number = ParseInteger(CodeText(*text));
   if (!number || *number < low || *number > high) {
@@ -119,14 +125,13 @@ int ImportTableVerb(const std::vector<std::string>& words) {
   }
   FontModel& font = starting.value();
   if (const auto size = args->Value("--size")) {
-    const auto sides = SplitPair(*size, 'x');
-    const auto width = sides ? ParseInteger(sides->first) : std::nullopt;
-    const auto height = sides ? ParseInteger(sides->second) : std::nullopt;
-    if (!width || !height || *width < 1 || *width > 128 || *height < 1 || *height > 128) {
-      return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT from 1x1 to 128x128");
+    const auto sides = ParseCellSize("--size", *size);
+    if (!sides) {
+      return UsageError(sides.message());
     }
-    layout.cellWidth = static_cast<int>(*width);
-    layout.cellHeight = static_cast<int>(*height);
+    // Out of range: the import's own check says it, as the panel does.
+    layout.cellWidth = static_cast<int>(std::clamp(sides->first, -1LL, 1000LL));
+    layout.cellHeight = static_cast<int>(std::clamp(sides->second, -1LL, 1000LL));
   } else if (args->Value("--into")) {
     layout.cellWidth = font.cellWidth;
     layout.cellHeight = font.cellHeight;

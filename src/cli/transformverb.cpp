@@ -1,5 +1,7 @@
 #include <map>
 
+#include <algorithm>
+
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
@@ -17,23 +19,10 @@ const std::map<TransformOp, std::set<std::string>> kOwnOptions = {
     {TransformOp::kResizeCell, {"--anchor"}},
 };
 
-std::optional<std::pair<long long, long long>> IntegerPair(const std::string& text, char sep) {
-  const auto parts = SplitPair(text, sep);
-  if (!parts) {
-    return std::nullopt;
-  }
-  const auto a = ParseInteger(parts->first);
-  const auto b = ParseInteger(parts->second);
-  if (!a || !b) {
-    return std::nullopt;
-  }
-  return std::pair{*a, *b};
-}
-
 // The settings' numbers as the options give them; a problem is a usage error.
 std::optional<std::string> ReadOptions(const Arguments& args, TransformSettings& settings) {
   if (const auto by = args.Value("--by")) {
-    const auto pair = IntegerPair(*by, ',');
+    const auto pair = ParseIntegerPair(*by, ',');
     if (!pair || std::abs(pair->first) > kMaxCellSize || std::abs(pair->second) > kMaxCellSize) {
       return "--by: \"" + *by + "\" is not DX,DY";
     }
@@ -100,12 +89,12 @@ int TransformVerb(const std::vector<std::string>& words) {
     return UsageError(*problem);
   }
   if (resize) {
-    const auto size = IntegerPair(args->positional[2], 'x');
+    const auto size = ParseCellSize("", args->positional[2]);
     if (!size) {
-      return UsageError("\"" + args->positional[2] + "\" is not WIDTHxHEIGHT");
+      return UsageError(size.message());
     }
-    settings.width = static_cast<int>(size->first);
-    settings.height = static_cast<int>(size->second);
+    settings.width = static_cast<int>(std::clamp(size->first, -1LL, 1000LL));
+    settings.height = static_cast<int>(std::clamp(size->second, -1LL, 1000LL));
   }
 
   Result<FontModel> font = LoadDocument(args->positional[0]);
@@ -115,6 +104,9 @@ int TransformVerb(const std::vector<std::string>& words) {
   settings.first = resize ? 0 : font->firstChar;
   settings.last = resize ? kCharCount - 1 : font->lastChar;
   if (const auto range = args->Value("--range")) {
+    if (const auto outside = CodeProblem("--range", *range)) {
+      return Fail(*outside);
+    }
     const auto ends = SplitRange(*range);
     const auto first = ends ? ParseInteger(ends->first) : std::nullopt;
     const auto last = ends ? ParseInteger(ends->second) : std::nullopt;

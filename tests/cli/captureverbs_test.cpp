@@ -217,8 +217,6 @@ TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--size", "0x16"}, "Enter an integer between 1 and 128.\n"},
       {{"--size", "8x129"}, "Enter an integer between 1 and 128.\n"},
-      // The dialog reads both sides before it checks either: the width's text first.
-      {{"--size", "ax200"}, "Enter an integer.\n"},
       {{"--height", "x"}, "Enter an integer.\n"},
       {{"--points", "200"}, "Enter an integer between 1 and 128.\n"},
       {{"--codepage", "20000"}, "Enter an integer between 0 and 10000.\n"},

@@ -75,25 +75,90 @@ TEST_F(CliDocVerbs, NewWithSizeAndInfo) {
             "foreground: 0x000000\n");
 }
 
-TEST_F(CliDocVerbs, BadSizesAreRefusedWithTheDialogMessages) {
-  struct Case {
+// One grammar for a cell size in every verb: malformed text is a usage line
+// naming the option (exit 2); a size out of range the verb's own dialog
+// message (exit 1); nothing is written either way.
+TEST_F(CliDocVerbs, EveryVerbReadsASizeAlike) {
+  ASSERT_EQ(RunCli({"new", "-o", Path("f.bqd")}).exitCode, 0);
+  ASSERT_EQ(RunCli({"export", Path("f.bqd"), "--format", "c", "-o", Path("t.c")}).exitCode, 0);
+  const struct {
+    const char* verb;
+    std::vector<std::string> before;  // the words before the size
+    std::vector<std::string> after;
+    const char* option;  // how a usage line names the value
+    const char* rangeMessage;
+  } verbs[] = {
+      {"new", {"new", "--size"}, {}, "--size: ", "Enter an integer between 1 and 128."},
+      {"capture", {"capture", "--size"}, {}, "--size: ", "Enter an integer between 1 and 128."},
+      {"import table",
+       {"import", "table", Path("t.c"), "--format", "c", "--size"},
+       {},
+       "--size: ",
+       "The table's cell must be 1 to 128 pixels each way."},
+      {"transform resize",
+       {"transform", Path("f.bqd"), "resize"},
+       {},
+       "",
+       "The cell must be 1 to 128 pixels each way."},
+  };
+  const struct {
     const char* size;
-    int exitCode;
-    const char* err;
-  };
-  const Case cases[] = {
-      {"0x16", 1, "Enter an integer between 1 and 128.\n"},
-      {"8x129", 1, "Enter an integer between 1 and 128.\n"},
-      {"99999999999x8", 1, "Enter an integer between 1 and 128.\n"},
-      {"ax16", 1, "Enter an integer.\n"},
-      {"8x", 1, "Enter an integer.\n"},
-  };
-  for (const Case& c : cases) {
-    const CliRun run = RunCli({"new", "--size", c.size, "-o", Path("x.bqd")});
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.size;
-    EXPECT_EQ(run.err, c.err) << c.size;
-    EXPECT_FALSE(fs::exists(Path("x.bqd"))) << c.size;
+    int exitCode;  // 0 written, 1 out of range, 2 malformed
+  } sizes[] = {{"12x7", 0}, {"0x16", 1}, {"8x200", 1},  {"99999999999x8", 1},
+               {"8xA", 2},  {"8x", 2},   {"0x10x8", 2}, {"8 x 8", 2}};
+  for (const auto& v : verbs) {
+    for (const auto& c : sizes) {
+      std::vector<std::string> words = v.before;
+      words.push_back(c.size);
+      words.insert(words.end(), v.after.begin(), v.after.end());
+      words.insert(words.end(), {"-o", Path("x.bqd")});
+      fs::remove(Path("x.bqd"));
+      const CliRun run = RunCli(words);
+      const std::string where = std::string(v.verb) + " " + c.size;
+      EXPECT_EQ(run.exitCode, c.exitCode) << where << ": " << run.err;
+      EXPECT_EQ(fs::exists(Path("x.bqd")), c.exitCode == 0) << where;
+      if (c.exitCode == 1) {
+        EXPECT_EQ(run.err, std::string(v.rangeMessage) + "\n") << where;
+      } else if (c.exitCode == 2) {
+        EXPECT_EQ(run.err.rfind("bitquill-cli: " + std::string(v.option) + "\"" + c.size +
+                                    "\" is not WIDTHxHEIGHT",
+                                0),
+                  0u)
+            << where << ": " << run.err;
+      }
+    }
   }
+}
+
+// Codes in every verb: decimal, 0x hex, a quoted character (UTF-8 too) or
+// U+XXXX; a character outside the document's 256 is refused by name.
+TEST_F(CliDocVerbs, EveryVerbReadsACodeAlike) {
+  ASSERT_EQ(RunCli({"new", "-o", Path("f.bqd")}).exitCode, 0);
+  const std::string plain =
+      RunCli({"export", Path("f.bqd"), "--format", "c-text", "--range", "233"}).out;
+  for (const char* code : {"0xE9", "'\xC3\xA9'", "U+00E9", "u+e9"}) {
+    const CliRun run = RunCli({"export", Path("f.bqd"), "--format", "c-text", "--range", code});
+    EXPECT_EQ(run.exitCode, 0) << code << run.err;
+    EXPECT_EQ(run.out, plain) << code;
+  }
+  const std::string euro = "'\xE2\x82\xAC'";
+  const std::string refused =
+      "--range: \"" + euro + "\" is not one of the document's 256 characters (ISO-8859-1).\n";
+  for (const std::vector<std::string>& words :
+       {std::vector<std::string>{"export", Path("f.bqd"), "--format", "c-text", "--range", euro},
+        {"export", Path("f.bqd"), "--format", "c-text", "--range", "'A'-" + euro},
+        {"transform", Path("f.bqd"), "bold", "--range", euro, "-o", Path("x.bqd")},
+        {"capture", "--range", euro, "-o", Path("x.bqd")}}) {
+    const CliRun run = RunCli(words);
+    EXPECT_EQ(run.exitCode, 1) << words[0];
+    EXPECT_EQ(run.err, refused) << words[0];
+  }
+  const CliRun table = RunCli({"import", "table", Path("f.bqd"), "--format", "binary", "--size",
+                               "8x16", "--first", "U+20AC", "-o", Path("x.bqd")});
+  EXPECT_EQ(table.exitCode, 2);
+  EXPECT_NE(table.err.find("--first: \"U+20AC\" is not one of the document's 256 characters"),
+            std::string::npos)
+      << table.err;
 }
 
 TEST_F(CliDocVerbs, ConvertWritesVersionThreeOfAnOldFile) {
