@@ -1,6 +1,6 @@
 #include <algorithm>
-#include "capture/capturecheck.h"
 
+#include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
 #include "capture/fontfamilies.h"
 #include "capture/rasteriser.h"
