@@ -41,6 +41,9 @@ struct CaptureSettings {
   int sizeMode = 0;  // 0: pixelHeight is the cell height; 1: pointSize gives the em
   int pixelHeight = 16;
   int pointSize = 12;
+  // The command line's decimal point size (FreeSans 9 pt of Adafruit's
+  // converter is 13.2 pt at 96 dpi); 0: pointSize. The dialog keeps whole points.
+  double exactPointSize = 0;
   std::string quality;
   std::string weight;
   bool italic = false;

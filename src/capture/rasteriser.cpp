@@ -46,7 +46,7 @@ bool IsBlankFont(const FontModel& font) {
 
 }  // namespace
 
-int EmPixels(int pointSize, int dpi) {
+int EmPixels(double pointSize, int dpi) {
   return static_cast<int>(std::lround(static_cast<double>(pointSize) * dpi / 72.0));
 }
 
@@ -86,7 +86,10 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   request.fontFile = settings.fontFile;
   request.cellHeight = settings.sizeMode == 0;
   request.pixels =
-      settings.sizeMode == 0 ? settings.pixelHeight : EmPixels(settings.pointSize, dpi);
+      settings.sizeMode == 0
+          ? settings.pixelHeight
+          : EmPixels(settings.exactPointSize > 0 ? settings.exactPointSize : settings.pointSize,
+                     dpi);
   request.weight = *weight;
   request.italic = settings.italic;
   request.underline = settings.underline;

@@ -13,7 +13,7 @@ namespace bitquill {
 inline constexpr int kDefaultDpi = 96;
 
 // The em height in pixels of a point size at `dpi`, rounded half away from zero.
-int EmPixels(int pointSize, int dpi);
+int EmPixels(double pointSize, int dpi);
 
 // The smallest cell that holds every glyph of the settings' range whole, and
 // where the glyphs' origin then lies in it: right of the largest left

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
@@ -118,7 +120,22 @@ int CaptureVerb(const std::vector<std::string>& words) {
   const auto height = args->Value("--height");
   fields.pixelHeight = height ? Utf8ToUtf16(*height) : Number(choices.pixelHeight);
   const auto points = args->Value("--points");
-  fields.pointSize = points ? Utf8ToUtf16(*points) : Number(choices.pointSize);
+  // Points may have decimals here: the dialog's check sees them rounded.
+  std::optional<double> exactPoints;
+  if (points) {
+    double value = 0;
+    const char* end = points->data() + points->size();
+    const auto [ptr, ec] = std::from_chars(points->data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+      return UsageError("--points: \"" + *points + "\" is not a number.");
+    }
+    if (value < kMinCellSize || value > kMaxCellSize) {  // the dialog's range for points
+      return Fail(EnterAnIntegerBetween(kMinCellSize, kMaxCellSize));
+    }
+    exactPoints = value;
+  }
+  fields.pointSize = exactPoints ? Utf8ToUtf16(std::to_string(std::lround(*exactPoints)))
+                                 : Number(choices.pointSize);
   choices.sizeMode = points ? 1 : 0;
   fields.codePage = Number(choices.codePage);
   if (const auto codePage = args->Value("--codepage")) {
@@ -155,6 +172,11 @@ int CaptureVerb(const std::vector<std::string>& words) {
     return Fail(checked.error.message);
   }
   CaptureSettings settings = *checked.value;
+  settings.exactPointSize = exactPoints.value_or(0);
+  if (settings.rangeStart > settings.rangeEnd) {
+    PrintErr("No characters in " + std::to_string(settings.rangeStart) + ".." +
+             std::to_string(settings.rangeEnd) + ".\n");
+  }
   if (fitted) {
     const Result<FittedCell> cell = FitCellToFace(settings);
     if (!cell) {

@@ -157,6 +157,10 @@ int ExportVerb(const std::vector<std::string>& words) {
     return Fail(checked.error.message);
   }
   settings = *checked.value;
+  if (!settings.usePreset && settings.startChar > settings.endChar) {
+    PrintErr("No characters in " + std::to_string(settings.startChar) + ".." +
+             std::to_string(settings.endChar) + ".\n");
+  }
   const std::u16string title = Utf8ToUtf16(std::filesystem::path(path).filename().string());
   const Result<ExportOutput> output = RunExport(font.value(), title, settings);
   if (!output) {

@@ -139,7 +139,7 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "  --height PX      the height the face is drawn at: its ascent plus descent, as\n"
      "                   a Windows font height (default 16)\n"
      "  --points PT      the em height in points instead, at 96 dots per inch (9 pt\n"
-     "                   is 12 pixels per em)\n"
+     "                   is 12 pixels per em); 1 to 128, decimals allowed (13.2)\n"
      "  --quality TEXT   Antialiased, ClearType, Default, Draft, Non-Antialiased\n"
      "                   (default), Proof; any case\n"
      "  --weight W       0 to 900 in steps of 100, a name (thin, bold, extra-bold ...)\n"

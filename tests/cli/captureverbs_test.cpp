@@ -213,6 +213,35 @@ TEST_F(CliCapture, GreyCaptureRoundTripsAtFourBitsPerPixel) {
   EXPECT_GT(between, 50);  // the capture is grey, not black and white
 }
 
+// Points may have decimals on the command line (the em height is rounded
+// from them); an inverted range captures nothing and says so.
+TEST_F(CliCapture, DecimalPointsAndAnInvertedRange) {
+  const std::string face = std::string(BITQUILL_TEST_DATA) + "/fonts/6x13-ISO8859-1.pcf.gz";
+  const auto capture = [&](const std::string& points, const std::string& out) {
+    return RunCli({"capture", "--face", "DejaVu Sans", "--points", points, "--size", "16x24",
+                   "--range", "65-66", "-o", Path(out)});
+  };
+  for (const auto& [points, out] :
+       {std::pair{"13.2", "a.bqd"}, std::pair{"13.5", "b.bqd"}, std::pair{"13", "c.bqd"}}) {
+    const CliRun run = capture(points, out);
+    ASSERT_EQ(run.exitCode, 0) << points << run.err;
+  }
+  EXPECT_EQ(ReadText(Path("a.bqd")), ReadText(Path("b.bqd")));  // both an em of 18 pixels
+  EXPECT_NE(ReadText(Path("a.bqd")), ReadText(Path("c.bqd")));  // 17 pixels
+  const CliRun comma = capture("13,2", "x.bqd");
+  EXPECT_EQ(comma.exitCode, 2);
+  EXPECT_EQ(comma.err.rfind("bitquill-cli: --points: \"13,2\" is not a number.\n", 0), 0u)
+      << comma.err;
+  const CliRun inverted =
+      RunCli({"capture", "--font-file", face, "--range", "200-100", "-o", Path("d.bqd")});
+  EXPECT_EQ(inverted.exitCode, 0) << inverted.err;
+  EXPECT_EQ(inverted.err, "No characters in 200..100.\n");
+  const CliRun exported =
+      RunCli({"export", Path("d.bqd"), "--format", "c-text", "--range", "200-100"});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.err, "No characters in 200..100.\n");
+}
+
 TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--size", "0x16"}, "Enter an integer between 1 and 128.\n"},
