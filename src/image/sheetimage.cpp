@@ -1,5 +1,8 @@
 #include "image/sheetimage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -62,7 +65,44 @@ Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::s
   return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+// The decoders' own complaints while a sheet is read (libpng writes its
+// errors to stderr itself, Qt's handlers through its messages): the reader's
+// one message says what the user needs.
+class QuietDecoders {
+ public:
+  QuietDecoders()
+      : previous_(
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})),
+        savedStderr_(::dup(STDERR_FILENO)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr_ >= 0 && null >= 0) {
+      ::dup2(null, STDERR_FILENO);
+    }
+    if (null >= 0) {
+      ::close(null);
+    }
+  }
+  ~QuietDecoders() {
+    if (savedStderr_ >= 0) {
+      ::dup2(savedStderr_, STDERR_FILENO);
+      ::close(savedStderr_);
+    }
+    qInstallMessageHandler(previous_);
+  }
+  QuietDecoders(const QuietDecoders&) = delete;
+  QuietDecoders& operator=(const QuietDecoders&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+  int savedStderr_;
+};
+
+}  // namespace
+
 Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
+  const QuietDecoders quiet;
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

@@ -120,7 +120,14 @@ TEST_F(CliImport, RefusedImportsPrintTheReadersMessageAndWriteNothing) {
   Write("one.spin", "byte $01\n");
   Write("bad.lcd", "<?xml?><RANGE FROM=\"0\" TO=\"1\"/>");
   Write("bad.png", "not an image");
+  // A real sheet with a damaged chunk: the decoder's own complaint is not shown.
+  ASSERT_EQ(RunCli({"new", "-o", Path("n.bqd")}).exitCode, 0);
+  ASSERT_EQ(RunCli({"sheet", Path("n.bqd"), "-o", Path("good.png")}).exitCode, 0);
+  std::string png = ReadText(Path("good.png"));
+  png[60] = static_cast<char>(png[60] ^ 0xFF);
+  Write("damaged.png", png);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"sheet", Path("damaged.png")}, "Image cannot be opened\n"},
       {{"hires", Path("bad.txt")}, "Import Error.  Font text must contain 384 longs\n"},
       {{"rgb", Path("one.spin")}, "Import Error:  invalid width.\n"},
       {{"xml", Path("bad.lcd")}, "Invalid font size\n"},
