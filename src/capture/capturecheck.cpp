@@ -1,5 +1,7 @@
 #include "capture/capturecheck.h"
 
+#include "font/codetext.h"
+
 #include "font/fontmodel.h"
 
 namespace bitquill {
@@ -29,10 +31,10 @@ FieldCheck<CaptureSettings> CheckCaptureFields(const CaptureFields& fields) {
                        settings.codePage, error) &&
       ReadFieldInRange(fields.pointSize, kMinCellSize, kMaxCellSize,
                        Index(CaptureField::kPointSize), settings.pointSize, error) &&
-      ReadFieldInRange(fields.rangeStart, kMinCharCode, kMaxCharCode,
-                       Index(CaptureField::kRangeStart), settings.rangeStart, error) &&
-      ReadFieldInRange(fields.rangeEnd, kMinCharCode, kMaxCharCode, Index(CaptureField::kRangeEnd),
-                       settings.rangeEnd, error);
+      ReadCodeField(fields.rangeStart, kMinCharCode, kMaxCharCode, Index(CaptureField::kRangeStart),
+                    settings.rangeStart, error) &&
+      ReadCodeField(fields.rangeEnd, kMinCharCode, kMaxCharCode, Index(CaptureField::kRangeEnd),
+                    settings.rangeEnd, error);
   if (!ok) {
     return FieldCheck<CaptureSettings>::Refused(error.message, error.field);
   }

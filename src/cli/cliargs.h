@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "font/choice.h"
+#include "font/codetext.h"
 #include "font/result.h"
 
 namespace bitquill::cli {
@@ -83,18 +84,6 @@ std::optional<std::pair<long long, long long>> ParseIntegerPair(const std::strin
 // Its range is each verb's own check, with its dialog's message.
 Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
                                                       const std::string& text);
-
-// A character code as the command line takes it: decimal, 0x hex, a quoted
-// character ('A', 'é' in UTF-8) or U+00E9, given back in decimal; other text
-// comes back as it is, for the dialogs' own number checks to refuse. A
-// character is its code among the document's characters (ISO-8859-1 for
-// now); CodeProblem names one outside them.
-std::string CodeText(const std::string& text);
-
-// What is wrong with the codes of a range or a code given to `option`: a
-// character outside the document's: `--range: "€" is not one of the
-// document's 256 characters (ISO-8859-1).`; nothing when none is.
-std::optional<std::string> CodeProblem(const std::string& option, const std::string& text);
 
 // A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it.
 // Nothing for an empty text.

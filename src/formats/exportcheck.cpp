@@ -1,5 +1,6 @@
 #include "formats/exportcheck.h"
 
+#include "font/codetext.h"
 #include "font/fontmodel.h"
 #include "formats/cname.h"
 
@@ -8,10 +9,10 @@ namespace bitquill {
 FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields) {
   ExportSettings settings = fields.choices;
   FieldError error;
-  if (!ReadFieldInRange(fields.start, kMinCharCode, kMaxCharCode,
-                        static_cast<int>(ExportField::kStart), settings.startChar, error) ||
-      !ReadFieldInRange(fields.end, kMinCharCode, kMaxCharCode, static_cast<int>(ExportField::kEnd),
-                        settings.endChar, error)) {
+  if (!ReadCodeField(fields.start, kMinCharCode, kMaxCharCode,
+                     static_cast<int>(ExportField::kStart), settings.startChar, error) ||
+      !ReadCodeField(fields.end, kMinCharCode, kMaxCharCode, static_cast<int>(ExportField::kEnd),
+                     settings.endChar, error)) {
     return FieldCheck<ExportSettings>::Refused(error.message, error.field);
   }
   const bool custom = !settings.usePreset;

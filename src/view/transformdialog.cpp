@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "font/codetext.h"
 #include "font/fieldcheck.h"
 #include "view/choicelist.h"
 
@@ -185,10 +186,10 @@ QString CTransformDialog::Validate() {
     first = last = selectedChar_;
   } else if (rangeScope_->isChecked()) {
     FieldError error;
-    const bool read = ReadFieldInRange(from_->text().toStdU16String(), 0, kCharCount - 1,
-                                       kFromField, first, error) &&
-                      ReadFieldInRange(to_->text().toStdU16String(), first, kCharCount - 1,
-                                       kToField, last, error);
+    const bool read =
+        ReadCodeField(from_->text().toStdU16String(), 0, kCharCount - 1, kFromField, first,
+                      error) &&
+        ReadCodeField(to_->text().toStdU16String(), first, kCharCount - 1, kToField, last, error);
     if (!read) {
       (error.field == kFromField ? from_ : to_)->setFocus();
       return QString::fromStdString(error.message);

@@ -112,8 +112,19 @@ TEST_F(TransformGlyphs, ScopesAndARefusedRange) {
     dialog.RangeScope()->setChecked(true);
     EXPECT_EQ(dialog.FromEdit()->text(), QStringLiteral("32"));  // the font's range
     EXPECT_EQ(dialog.ToEdit()->text(), QStringLiteral("126"));
+    // The range fields take the command line's forms of a code.
+    dialog.FromEdit()->setText(QStringLiteral("0x41"));
+    dialog.ToEdit()->setText(QStringLiteral("'\u00e9'"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    EXPECT_EQ(dialog.Settings().first, 'A');
+    EXPECT_EQ(dialog.Settings().last, 0xE9);
+    dialog.ToEdit()->setText(QStringLiteral("U+005A"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    EXPECT_EQ(dialog.Settings().last, 'Z');
     dialog.FromEdit()->setText(QStringLiteral("300"));
     EXPECT_EQ(dialog.Validate(), QStringLiteral("Enter an integer between 0 and 255."));
+    dialog.FromEdit()->setText(QStringLiteral("A"));
+    EXPECT_EQ(dialog.Validate(), QStringLiteral("Enter an integer."));
     return int{QDialog::Rejected};
   });
   commands.SetSelectedChar('Q');

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bitquill {
+
+struct FieldError;
+
+// The one grammar of a character code, for the command line and the
+// dialogs' code fields alike: decimal, 0x hex, a quoted character ('A', 'é'
+// in UTF-8) or U+00E9. A character is its code among the document's
+// characters (ISO-8859-1 for now: U+00E9 is 233).
+
+// The code in decimal; other text (and a character outside the document's)
+// comes back as it is, for the number checks to refuse.
+std::string CodeText(std::string_view text);
+
+// The length of a quoted character at the start of `text`, 0 when none.
+std::size_t QuotedCharacterLength(std::string_view text);
+
+// What is wrong with the codes of a range ("A-B") or a code given to
+// `option`: a character outside the document's: `--range: "€" is not one of
+// the document's 256 characters (ISO-8859-1).`; nothing when none is.
+std::optional<std::string> CodeProblem(const std::string& option, const std::string& text);
+
+// A dialog's code field: the text in any of the forms, then the field's
+// integer and range check with its messages.
+bool ReadCodeField(std::u16string_view text, int low, int high, int field, int& value,
+                   FieldError& error);
+
+}  // namespace bitquill
