@@ -121,18 +121,24 @@ int ImportVerb(const std::vector<std::string>& words) {
   FontModel& doc = starting.value();
 
   RememberInput(args->positional[1]);
-  Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
-  if (!input) {
-    return Fail(mode == "sheet" ? input.message() : std::string(kFailedToOpenFilename));
-  }
   Status imported = Status::Ok();
   if (mode == "sheet") {
+    const Result<std::vector<std::uint8_t>> input = ReadFileBytes(args->positional[1]);
+    if (!input) {
+      return Fail(input.message());
+    }
     imported = ImportSheet(*codec.value(), input.value(), doc);
   } else {
-    // The file's bytes go before the text is read: one copy of a large input at a time.
-    const std::u16string text = LoadImportText(input.value());
-    std::vector<std::uint8_t>().swap(input.value());
-    imported = ImportText(*textMode, text, doc);
+    // The text is decoded as the file is read: a large input is in memory once, as text.
+    FileByteReader file;
+    if (!file.Open(args->positional[1])) {
+      return Fail(kFailedToOpenFilename);
+    }
+    const Result<std::u16string> text = LoadImportText(file, file.KnownSize().value_or(0));
+    if (!text) {
+      return Fail(kFailedToOpenFilename);
+    }
+    imported = ImportText(*textMode, text.value(), doc);
   }
   if (!imported) {
     return Fail(imported.message());

@@ -30,6 +30,8 @@ class ChunkedByteReader : public LittleEndianReads<ChunkedByteReader> {
   bool TakeRest(std::vector<std::uint8_t>& out);
   // A failed read's message, else success.
   Status ReadStatus() const;
+  // The source's size when it is known before its end.
+  std::optional<std::uint64_t> KnownSize() const { return size_; }
 
  protected:
   ChunkedByteReader() = default;

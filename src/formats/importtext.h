@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "font/chunkedreader.h"
+#include "font/result.h"
+
 namespace bitquill {
 
 inline constexpr char kFailedToOpenFilename[] = "Failed to open given filename.";
@@ -16,5 +19,8 @@ inline constexpr char kImportStringEmpty[] = "Import string empty...";
 // byte its ISO-8859-1 character, a line ending at LF (a CR before it dropped),
 // every line followed by CR LF, and one more CR LF for the end of the file.
 std::u16string LoadImportText(std::span<const std::uint8_t> bytes);
+// The same read from a file in chunks, without the file's bytes in memory;
+// `sizeHint` is its size when known (0 otherwise). A failed read's message.
+Result<std::u16string> LoadImportText(ChunkedByteReader& reader, std::uint64_t sizeHint);
 
 }  // namespace bitquill

@@ -49,41 +49,37 @@ bool IsKeyword(std::u16string_view token) {
 }  // namespace
 
 Result<RgbMatrixImport> ParseRgbMatrix(std::u16string_view text) {
-  const std::u16string upper = AsciiUpper(text);
-
-  // Line pass: keep the lines that start with a keyword.
-  std::u16string data;
-  auto lines = Pieces(upper, IsLineBreak);
+  // The lines that start with a keyword, upper-cased one at a time (a large
+  // text is not copied), cut into tokens in order.
+  RgbMatrixImport result;
+  std::u16string upper;
+  auto lines = Pieces(text, IsLineBreak);
   std::u16string_view line;
   while (lines.Next(line)) {
-    line = Trimmed(line);
-    if (IsKeyword(line)) {
-      data.append(line);
-      data += u'\n';
+    upper = AsciiUpper(Trimmed(line));
+    if (!IsKeyword(upper)) {
+      continue;
     }
-  }
-
-  // Token pass.
-  RgbMatrixImport result;
-  auto tokens = Pieces(data, IsTokenBreak);
-  std::u16string_view token;
-  while (tokens.Next(token)) {
-    if (IsKeyword(token)) {
-      if (result.width == 0 && !result.values.empty()) {
-        result.width = static_cast<int>(result.values.size());
-      }
-      const int size = StartsWith(token, u"BYTE") ? kByteData : kWordData;
-      if (result.dataSize == 0) {
-        result.dataSize = size;
-      } else if (result.dataSize != size) {
-        return Error{kRgbNonUniform};
-      }
-    } else if (token.front() == u'$') {
-      const std::size_t digits = static_cast<std::size_t>(result.dataSize / 4);
-      // A token too short for its field reads from the "$", which makes 0.
-      result.values.push_back(token.size() > digits ? LeadingHex(token.substr(1, digits)) : 0);
-      if (result.values.size() == kValueCapacity) {
-        return Error{kRgbTooMuchData};
+    auto tokens = Pieces(upper, IsTokenBreak);
+    std::u16string_view token;
+    while (tokens.Next(token)) {
+      if (IsKeyword(token)) {
+        if (result.width == 0 && !result.values.empty()) {
+          result.width = static_cast<int>(result.values.size());
+        }
+        const int size = StartsWith(token, u"BYTE") ? kByteData : kWordData;
+        if (result.dataSize == 0) {
+          result.dataSize = size;
+        } else if (result.dataSize != size) {
+          return Error{kRgbNonUniform};
+        }
+      } else if (token.front() == u'$') {
+        const std::size_t digits = static_cast<std::size_t>(result.dataSize / 4);
+        // A token too short for its field reads from the "$", which makes 0.
+        result.values.push_back(token.size() > digits ? LeadingHex(token.substr(1, digits)) : 0);
+        if (result.values.size() == kValueCapacity) {
+          return Error{kRgbTooMuchData};
+        }
       }
     }
   }

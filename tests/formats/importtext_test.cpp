@@ -1,6 +1,11 @@
 #include "formats/importtext.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "font/fileio.h"
 
 #include "support/casename.h"
 
@@ -15,8 +20,32 @@ struct LoadCase {
 
 class LoadImportTextCase : public testing::TestWithParam<LoadCase> {};
 
+// Read from a file in chunks: the same text.
+std::u16string LoadThroughAFile(const std::vector<std::uint8_t>& bytes) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("bitquill-importtext-" + std::to_string(::getpid())))
+                               .string();
+  EXPECT_TRUE(WriteFileAtomically(path, bytes).ok());
+  FileByteReader file;
+  EXPECT_TRUE(file.Open(path).ok());
+  const Result<std::u16string> text = LoadImportText(file, file.KnownSize().value_or(0));
+  std::filesystem::remove(path);
+  EXPECT_TRUE(text.ok());
+  return text ? text.value() : std::u16string();
+}
+
 TEST_P(LoadImportTextCase, GivesTheText) {
   EXPECT_EQ(LoadImportText(GetParam().bytes), GetParam().text);
+  EXPECT_EQ(LoadThroughAFile(GetParam().bytes), GetParam().text);
+}
+
+// A CR and its LF in two chunks of the file's reading are one line end.
+TEST(LoadImportText, ALineEndAcrossTheReadersChunks) {
+  std::vector<std::uint8_t> bytes(256 * 1024 - 1, 'a');
+  bytes.insert(bytes.end(), {'\r', '\n', 'b'});
+  const std::u16string text = std::u16string(256 * 1024 - 1, u'a') + u"\r\nb\r\n\r\n";
+  EXPECT_EQ(LoadImportText(bytes), text);
+  EXPECT_EQ(LoadThroughAFile(bytes), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
