@@ -100,6 +100,9 @@ int CaptureVerb(const std::vector<std::string>& words) {
     if (const auto outside = CodeProblem("--range", *range)) {
       return Fail(*outside);
     }
+    if (const auto malformed = RangeProblem("--range", *range, *rangeEnds)) {
+      return UsageError(*malformed);
+    }
   }
   if (size && !fitted && !sizeSides) {
     return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT or auto");
@@ -118,6 +121,11 @@ int CaptureVerb(const std::vector<std::string>& words) {
                 : Number(doc.cellHeight);
   choices.changeSize = !args->Flag("--keep-size");
   const auto height = args->Value("--height");
+  if (height) {
+    if (const auto malformed = NumberProblem("--height", *height)) {
+      return UsageError(*malformed);
+    }
+  }
   fields.pixelHeight = height ? Utf8ToUtf16(*height) : Number(choices.pixelHeight);
   const auto points = args->Value("--points");
   // Points may have decimals here: the dialog's check sees them rounded.

@@ -146,4 +146,19 @@ std::optional<std::pair<std::string, std::string>> SplitRange(const std::string&
   return std::make_pair(CodeText(text.substr(0, at)), CodeText(text.substr(at + 1)));
 }
 
+std::optional<std::string> NumberProblem(const std::string& option, const std::string& text) {
+  if (ParseInteger(text)) {
+    return std::nullopt;
+  }
+  return option + ": \"" + text + "\" is not a number";
+}
+
+std::optional<std::string> RangeProblem(const std::string& option, const std::string& text,
+                                        const std::pair<std::string, std::string>& ends) {
+  if (ParseInteger(ends.first) && ParseInteger(ends.second)) {
+    return std::nullopt;
+  }
+  return option + ": \"" + text + "\" is not a code or a range of codes";
+}
+
 }  // namespace bitquill::cli

@@ -85,6 +85,14 @@ std::optional<std::pair<long long, long long>> ParseIntegerPair(const std::strin
 Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
                                                       const std::string& text);
 
+// The usage line for a number option whose text is no whole number (a code
+// already as CodeText gives it): `--height: "x" is not a number`; nothing for
+// a number, whose range is the dialog's check.
+std::optional<std::string> NumberProblem(const std::string& option, const std::string& text);
+// The same for both ends of a range.
+std::optional<std::string> RangeProblem(const std::string& option, const std::string& text,
+                                        const std::pair<std::string, std::string>& ends);
+
 // A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it.
 // Nothing for an empty text.
 std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text);

@@ -124,6 +124,9 @@ int ExportVerb(const std::vector<std::string>& words) {
     if (const auto outside = CodeProblem("--range", *range)) {
       return Fail(*outside);
     }
+    if (const auto malformed = RangeProblem("--range", *range, *ends)) {
+      return UsageError(*malformed);
+    }
   }
 
   const std::string& path = args->positional[0];

@@ -246,7 +246,6 @@ TEST_F(CliCapture, ValuesOutOfRangeGiveTheDialogMessages) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--size", "0x16"}, "Enter an integer between 1 and 128.\n"},
       {{"--size", "8x129"}, "Enter an integer between 1 and 128.\n"},
-      {{"--height", "x"}, "Enter an integer.\n"},
       {{"--points", "200"}, "Enter an integer between 1 and 128.\n"},
       {{"--codepage", "20000"}, "Enter an integer between 0 and 10000.\n"},
       {{"--codepage", "9999"}, "Code page 9999 cannot be converted.\n"},
@@ -280,6 +279,10 @@ TEST_F(CliCapture, WrongUsage) {
        "bitquill-cli: --size and --keep-size cannot be given together"},
       {{"capture", "-o", "x.bqd", "--size", "big"},
        "bitquill-cli: --size: \"big\" is not WIDTHxHEIGHT or auto"},
+      {{"capture", "-o", "x.bqd", "--height", "x"},
+       "bitquill-cli: --height: \"x\" is not a number"},
+      {{"capture", "-o", "x.bqd", "--range", "A-B"},
+       "bitquill-cli: --range: \"A-B\" is not a code or a range of codes"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);

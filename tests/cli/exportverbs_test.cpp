@@ -143,18 +143,28 @@ TEST_F(CliExport, PresetsWriteTheirFormsOrTheirMessages) {
 }
 
 TEST_F(CliExport, RangeIsCheckedAsTheDialogChecksIt) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"256-300", "Enter an integer between 0 and 255.\n"},
-      {"-1-5", "Enter an integer between 0 and 255.\n"},
-      {"5-256", "Enter an integer between 0 and 255.\n"},
-      {"a-5", "Enter an integer.\n"},
-      {"5-", "Enter an integer.\n"},
-      {"300-x", "Enter an integer between 0 and 255.\n"},
+  // Out of range: the dialog's message; malformed: a usage line naming --range.
+  const auto malformed = [](const std::string& range) {
+    return "bitquill-cli: --range: \"" + range +
+           "\" is not a code or a range of codes\nTry 'bitquill-cli help export'.\n";
   };
-  for (const auto& [range, message] : cases) {
-    const CliRun run = RunCli({"export", Path("demo.bqd"), "--preset", "xml", "--range", range});
-    EXPECT_EQ(run.exitCode, 1) << range;
-    EXPECT_EQ(run.err, message) << range;
+  const struct {
+    std::string range;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"256-300", 1, "Enter an integer between 0 and 255.\n"},
+      {"-1-5", 1, "Enter an integer between 0 and 255.\n"},
+      {"5-256", 1, "Enter an integer between 0 and 255.\n"},
+      {"a-5", 2, malformed("a-5")},
+      {"5-", 2, malformed("5-")},
+      {"300-x", 2, malformed("300-x")},
+      {"0xZZ-5", 2, malformed("0xZZ-5")},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli({"export", Path("demo.bqd"), "--preset", "xml", "--range", c.range});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.range;
+    EXPECT_EQ(run.err, c.message) << c.range;
   }
   // An end below the start is allowed: no character data.
   const CliRun reversed =
@@ -301,11 +311,6 @@ TEST_F(CliExport, CodesInEveryNotation) {
   const CliRun one = RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "0x41"});
   EXPECT_EQ(one.out,
             RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "65-65"}).out);
-  // Not a number where the dialog wants one: the dialog's message, exit 1.
-  const CliRun bad =
-      RunCli({"export", Path("demo.bqd"), "--format", "c-text", "--range", "0xZZ-5"});
-  EXPECT_EQ(bad.exitCode, 1);
-  EXPECT_EQ(bad.err, "Enter an integer.\n");
 }
 
 }  // namespace
