@@ -46,33 +46,30 @@ int UsageError() {
 
 namespace {
 
-std::string& VerbRun() {
-  static std::string verb;
-  return verb;
+// What the command line runs, remembered for its messages.
+struct Running {
+  std::string verb;
+  std::string input;  // the file being read
+};
+
+Running& Run() {
+  static Running running;
+  return running;
 }
 
 }  // namespace
 
 void RememberVerb(const std::string& verb) {
-  VerbRun() = verb;
+  Run().verb = verb;
 }
-
-namespace {
-
-std::string& InputRead() {
-  static std::string path;
-  return path;
-}
-
-}  // namespace
 
 void RememberInput(const std::string& path) {
-  InputRead() = path;
+  Run().input = path;
 }
 
 int OutOfMemory() {
   // Nothing is allocated here: the message goes out in pieces.
-  const std::string& path = InputRead();
+  const std::string& path = Run().input;
   if (path.empty()) {
     std::fputs("Not enough memory.\n", stderr);
   } else {
@@ -84,7 +81,7 @@ int OutOfMemory() {
 }
 
 int UsageError(const std::string& reason) {
-  const std::string help = VerbRun().empty() ? "help" : "help " + VerbRun();
+  const std::string help = Run().verb.empty() ? "help" : "help " + Run().verb;
   PrintErr("bitquill-cli: " + reason + "\nTry 'bitquill-cli " + help + "'.\n");
   return kExitUsage;
 }
