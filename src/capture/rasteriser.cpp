@@ -6,7 +6,7 @@
 #include "capture/fontrenderer.h"
 #include "font/codepage.h"
 #include "font/glyphcount.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 namespace bitquill {
 namespace {

@@ -69,6 +69,11 @@ void FontModel::ClearGlyph(int code) {
   glyphs[code].Create(cellWidth, cellHeight, backColor);
 }
 
+void FontModel::WidenRange(int first, int last) {
+  firstChar = std::min(firstChar, first);
+  lastChar = std::max(lastChar, last);
+}
+
 void FontModel::ReleaseGlyphs() {
   for (GlyphImage& glyph : glyphs) {
     glyph.Release();

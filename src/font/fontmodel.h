@@ -53,6 +53,9 @@ struct FontModel {
   void ClearGlyph(int code);
   // Releases all glyph images.
   void ReleaseGlyphs();
+  // Widens the character range to hold first..last (the commands that write
+  // a glyph outside it).
+  void WidenRange(int first, int last);
 
   bool operator==(const FontModel& other) const = default;
 };

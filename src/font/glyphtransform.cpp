@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 namespace bitquill {
 namespace {

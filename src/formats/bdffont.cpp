@@ -1,5 +1,5 @@
 #include "formats/bdffont.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 #include <algorithm>
 #include <charconv>

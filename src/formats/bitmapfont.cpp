@@ -203,21 +203,6 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   return outcome;
 }
 
-InkBox InkBoxOf(const FontModel& font, int code) {
-  InkBox box{font.cellWidth, font.cellHeight, -1, -1};
-  for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      if (font.IsSet(code, x, y)) {
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = y;
-      }
-    }
-  }
-  return box;
-}
-
 Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
                                                         const std::optional<FontCodePage>& page) {
   std::array<long long, kCharCount> encoding{};

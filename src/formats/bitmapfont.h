@@ -10,7 +10,7 @@
 #include "font/choice.h"
 #include "font/codepage.h"
 #include "font/fontmodel.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "font/result.h"
 
 namespace bitquill {
@@ -76,16 +76,6 @@ struct BitmapFontOutcome {
 // the origin's column; the name the family name.
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font);
-
-// The smallest box that holds a glyph's ink, in cell pixels; empty when it has none.
-struct InkBox {
-  int left = 0;
-  int top = 0;
-  int right = -1;  // inclusive
-  int bottom = -1;
-  bool Empty() const { return right < left; }
-};
-InkBox InkBoxOf(const FontModel& font, int code);
 
 // The character each slot of first..last is written as in a Unicode font:
 // its code point in the code page, or -1 where the page defines none (the

@@ -397,8 +397,7 @@ Status ApplyTable(const TableGlyphs& glyphs, bool into, FontModel& font) {
   }
   const int last = layout.first + glyphs.count - 1;
   if (into) {
-    font.firstChar = std::min(font.firstChar, layout.first);
-    font.lastChar = std::max(font.lastChar, last);
+    font.WidenRange(layout.first, last);
   } else {
     font = NewFont();
     font.InitBlankFont(layout.cellWidth, layout.cellHeight);

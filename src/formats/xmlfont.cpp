@@ -193,8 +193,7 @@ void ApplyXmlFont(const XmlFontImport& import, FontModel& font) {
   if (import.fontWidth > font.cellWidth || import.fontHeight > font.cellHeight) {
     font.ResizeCells(import.fontWidth, import.fontHeight);
   }
-  font.firstChar = std::min(font.firstChar, import.firstCode);
-  font.lastChar = std::max(font.lastChar, import.lastCode);
+  font.WidenRange(import.firstCode, import.lastCode);
   font.variablePitch = false;
 
   // One walk over the pieces and, inside CHAR pieces, their words: a 128 x 128

@@ -392,8 +392,7 @@ bool CBitquillView::EditCharacter(int code) {
     // The ascent the font keeps from now on, beside its origin column.
     font.reservedInt = PackedMetrics(editor.baseline, OriginColumnOf(font));
   }
-  font.lastChar = std::max(font.lastChar, last);
-  font.firstChar = std::min(font.firstChar, last);
+  font.WidenRange(last, last);
   document_->CommitChange();
   return true;
 }
@@ -458,8 +457,7 @@ void CBitquillView::Paste() {
                          static_cast<Color>(qBlue(line[x])) << 16);
     }
   }
-  font.firstChar = std::min(font.firstChar, selectedChar);
-  font.lastChar = std::max(font.lastChar, selectedChar);
+  font.WidenRange(selectedChar, selectedChar);
   document_->CommitChange();
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/qcolor.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "view/documentobject.h"
 
 namespace bitquill {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "formats/bitmapfont.h"
 #include "support/glyphart.h"
 

@@ -7,7 +7,7 @@
 #include "cli/clirun.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "font/pixellevels.h"
 
 namespace bitquill::test {

@@ -9,7 +9,7 @@
 #include "cli/clirun.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "support/glyphart.h"
 
 namespace bitquill::test {

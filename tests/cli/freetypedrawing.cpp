@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include FT_FREETYPE_H
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 namespace bitquill::test {
 

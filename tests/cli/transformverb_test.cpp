@@ -10,7 +10,7 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/glyphtransform.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 namespace bitquill::test {
 namespace {

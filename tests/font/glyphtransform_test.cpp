@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "support/glyphart.h"
 

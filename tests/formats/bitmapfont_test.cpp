@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "font/fileio.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "formats/bdffont.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "font/fileio.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "formats/exporttext.h"
 #include "formats/hirestext.h"
 #include "formats/importtext.h"

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "support/glyphart.h"
 #include "view/documentobject.h"
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 #include "view/bitquillview.h"

@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "editor/propcharedit.h"
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"

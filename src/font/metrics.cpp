@@ -1,4 +1,4 @@
-#include "font/penmetrics.h"
+#include "font/metrics.h"
 
 #include <algorithm>
 
@@ -48,6 +48,21 @@ int AdvanceOf(const FontModel& font, int code) {
 
 int WidthOfAdvance(int origin, int advance, int cellWidth) {
   return std::clamp(origin + advance, 0, cellWidth);
+}
+
+InkBox InkBoxOf(const FontModel& font, int code) {
+  InkBox box{font.cellWidth, font.cellHeight, -1, -1};
+  for (int y = 0; y < font.cellHeight; ++y) {
+    for (int x = 0; x < font.cellWidth; ++x) {
+      if (font.IsSet(code, x, y)) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = y;
+      }
+    }
+  }
+  return box;
 }
 
 }  // namespace bitquill

@@ -6,8 +6,8 @@
 
 namespace bitquill {
 
-// Where a glyph stands against the pen, the one rule every font-file writer,
-// the Preview and the transforms use.
+// Where a glyph stands against the pen and where its ink lies: the one rule
+// every font-file writer, the Preview and the transforms use.
 //
 // `reservedInt` holds the rows above the baseline in bits 0..15, the origin
 // column in bits 16..23 (the cell column where the pen stands, right of any
@@ -37,5 +37,15 @@ int AdvanceOf(const FontModel& font, int code);
 
 // The charWidth that holds a pen at `origin` advancing `advance`, within the cell.
 int WidthOfAdvance(int origin, int advance, int cellWidth);
+
+// The smallest box that holds a glyph's ink, in cell pixels; empty when it has none.
+struct InkBox {
+  int left = 0;
+  int top = 0;
+  int right = -1;  // inclusive
+  int bottom = -1;
+  bool Empty() const { return right < left; }
+};
+InkBox InkBoxOf(const FontModel& font, int code);
 
 }  // namespace bitquill
