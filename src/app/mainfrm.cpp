@@ -899,7 +899,10 @@ void CMainFrame::UpdateActions() {
     Action(id)->setEnabled(hasView);
   }
   Action(kEditSelectAll)->setEnabled(false);  // no command behind it
-  setWindowTitle(hasView ? view->Document()->Title() + QStringLiteral(" - Bitquill")
+  // The modified mark as the tab shows it.
+  setWindowTitle(hasView ? view->Document()->Title() +
+                               (view->Document()->IsModified() ? QStringLiteral("*") : QString()) +
+                               QStringLiteral(" - Bitquill")
                          : QStringLiteral("Bitquill"));
 }
 

@@ -49,7 +49,7 @@ std::size_t CUndo::HistoryBytes() const {
   return total;
 }
 
-void CUndo::TakeSnapshot() {
+bool CUndo::TakeSnapshot() {
   // The state is compressed as the document hands it over, piece by piece:
   // no plain copy of a 16.8 MB state is made (a 128 x 128 font's snapshot
   // 28.1 -> 11.1 ms, a paste into one 11.3 -> 9.4 ms).
@@ -58,8 +58,13 @@ void CUndo::TakeSnapshot() {
   StoreState([&frame](std::span<const std::uint8_t> piece) { frame.Add(piece); });
   frame.Finish();
   packed.shrink_to_fit();
-  PushUndo(State{std::move(packed)});
+  // The same document packs to the same bytes.
+  if (!undoList.empty() && undoList.front().packed == packed) {
+    return false;
+  }
+  PushUndo(State{std::move(packed), ++lastId});
   redoList.clear();
+  return true;
 }
 
 void CUndo::PushUndo(State state) {

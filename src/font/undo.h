@@ -23,8 +23,10 @@ class CUndo {
   CUndo(const CUndo&) = delete;
   CUndo& operator=(const CUndo&) = delete;
 
-  // Stores the current document as the newest state and forgets every redo state.
-  void TakeSnapshot();
+  // Stores the current document as the newest state and forgets every redo
+  // state; a document that is the current state already takes no state
+  // (false): a change that changed nothing is no step.
+  bool TakeSnapshot();
   // Steps back one state, if there is one to go back to.
   void Undo();
   // Steps forward one state, if one was undone.
@@ -33,6 +35,9 @@ class CUndo {
   bool CanRedo() const { return !redoList.empty(); }
 
   std::size_t UndoCount() const { return undoList.size(); }
+  // Names the current state, so that a document can tell its saved state
+  // again after Undo and Redo; 0 before the first.
+  std::uint64_t CurrentStateId() const { return undoList.empty() ? 0 : undoList.front().id; }
   std::size_t RedoCount() const { return redoList.size(); }
   // Bytes held by all states of both lists.
   std::size_t HistoryBytes() const;
@@ -49,6 +54,7 @@ class CUndo {
  private:
   struct State {
     std::vector<std::uint8_t> packed;
+    std::uint64_t id = 0;
   };
   struct Codec;
 
@@ -58,6 +64,7 @@ class CUndo {
   std::deque<State> undoList;  // newest first; the first is the current state
   std::deque<State> redoList;  // most recently undone first
   int undoLimit;
+  std::uint64_t lastId = 0;
   std::unique_ptr<Codec> codec;
 };
 

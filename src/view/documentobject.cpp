@@ -18,6 +18,9 @@ void DocumentObject::ShowEditedGlyph(int code, const GlyphImage& image) {
 }
 
 void DocumentObject::SetModified(bool modified) {
+  if (!modified) {
+    savedState_ = doc_.CurrentStateId();  // saved, opened or new: this state is the file's
+  }
   if (doc_.IsModified() != modified) {
     doc_.SetModified(modified);
     emit modifiedChanged(modified);
@@ -25,14 +28,22 @@ void DocumentObject::SetModified(bool modified) {
 }
 
 void DocumentObject::CommitChange() {
-  doc_.TakeSnapshot();
-  SetModified(true);
+  // An unmodified document is as its file (or new): its state is the saved one.
+  if (!doc_.IsModified()) {
+    savedState_ = doc_.CurrentStateId();
+  }
+  // A change that changed nothing takes no step and leaves the mark as it was.
+  if (doc_.TakeSnapshot()) {
+    SetModified(true);
+  }
   emit changed();
 }
 
+// Undo and Redo onto the saved state clear the mark; onto any other set it.
 void DocumentObject::Undo() {
   if (doc_.CanUndo()) {
     doc_.Undo();
+    SetModified(doc_.CurrentStateId() != savedState_);
     emit changed();
   }
 }
@@ -40,6 +51,7 @@ void DocumentObject::Undo() {
 void DocumentObject::Redo() {
   if (doc_.CanRedo()) {
     doc_.Redo();
+    SetModified(doc_.CurrentStateId() != savedState_);
     emit changed();
   }
 }

@@ -176,14 +176,21 @@ TEST_F(MainFrame, UndoAndRedoThroughTheirCommands) {
   DrawGlyph(document->Doc(), 1, {"#"});
   document->CommitChange();
   EXPECT_TRUE(undo->isEnabled());
-  document->SetModified(false);
+  document->SetModified(false);  // saved with the glyph
   undo->trigger();
   EXPECT_FALSE(document->Doc().IsSet(1, 0, 0));
-  EXPECT_FALSE(document->IsModified());
+  EXPECT_TRUE(document->IsModified());  // away from the saved state
+  EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bitquill1* - Bitquill"));  // as the tab
   EXPECT_TRUE(redo->isEnabled());
   redo->trigger();
   EXPECT_TRUE(document->Doc().IsSet(1, 0, 0));
+  EXPECT_FALSE(document->IsModified());  // back on it: the mark goes
   EXPECT_FALSE(redo->isEnabled());
+  // A change that changes nothing takes no step and leaves the mark.
+  const std::size_t steps = document->Doc().UndoCount();
+  document->CommitChange();
+  EXPECT_EQ(document->Doc().UndoCount(), steps);
+  EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(MainFrame, ZoomCommandsFollowTheActiveView) {
@@ -257,6 +264,8 @@ TEST_F(MainFrame, CommandsKeepTheCurrentTabWhenTheAreaLosesItsActiveWindow) {
     EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
   }
   DrawGlyph(second->Doc(), 65, {"#"});
+  second->CommitChange();
+  second->SetModified(false);
   frame.Action(command::kEditCut)->trigger();
   EXPECT_TRUE(second->IsModified());
   EXPECT_FALSE(first->IsModified());

@@ -24,6 +24,7 @@
 #include "app/mainfrm.h"
 #include "app/recoverdlg.h"
 #include "font/fileio.h"
+#include "support/glyphart.h"
 #include "support/viewfakes.h"
 #include "view/documentobject.h"
 
@@ -92,6 +93,7 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChanges) {
   keeper.Flush();
   EXPECT_TRUE(Files().isEmpty());
 
+  DrawGlyph(document->Doc(), 66, {"#"});
   document->CommitChange();
   keeper.CopyNow(document);
   keeper.Flush();

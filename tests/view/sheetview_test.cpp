@@ -220,7 +220,7 @@ TEST_F(SheetView, UndoRepaintsFromTheRestoredFont) {
   document.SetModified(false);
   document.Undo();
   EXPECT_EQ(At(view.RenderSheet(), g.CellLeft(65), g.CellTop(65)), 0xFFFFFFFFu);
-  EXPECT_FALSE(document.IsModified());
+  EXPECT_TRUE(document.IsModified());  // away from the saved state
 }
 
 }  // namespace
