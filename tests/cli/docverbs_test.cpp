@@ -48,6 +48,9 @@ TEST_F(CliDocVerbs, FilesInAFolderTheUserCannotWriteAndStandardOutput) {
     all.insert(all.end(), args.begin(), args.end());
     return RunProgram("/usr/bin/setpriv", all);
   };
+  if (asNobody({"--help"}).exitCode != 0) {
+    GTEST_SKIP() << "the build's folders are closed to other users";
+  }
   const CliRun inPlace = asNobody({"new", "-o", (folder / "font.bqd").string()});
   ASSERT_EQ(inPlace.exitCode, 0) << inPlace.err;
   EXPECT_EQ(ReadText((folder / "font.bqd").string()).size(), 133164u);
