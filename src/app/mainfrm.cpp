@@ -890,6 +890,20 @@ void CMainFrame::UpdateActions() {
   Action(kZoom100)->setEnabled(hasView && view->CanZoom100());
   Action(kEditUndo)->setEnabled(hasView && view->Document()->Doc().CanUndo());
   Action(kEditRedo)->setEnabled(hasView && view->Document()->Doc().CanRedo());
+  // The captions stay; the tips name the step ("Undo Paste").
+  const auto nameStep = [](QAction* action, const QString& verb, const std::string& label,
+                           const QString& description) {
+    const QString step =
+        label.empty() ? verb : verb + QLatin1Char(' ') + QString::fromStdString(label);
+    action->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(step, description));
+    action->setStatusTip(label.empty() ? description : step);
+  };
+  nameStep(Action(kEditUndo), QStringLiteral("Undo"),
+           hasView ? view->Document()->Doc().UndoLabel() : std::string(),
+           QStringLiteral("Undo the last action"));
+  nameStep(Action(kEditRedo), QStringLiteral("Redo"),
+           hasView ? view->Document()->Doc().RedoLabel() : std::string(),
+           QStringLiteral("Redo the previously undone action"));
   const bool hasSelection = hasView && view->SelectedChar() >= 0;
   for (const int id : {kEditPaste, kEditCut, kEditCopy}) {
     Action(id)->setEnabled(hasSelection);

@@ -21,4 +21,14 @@ std::string ListedCodes(const std::vector<int>& codes) {
   return text;
 }
 
+std::string CodeName(int code) {
+  return code > 0x20 && code < 0x7F && code != '\''
+             ? "'" + std::string(1, static_cast<char>(code)) + "'"
+             : std::to_string(code);
+}
+
+std::string RangeName(int first, int last) {
+  return first == last ? CodeName(first) : CodeName(first) + ".." + CodeName(last);
+}
+
 }  // namespace bitquill

@@ -12,4 +12,9 @@ std::string GlyphCount(long long count);
 // numbers, the first 32 then "and N more"; each preceded by a space.
 std::string ListedCodes(const std::vector<int>& codes);
 
+// A code as a step's name shows it: 'A' for printable ASCII, else its number;
+// a range as 'A'..'Z'.
+std::string CodeName(int code);
+std::string RangeName(int first, int last);
+
 }  // namespace bitquill

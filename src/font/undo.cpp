@@ -49,7 +49,7 @@ std::size_t CUndo::HistoryBytes() const {
   return total;
 }
 
-bool CUndo::TakeSnapshot() {
+bool CUndo::TakeSnapshot(std::string label) {
   // The state is compressed as the document hands it over, piece by piece:
   // no plain copy of a 16.8 MB state is made (a 128 x 128 font's snapshot
   // 28.1 -> 11.1 ms, a paste into one 11.3 -> 9.4 ms).
@@ -62,7 +62,7 @@ bool CUndo::TakeSnapshot() {
   if (!undoList.empty() && undoList.front().packed == packed) {
     return false;
   }
-  PushUndo(State{std::move(packed), ++lastId});
+  PushUndo(State{std::move(packed), ++lastId, std::move(label)});
   redoList.clear();
   return true;
 }

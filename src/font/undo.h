@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "font/chunkedreader.h"
@@ -26,7 +27,8 @@ class CUndo {
   // Stores the current document as the newest state and forgets every redo
   // state; a document that is the current state already takes no state
   // (false): a change that changed nothing is no step.
-  bool TakeSnapshot();
+  // `label` names the step for Undo's and Redo's tips ("Paste", "Bold 'A'..'Z'").
+  bool TakeSnapshot(std::string label = {});
   // Steps back one state, if there is one to go back to.
   void Undo();
   // Steps forward one state, if one was undone.
@@ -38,6 +40,9 @@ class CUndo {
   // Names the current state, so that a document can tell its saved state
   // again after Undo and Redo; 0 before the first.
   std::uint64_t CurrentStateId() const { return undoList.empty() ? 0 : undoList.front().id; }
+  // The steps Undo and Redo would take, as TakeSnapshot named them.
+  std::string UndoLabel() const { return CanUndo() ? undoList.front().label : std::string(); }
+  std::string RedoLabel() const { return CanRedo() ? redoList.front().label : std::string(); }
   std::size_t RedoCount() const { return redoList.size(); }
   // Bytes held by all states of both lists.
   std::size_t HistoryBytes() const;
@@ -55,6 +60,7 @@ class CUndo {
   struct State {
     std::vector<std::uint8_t> packed;
     std::uint64_t id = 0;
+    std::string label;  // the step that made this state
   };
   struct Codec;
 

@@ -15,6 +15,7 @@
 
 #include "editor/propcharedit.h"
 #include "editor/qcolor.h"
+#include "font/glyphcount.h"
 #include "formats/bitmapfont.h"
 #include "view/dialogrunner.h"
 #include "view/messagebox.h"
@@ -381,7 +382,7 @@ bool CBitquillView::EditCharacter(int code) {
     // What Prev, Next and the width buttons stored stays in the font: a
     // change is a step of its own that marks the document modified.
     if (editor.FontChanged()) {
-      document_->CommitChange();
+      document_->CommitChange("Edit " + CodeName(editor.currentCode));
     } else {
       document_->AnnounceChange();
     }
@@ -393,7 +394,7 @@ bool CBitquillView::EditCharacter(int code) {
     font.reservedInt = PackedMetrics(editor.baseline, OriginColumnOf(font));
   }
   font.WidenRange(last, last);
-  document_->CommitChange();
+  document_->CommitChange("Edit " + CodeName(last));
   return true;
 }
 
@@ -433,7 +434,7 @@ void CBitquillView::Cut() {
   Copy();
   CBitquillDoc& font = document_->Doc();
   font.glyphs[selectedChar].Fill(font.backColor);
-  document_->CommitChange();
+  document_->CommitChange("Cut " + CodeName(selectedChar));
 }
 
 void CBitquillView::Paste() {
@@ -458,7 +459,7 @@ void CBitquillView::Paste() {
     }
   }
   font.WidenRange(selectedChar, selectedChar);
-  document_->CommitChange();
+  document_->CommitChange("Paste");
 }
 
 QImage CBitquillView::RenderSheet() {

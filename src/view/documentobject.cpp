@@ -27,13 +27,13 @@ void DocumentObject::SetModified(bool modified) {
   }
 }
 
-void DocumentObject::CommitChange() {
+void DocumentObject::CommitChange(const std::string& label) {
   // An unmodified document is as its file (or new): its state is the saved one.
   if (!doc_.IsModified()) {
     savedState_ = doc_.CurrentStateId();
   }
   // A change that changed nothing takes no step and leaves the mark as it was.
-  if (doc_.TakeSnapshot()) {
+  if (doc_.TakeSnapshot(label)) {
     SetModified(true);
   }
   emit changed();

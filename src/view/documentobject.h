@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <string>
 
 #include "font/bitquilldoc.h"
 
@@ -43,9 +44,10 @@ class DocumentObject : public QObject {
   void SetRecoveredFileRecord(const RecoveredFile& file) { recoveredFile_ = file; }
   void SetModified(bool modified);
 
-  // A command changed the font: take an undo state, mark the document
-  // modified and repaint, in that order.
-  void CommitChange();
+  // A command changed the font: take an undo state named `label` (the tips
+  // of Undo and Redo: "Undo Paste"), mark the document modified and repaint,
+  // in that order.
+  void CommitChange(const std::string& label = {});
   // A change that takes no undo state and leaves the modified flag alone
   // (a cancelled character editor that changed nothing): repaint only.
   void AnnounceChange() { emit changed(); }

@@ -1,13 +1,14 @@
 #include "view/fontcommands.h"
 
 #include <QAbstractScrollArea>
-
 #include <QDialog>
 #include <QWidget>
 
 #include "capture/rasteriser.h"
 #include "font/fileio.h"
+#include "font/glyphcount.h"
 #include "font/glyphtransform.h"
+#include "font/textcodec.h"
 #include "formats/exportdoor.h"
 #include "formats/importdoor.h"
 #include "formats/importtext.h"
@@ -80,7 +81,8 @@ void FontCommands::CaptureSystemFont() {
     ShowMessage(QString::fromStdString(captured.message()));
     return;
   }
-  document_->CommitChange();
+  document_->CommitChange(
+      "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile));
   if (!captured->clippedCodes.empty() && showStatus_) {
     showStatus_(QString::fromStdString(ClippedInkMessage(captured->clippedCodes)));
   }
@@ -185,7 +187,7 @@ std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dial
   }
   // Every reader changes glyphs; each import is a state of its own, so
   // closing the window right after asks before the work is thrown away.
-  document_->CommitChange();
+  document_->CommitChange("Import " + Utf16ToUtf8(mode));
   if (!outcome->note.empty() && showStatus_) {
     showStatus_(QString::fromStdString(outcome->note));
   }
@@ -206,7 +208,7 @@ std::optional<QString> FontCommands::ImportTable(const CTableImportPanel& panel)
   if (!applied) {
     return QString::fromStdString(applied.message());
   }
-  document_->CommitChange();
+  document_->CommitChange("Import Data Table");
   RepaintSheet();
   QString done = QString::fromUtf8(kImportComplete);
   if (glyphs->leftover > 0) {
@@ -246,7 +248,7 @@ void FontCommands::LoadBitmap() {
     return;
   }
   ApplySheetImage(std::move(sheet.value()), document_->Doc());
-  document_->CommitChange();
+  document_->CommitChange("Load from Bitmap");
 }
 
 void FontCommands::FontSettings() {
@@ -256,7 +258,7 @@ void FontCommands::FontSettings() {
     return;
   }
   dialog.Apply(document_->Doc());
-  document_->CommitChange();
+  document_->CommitChange("Font Settings");
 }
 
 void FontCommands::TransformGlyphs() {
@@ -270,7 +272,9 @@ void FontCommands::TransformGlyphs() {
       ShowMessage(QString::fromStdString(outcome.message()));
       continue;
     }
-    document_->CommitChange();
+    const TransformSettings& done = dialog.Settings();
+    document_->CommitChange(std::string(TextOf(kTransformChoices, done.op)) + " " +
+                            RangeName(done.first, done.last));
     if (showStatus_) {
       showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
     }

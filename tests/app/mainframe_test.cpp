@@ -191,6 +191,17 @@ TEST_F(MainFrame, UndoAndRedoThroughTheirCommands) {
   document->CommitChange();
   EXPECT_EQ(document->Doc().UndoCount(), steps);
   EXPECT_FALSE(document->IsModified());
+  // The captions stay; the tips name the step.
+  DrawGlyph(document->Doc(), 'B', {"#"});
+  document->CommitChange();
+  frame.ActiveView()->SetSelectedChar('B');
+  frame.Action(command::kEditCut)->trigger();
+  EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+  EXPECT_EQ(undo->statusTip(), QStringLiteral("Undo Cut 'B'"));
+  EXPECT_TRUE(undo->toolTip().startsWith(QStringLiteral("<b>Undo Cut 'B'</b>")));
+  undo->trigger();
+  EXPECT_EQ(redo->statusTip(), QStringLiteral("Redo Cut 'B'"));
+  EXPECT_EQ(undo->statusTip(), QStringLiteral("Undo the last action"));  // an unnamed step
 }
 
 TEST_F(MainFrame, ZoomCommandsFollowTheActiveView) {
