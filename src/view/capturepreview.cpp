@@ -35,6 +35,8 @@ Result<QImage> RenderCapturePreview(const CaptureSettings& settings, int cellWid
       scratch.glyphs[0].IsEmpty()) {
     scratch.InitBlankFont(cellWidth, cellHeight);
   }
+  // Each preview takes the face's baseline, not the one an earlier preview set.
+  scratch.reservedInt = 0;
   if (const Result<CaptureOutcome> captured = CaptureSystemFont(shown, scratch); !captured) {
     return Error{captured.message()};
   }

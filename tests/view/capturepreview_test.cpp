@@ -59,6 +59,17 @@ TEST(CapturePreview, DrawsTheSampleAndTheRangesFirstGlyphs) {
   const Result<QImage> image = RenderCapturePreview(settings, 8, 16, scratch, 10000, 20);
   ASSERT_TRUE(image.ok()) << image.message();
   EXPECT_EQ(image->size(), QSize(11 * (8 + 2) + 2, 16 + 4));
+  // A preview drawn after another shows what a fresh one shows: the face's
+  // own baseline, not the one the earlier preview set.
+  settings.changeSize = false;  // the cell stays: the scratch font is drawn into again
+  settings.pixelHeight = 8;
+  ASSERT_TRUE(RenderCapturePreview(settings, 16, 24, scratch, 10000, 200).ok());
+  settings.pixelHeight = 20;
+  const Result<QImage> again = RenderCapturePreview(settings, 16, 24, scratch, 10000, 200);
+  FontModel fresh;
+  const Result<QImage> first = RenderCapturePreview(settings, 16, 24, fresh, 10000, 200);
+  ASSERT_TRUE(again.ok() && first.ok());
+  EXPECT_EQ(again.value(), first.value());
 }
 
 }  // namespace
