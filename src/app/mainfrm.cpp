@@ -34,7 +34,6 @@
 #include "app/looks.h"
 #include "app/recovery.h"
 #include "app/ribbon.h"
-#include "font/documentfile.h"
 #include "font/fileio.h"
 #include "formats/fontfiledoor.h"
 #include "view/bitquillview.h"
@@ -569,13 +568,8 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
     return nullptr;
   }
   // A new untitled document named after the file: Save asks for a document name.
-  std::vector<std::uint8_t> document;
-  WriteDocument(font, document);
   auto* opened = new DocumentObject(this);
-  if (!opened->Doc().OnOpenDocument(document)) {
-    delete opened;
-    return nullptr;
-  }
+  opened->Doc().OnOpenFont(std::move(font));
   opened->SetUntitledName(QString::fromStdString(baseName));
   WatchDocument(opened);
   AddView(opened);

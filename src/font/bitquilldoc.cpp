@@ -24,6 +24,10 @@ Status CBitquillDoc::OnOpenDocumentFile(const std::string& path) {
   return Adopt(ReadDocumentFile(path));
 }
 
+void CBitquillDoc::OnOpenFont(FontModel font) {
+  [[maybe_unused]] const Status adopted = Adopt(std::move(font));
+}
+
 Status CBitquillDoc::Adopt(Result<FontModel> font) {
   if (!font) {
     return Error{font.message()};

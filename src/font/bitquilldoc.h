@@ -27,6 +27,9 @@ class CBitquillDoc : public FontModel, public CUndo {
   // The same for a document file, read in pieces; a file that cannot be
   // read gives the system's reason.
   Status OnOpenDocumentFile(const std::string& path);
+  // A font an import made becomes the document's, as a file read would: the
+  // modified flag cleared and the first undo state taken.
+  void OnOpenFont(FontModel font);
 
   // The document file's bytes (always version 3), into `out`.
   void Serialize(std::vector<std::uint8_t>& out) const;
