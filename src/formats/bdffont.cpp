@@ -1,10 +1,11 @@
 #include "formats/bdffont.h"
-#include "font/metrics.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include "font/metrics.h"
 
 namespace bitquill {
 namespace {
