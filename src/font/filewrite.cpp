@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -110,8 +111,30 @@ int MakeLockedTemp(const std::string& folder, FileDescriptor& fd, std::string& n
   return EEXIST;
 }
 
-bool WriteAndSync(int fd, std::span<const std::uint8_t> bytes) {
-  return WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+// Writes a file's whole content to a descriptor; false with errno set.
+using ContentWriter = std::function<bool(int fd)>;
+
+ContentWriter BytesWriter(std::span<const std::uint8_t> bytes) {
+  return [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); };
+}
+
+// Copies a file's content as it is read: nothing of its size is allocated.
+ContentWriter CopyWriter(int from) {
+  return [from](int fd) {
+    std::vector<std::uint8_t> buffer(256 * 1024);
+    for (;;) {
+      const ssize_t n = ::read(from, buffer.data(), buffer.size());
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        return n == 0;
+      }
+      if (!WriteAll(fd, buffer.data(), static_cast<std::size_t>(n))) {
+        return false;
+      }
+    }
+  };
 }
 
 void SyncFolder(const std::string& folder) {
@@ -134,7 +157,7 @@ int WriteToDevice(const std::string& path, std::span<const std::uint8_t> bytes) 
 // to `target`. The content goes into an unnamed file first where the file
 // system allows it, so a kill during the write leaves nothing behind. The
 // temporary file is locked from its naming to its rename.
-int WriteAndReplace(const std::string& target, std::span<const std::uint8_t> bytes,
+int WriteAndReplace(const std::string& target, const ContentWriter& writeContent,
                     const struct stat* old) {
   const std::string folder = FolderOf(target);
   RemoveStrayTemporaryFiles(folder);
@@ -163,7 +186,7 @@ int WriteAndReplace(const std::string& target, std::span<const std::uint8_t> byt
   if (old != nullptr && ::fchown(fd.get(), old->st_uid, old->st_gid) != 0) {
     // Only a privileged process may give a file away; the mode still carries over.
   }
-  if (::fchmod(fd.get(), mode) != 0 || !WriteAndSync(fd.get(), bytes)) {
+  if (::fchmod(fd.get(), mode) != 0 || !writeContent(fd.get()) || ::fsync(fd.get()) != 0) {
     return failed(errno);
   }
   if (unnamed) {
@@ -239,27 +262,14 @@ int WriteKeepingLinks(const std::string& target, std::span<const std::uint8_t> b
     }
     return OverwriteInPlace(target, bytes);
   }
-  std::vector<std::uint8_t> content;
   {
     FileDescriptor in(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
       return errno;
     }
-    content.resize(static_cast<std::size_t>(old.st_size));
-    std::size_t got = 0;
-    while (got < content.size()) {
-      const ssize_t n = ::read(in.get(), content.data() + got, content.size() - got);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        return n < 0 ? errno : EIO;
-      }
-      got += static_cast<std::size_t>(n);
+    if (const int err = WriteAndReplace(copy, CopyWriter(in.get()), &old); err != 0) {
+      return err;
     }
-  }
-  if (const int err = WriteAndReplace(copy, content, &old); err != 0) {
-    return err;
   }
   bool touched = false;
   if (const int err = OverwriteInPlace(target, bytes, &touched); err != 0) {
@@ -293,7 +303,7 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     if (errno != ENOENT) {
       return fail(errno);
     }
-    const int err = WriteAndReplace(target, bytes, nullptr);
+    const int err = WriteAndReplace(target, BytesWriter(bytes), nullptr);
     if (IsFolderRefusal(err)) {
       // Nothing to write in place: the folder is what refuses.
       if (failure != nullptr) {
@@ -319,7 +329,7 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
     return Error{"\"" + path + "\" is read-only."};
   }
   int err = old.st_nlink > 1 ? WriteKeepingLinks(target, bytes, old, note)
-                             : WriteAndReplace(target, bytes, &old);
+                             : WriteAndReplace(target, BytesWriter(bytes), &old);
   if (IsFolderRefusal(err) && ::access(target.c_str(), W_OK) == 0) {
     // A writable file in a folder the process cannot write: in place, as cp does.
     err = OverwriteInPlace(target, bytes);
