@@ -30,6 +30,10 @@ struct OrphanCopy;
 
 // The main window: ribbon, caption bar, tabbed document area and status bar.
 // Every command is one shared action, enabled and checked by UpdateActions.
+// The document files' filter and how many recent files the File menu keeps.
+inline constexpr char kDocumentFilter[] = "Bitquill Files (*.bqd)";
+inline constexpr int kRecentFileCount = 8;
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 
