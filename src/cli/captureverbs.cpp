@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -92,20 +91,21 @@ int CaptureVerb(const std::vector<std::string>& words) {
   const auto size = args->Value("--size");
   // Into a new font without a size, the cell fits the face.
   const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
-  const auto sizeSides = size && !fitted ? ParseIntegerPair(*size, 'x') : std::nullopt;
   if (range && !rangeEnds) {
     return UsageError("--range needs a value");
   }
   if (range) {
-    if (const auto outside = CodeProblem("--range", *range)) {
-      return Fail(*outside);
-    }
-    if (const auto malformed = RangeProblem("--range", *range, *rangeEnds)) {
-      return UsageError(*malformed);
+    if (const std::optional<int> refused = RefuseRange(*range, *rangeEnds)) {
+      return *refused;
     }
   }
-  if (size && !fitted && !sizeSides) {
-    return UsageError("--size: \"" + *size + "\" is not WIDTHxHEIGHT or auto");
+  std::optional<std::pair<long long, long long>> sizeSides;
+  if (size && !fitted) {
+    const auto sides = ParseCellSize("--size", *size);
+    if (!sides) {
+      return UsageError(sides.message() + " or auto");
+    }
+    sizeSides = sides.value();
   }
 
   Result<FontModel> starting = StartingFont(args->Value("--into"));
@@ -113,12 +113,10 @@ int CaptureVerb(const std::vector<std::string>& words) {
     return Fail(starting.message());
   }
   FontModel& doc = starting.value();
-  fields.outputWidth = sizeSides
-                           ? Utf8ToUtf16(std::to_string(std::clamp(sizeSides->first, -1LL, 1000LL)))
-                           : Number(doc.cellWidth);
+  fields.outputWidth =
+      sizeSides ? Number(static_cast<int>(sizeSides->first)) : Number(doc.cellWidth);
   fields.outputHeight =
-      sizeSides ? Utf8ToUtf16(std::to_string(std::clamp(sizeSides->second, -1LL, 1000LL)))
-                : Number(doc.cellHeight);
+      sizeSides ? Number(static_cast<int>(sizeSides->second)) : Number(doc.cellHeight);
   choices.changeSize = !args->Flag("--keep-size");
   const auto height = args->Value("--height");
   if (height) {
@@ -181,10 +179,7 @@ int CaptureVerb(const std::vector<std::string>& words) {
   }
   CaptureSettings settings = *checked.value;
   settings.exactPointSize = exactPoints.value_or(0);
-  if (settings.rangeStart > settings.rangeEnd) {
-    PrintErr("No characters in " + std::to_string(settings.rangeStart) + ".." +
-             std::to_string(settings.rangeEnd) + ".\n");
-  }
+  SayIfEmpty(settings.rangeStart, settings.rangeEnd);
   if (fitted) {
     const Result<FittedCell> cell = FitCellToFace(settings);
     if (!cell) {

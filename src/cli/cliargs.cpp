@@ -128,7 +128,7 @@ std::optional<std::pair<long long, long long>> ParseIntegerPair(const std::strin
 Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
                                                       const std::string& text) {
   if (const auto size = ParseIntegerPair(text, 'x')) {
-    return *size;
+    return std::pair{std::clamp(size->first, -1LL, 1000LL), std::clamp(size->second, -1LL, 1000LL)};
   }
   return Error{(option.empty() ? "" : option + ": ") + "\"" + text + "\" is not WIDTHxHEIGHT"};
 }
@@ -137,13 +137,8 @@ std::optional<std::pair<std::string, std::string>> SplitRange(const std::string&
   if (text.empty()) {
     return std::nullopt;
   }
-  // A quoted first character may itself be '-'.
-  const std::size_t quoted = QuotedCharacterLength(text);
-  const std::size_t at = text.find('-', quoted > 0 ? quoted : 1);
-  if (at == std::string::npos) {
-    return std::make_pair(CodeText(text), CodeText(text));
-  }
-  return std::make_pair(CodeText(text.substr(0, at)), CodeText(text.substr(at + 1)));
+  const auto [first, last] = RangeEnds(text);
+  return std::make_pair(CodeText(first), CodeText(last));
 }
 
 std::optional<std::string> NumberProblem(const std::string& option, const std::string& text) {

@@ -81,7 +81,8 @@ std::optional<std::pair<long long, long long>> ParseIntegerPair(const std::strin
 // The one grammar of a cell size on the command line: WIDTHxHEIGHT in
 // decimal. Malformed text gives the usage line naming the option (or, for a
 // positional size, the value alone): `--size: "8xA" is not WIDTHxHEIGHT`.
-// Its range is each verb's own check, with its dialog's message.
+// Its range is each verb's own check, with its dialog's message: the sides
+// come back held to -1..1000, out of range as they were and fit for an int.
 Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
                                                       const std::string& text);
 

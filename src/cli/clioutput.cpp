@@ -39,6 +39,23 @@ int Fail(const std::string& message) {
   return kExitFailure;
 }
 
+std::optional<int> RefuseRange(const std::string& text,
+                               const std::pair<std::string, std::string>& ends) {
+  if (const auto outside = CodeProblem("--range", text)) {
+    return Fail(*outside);
+  }
+  if (const auto malformed = RangeProblem("--range", text, ends)) {
+    return UsageError(*malformed);
+  }
+  return std::nullopt;
+}
+
+void SayIfEmpty(int first, int last) {
+  if (first > last) {
+    PrintErr("No characters in " + std::to_string(first) + ".." + std::to_string(last) + ".\n");
+  }
+}
+
 int UsageError() {
   PrintErr(UsageText());
   return kExitUsage;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "font/result.h"
 
@@ -34,6 +35,13 @@ void RememberInput(const std::string& path);
 // "Not enough memory to read "PATH"." (or "Not enough memory." before any
 // input) on stderr; returns the failure exit code.
 int OutOfMemory();
+
+// A --range whose text names a character outside the document's (a failure)
+// or is no code (a usage error) is said: the exit code; nothing when it reads.
+std::optional<int> RefuseRange(const std::string& text,
+                               const std::pair<std::string, std::string>& ends);
+// "No characters in 200..100." on stderr when the range holds none.
+void SayIfEmpty(int first, int last);
 
 // The usage text of every verb.
 const char* UsageText();

@@ -121,11 +121,8 @@ int ExportVerb(const std::vector<std::string>& words) {
     return UsageError("--range needs a value");
   }
   if (range) {
-    if (const auto outside = CodeProblem("--range", *range)) {
-      return Fail(*outside);
-    }
-    if (const auto malformed = RangeProblem("--range", *range, *ends)) {
-      return UsageError(*malformed);
+    if (const std::optional<int> refused = RefuseRange(*range, *ends)) {
+      return *refused;
     }
   }
 
@@ -160,9 +157,8 @@ int ExportVerb(const std::vector<std::string>& words) {
     return Fail(checked.error.message);
   }
   settings = *checked.value;
-  if (!settings.usePreset && settings.startChar > settings.endChar) {
-    PrintErr("No characters in " + std::to_string(settings.startChar) + ".." +
-             std::to_string(settings.endChar) + ".\n");
+  if (!settings.usePreset) {
+    SayIfEmpty(settings.startChar, settings.endChar);
   }
   const std::u16string title = Utf8ToUtf16(std::filesystem::path(path).filename().string());
   const Result<ExportOutput> output = RunExport(font.value(), title, settings);

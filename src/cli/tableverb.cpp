@@ -1,6 +1,4 @@
 
-#include <algorithm>
-
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
@@ -130,8 +128,8 @@ int ImportTableVerb(const std::vector<std::string>& words) {
       return UsageError(sides.message());
     }
     // Out of range: the import's own check says it, as the panel does.
-    layout.cellWidth = static_cast<int>(std::clamp(sides->first, -1LL, 1000LL));
-    layout.cellHeight = static_cast<int>(std::clamp(sides->second, -1LL, 1000LL));
+    layout.cellWidth = static_cast<int>(sides->first);
+    layout.cellHeight = static_cast<int>(sides->second);
   } else if (args->Value("--into")) {
     layout.cellWidth = font.cellWidth;
     layout.cellHeight = font.cellHeight;

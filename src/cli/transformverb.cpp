@@ -1,7 +1,5 @@
 #include <map>
 
-#include <algorithm>
-
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
@@ -93,8 +91,8 @@ int TransformVerb(const std::vector<std::string>& words) {
     if (!size) {
       return UsageError(size.message());
     }
-    settings.width = static_cast<int>(std::clamp(size->first, -1LL, 1000LL));
-    settings.height = static_cast<int>(std::clamp(size->second, -1LL, 1000LL));
+    settings.width = static_cast<int>(size->first);
+    settings.height = static_cast<int>(size->second);
   }
 
   Result<FontModel> font = LoadDocument(args->positional[0]);

@@ -14,6 +14,14 @@ void CBitquillDoc::OnNewDocument() {
   modified = false;
   static_cast<FontModel&>(*this) = NewFont();
   TakeSnapshot();
+  savedState = CurrentStateId();
+}
+
+void CBitquillDoc::SetModified(bool isModified) {
+  modified = isModified;
+  if (!isModified) {
+    savedState = CurrentStateId();
+  }
 }
 
 Status CBitquillDoc::OnOpenDocument(std::span<const std::uint8_t> bytes) {
@@ -33,8 +41,8 @@ Status CBitquillDoc::Adopt(Result<FontModel> font) {
     return Error{font.message()};
   }
   static_cast<FontModel&>(*this) = std::move(font.value());
-  modified = false;
   TakeSnapshot();
+  SetModified(false);
   return Status::Ok();
 }
 

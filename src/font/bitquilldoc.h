@@ -35,8 +35,12 @@ class CBitquillDoc : public FontModel, public CUndo {
   void Serialize(std::vector<std::uint8_t>& out) const;
   std::vector<std::uint8_t> Serialize() const;
 
-  void SetModified(bool isModified) { modified = isModified; }
+  // Clearing the flag marks the current history state as the file's.
+  void SetModified(bool isModified);
   bool IsModified() const { return modified; }
+  // Whether the document is in the state its file holds (after Undo and
+  // Redo too).
+  bool AtSavedState() const { return CurrentStateId() == savedState; }
 
  protected:
   std::size_t StateSize() const override;
@@ -48,6 +52,7 @@ class CBitquillDoc : public FontModel, public CUndo {
   Status Adopt(Result<FontModel> font);
 
   bool modified = false;
+  std::uint64_t savedState = 0;  // the history state the file holds
 };
 
 }  // namespace bitquill

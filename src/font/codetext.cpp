@@ -57,12 +57,12 @@ std::optional<char32_t> CharacterOf(std::string_view text) {
   return UnicodeNotation(text);
 }
 
-}  // namespace
-
 std::size_t QuotedCharacterLength(std::string_view text) {
   char32_t character = 0;
   return QuotedCharacter(text, character);
 }
+
+}  // namespace
 
 std::string CodeText(std::string_view text) {
   // The document's characters are ISO-8859-1 for now: slot n holds U+n.
@@ -80,11 +80,19 @@ std::string CodeText(std::string_view text) {
   return std::string(text);
 }
 
-std::optional<std::string> CodeProblem(const std::string& option, const std::string& text) {
+std::pair<std::string, std::string> RangeEnds(std::string_view text) {
+  // A quoted first character may itself be '-'.
   const std::size_t quoted = QuotedCharacterLength(text);
   const std::size_t at = text.find('-', quoted > 0 ? quoted : 1);
-  for (const std::string& end : {at == std::string::npos ? text : text.substr(0, at),
-                                 at == std::string::npos ? std::string() : text.substr(at + 1)}) {
+  if (at == std::string_view::npos) {
+    return {std::string(text), std::string(text)};
+  }
+  return {std::string(text.substr(0, at)), std::string(text.substr(at + 1))};
+}
+
+std::optional<std::string> CodeProblem(const std::string& option, const std::string& text) {
+  const auto [first, last] = RangeEnds(text);
+  for (const std::string& end : {first, last}) {
     const std::optional<char32_t> named = CharacterOf(end);
     if (named && *named > 0xFF) {
       return option + ": \"" + end + "\" is not one of the document's 256 characters (ISO-8859-1).";

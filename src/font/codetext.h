@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace bitquill {
 
@@ -17,8 +18,9 @@ struct FieldError;
 // comes back as it is, for the number checks to refuse.
 std::string CodeText(std::string_view text);
 
-// The length of a quoted character at the start of `text`, 0 when none.
-std::size_t QuotedCharacterLength(std::string_view text);
+// The two ends of a range "A-B" as written (one code: both ends); a quoted
+// first character may itself be '-'.
+std::pair<std::string, std::string> RangeEnds(std::string_view text);
 
 // What is wrong with the codes of a range ("A-B") or a code given to
 // `option`: a character outside the document's: `--range: "€" is not one of

@@ -6,6 +6,10 @@ std::string GlyphCount(long long count) {
   return std::to_string(count) + (count == 1 ? " glyph" : " glyphs");
 }
 
+std::string GlyphsHave(long long count) {
+  return GlyphCount(count) + (count == 1 ? " has" : " have");
+}
+
 std::string ListedCodes(const std::vector<int>& codes) {
   constexpr std::size_t kListed = 32;
   std::string text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "font/glyphcount.h"
 #include "font/metrics.h"
 
 namespace bitquill {
@@ -295,8 +296,7 @@ GlyphImage TransformGlyph(const GlyphImage& glyph, const TransformSettings& sett
 }
 
 std::string TransformMessage(const TransformOutcome& outcome) {
-  std::string text = std::to_string(outcome.changed) +
-                     (outcome.changed == 1 ? " glyph changed" : " glyphs changed");
+  std::string text = GlyphCount(outcome.changed) + " changed";
   if (outcome.clipped > 0) {
     text += ", " + std::to_string(outcome.clipped) + " lost ink at the cell's edge";
   }

@@ -323,7 +323,10 @@ struct BdfSpacing {
   long long averageWidth = 0;
 };
 
-BdfSpacing SpacingOf(const FontModel& font, int first, int last) {
+// Each glyph's ink box, measured once for the properties and the boxes.
+using InkBoxes = std::array<InkBox, kCharCount>;
+
+BdfSpacing SpacingOf(const FontModel& font, int first, int last, const InkBoxes& inks) {
   const int origin = OriginColumnOf(font);
   int count = 0;
   long long sum = 0;
@@ -332,7 +335,7 @@ BdfSpacing SpacingOf(const FontModel& font, int first, int last) {
   bool within = true;
   for (int code = first; code <= last; ++code) {
     const int advance = AdvanceOf(font, code);
-    const InkBox ink = InkBoxOf(font, code);
+    const InkBox& ink = inks[code];
     if (advance == 0 && ink.Empty()) {
       continue;
     }
@@ -362,7 +365,11 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   const int descent = height - ascent;
   const int origin = OriginColumnOf(font);
   const auto advanceOf = [&font](int code) { return AdvanceOf(font, code); };
-  const BdfSpacing spacing = SpacingOf(font, first, last);
+  InkBoxes inks{};
+  for (int code = first; code <= last; ++code) {
+    inks[code] = InkBoxOf(font, code);
+  }
+  const BdfSpacing spacing = SpacingOf(font, first, last, inks);
   int count = 0;
   int defaultChar = -1;
   for (int code = first; code <= last; ++code) {
@@ -422,8 +429,8 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     // The box spans from the cell's left edge over the advance and every ink
     // pixel, also right of the advance, and never past the cell.
-    const int boxWidth = std::min(
-        font.cellWidth, std::max(width == 0 ? 0 : origin + width, InkBoxOf(font, code).right + 1));
+    const int boxWidth =
+        std::min(font.cellWidth, std::max(width == 0 ? 0 : origin + width, inks[code].right + 1));
     if (boxWidth == 0) {
       out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
       continue;

@@ -145,7 +145,7 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   }
   if (box.right - box.left < kMinCellSize || box.top - box.bottom < kMinCellSize) {
     if (outcome.unplaced > 0) {
-      return Error{GlyphCount(outcome.unplaced) + (outcome.unplaced == 1 ? " has" : " have") +
+      return Error{GlyphsHave(outcome.unplaced) +
                    " no place among the 256 characters, and the rest have no pixels."};
     }
     return Error{"The font has no pixels."};

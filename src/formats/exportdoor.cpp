@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "font/glyphcount.h"
-#include "formats/bitmapfont.h"
-#include "formats/packglyph.h"
-
 #include "formats/bdffont.h"
 #include "formats/binaryexport.h"
+#include "formats/bitmapfont.h"
 #include "formats/cname.h"
 #include "formats/csource.h"
 #include "formats/exporttext.h"
@@ -16,6 +14,7 @@
 #include "formats/lvglbinfont.h"
 #include "formats/lvglcfont.h"
 #include "formats/lvglglyphs.h"
+#include "formats/packglyph.h"
 #include "formats/psffont.h"
 #include "formats/romfont.h"
 #include "formats/xmlfont.h"
@@ -166,7 +165,7 @@ std::string CutInkNote(const FontModel& font, const ExportSettings& settings) {
   if (cut.empty()) {
     return {};
   }
-  return GlyphCount(static_cast<long long>(cut.size())) + (cut.size() == 1 ? " has" : " have") +
+  return GlyphsHave(static_cast<long long>(cut.size())) +
          " ink right of the width, which is not written:" + ListedCodes(cut);
 }
 

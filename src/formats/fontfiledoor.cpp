@@ -4,7 +4,6 @@
 #include <map>
 
 #include "font/glyphcount.h"
-
 #include "formats/bdffont.h"
 #include "formats/gzip.h"
 #include "formats/pcffont.h"
@@ -91,8 +90,7 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
 }
 
 std::string UnplacedMessage(int count, std::string_view codePageName) {
-  return GlyphCount(count) + (count == 1 ? " has" : " have") + " no place in code page " +
-         std::string(codePageName) + ".";
+  return GlyphsHave(count) + " no place in code page " + std::string(codePageName) + ".";
 }
 
 std::string PaddedRowsMessage(int count) {
@@ -125,8 +123,8 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
   }
   if (outcome.unplaced > 0) {
     notes.push_back(bitmap.unicode ? UnplacedMessage(outcome.unplaced, codePageName)
-                                   : GlyphCount(outcome.unplaced) +
-                                         (outcome.unplaced == 1 ? " has a code" : " have codes") +
+                                   : GlyphsHave(outcome.unplaced) +
+                                         (outcome.unplaced == 1 ? " a code" : " codes") +
                                          " outside 0 to 255 and " +
                                          (outcome.unplaced == 1 ? "was" : "were") + " left out.");
   }

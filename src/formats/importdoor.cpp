@@ -1,7 +1,6 @@
 #include "formats/importdoor.h"
 
 #include "font/glyphcount.h"
-
 #include "formats/hirestext.h"
 #include "formats/importtext.h"
 #include "formats/rgbmatrix.h"

@@ -18,9 +18,6 @@ void DocumentObject::ShowEditedGlyph(int code, const GlyphImage& image) {
 }
 
 void DocumentObject::SetModified(bool modified) {
-  if (!modified) {
-    savedState_ = doc_.CurrentStateId();  // saved, opened or new: this state is the file's
-  }
   if (doc_.IsModified() != modified) {
     doc_.SetModified(modified);
     emit modifiedChanged(modified);
@@ -28,10 +25,6 @@ void DocumentObject::SetModified(bool modified) {
 }
 
 void DocumentObject::CommitChange(const std::string& label) {
-  // An unmodified document is as its file (or new): its state is the saved one.
-  if (!doc_.IsModified()) {
-    savedState_ = doc_.CurrentStateId();
-  }
   // A change that changed nothing takes no step and leaves the mark as it was.
   if (doc_.TakeSnapshot(label)) {
     SetModified(true);
@@ -43,7 +36,7 @@ void DocumentObject::CommitChange(const std::string& label) {
 void DocumentObject::Undo() {
   if (doc_.CanUndo()) {
     doc_.Undo();
-    SetModified(doc_.CurrentStateId() != savedState_);
+    SetModified(!doc_.AtSavedState());
     emit changed();
   }
 }
@@ -51,7 +44,7 @@ void DocumentObject::Undo() {
 void DocumentObject::Redo() {
   if (doc_.CanRedo()) {
     doc_.Redo();
-    SetModified(doc_.CurrentStateId() != savedState_);
+    SetModified(!doc_.AtSavedState());
     emit changed();
   }
 }

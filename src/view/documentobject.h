@@ -72,7 +72,6 @@ class DocumentObject : public QObject {
   int editedCode_ = -1;
   GlyphImage editedGlyph_;
   CBitquillDoc doc_;
-  std::uint64_t savedState_ = 0;  // the history state the file holds
   QString path_;
   QString title_;
   std::int64_t recoveredAt_ = 0;
