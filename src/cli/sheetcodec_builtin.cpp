@@ -8,7 +8,7 @@ namespace bitquill::cli {
 void RememberCommandLine(char** /*argv*/) {}
 
 Result<const SheetImageCodec*> SheetCodec() {
-  static const SheetImageCodec codec{&EncodeSheetImage, &ReadSheetImage};
+  static const SheetImageCodec codec{&EncodeSheetImage, &ReadSheetImageQuietly};
   return &codec;
 }
 

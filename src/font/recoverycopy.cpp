@@ -109,10 +109,9 @@ constexpr std::string_view kEscapedMark = "escaped=1\n";
 }  // namespace
 
 std::string FormatRecoveryEntry(const RecoveryEntry& entry) {
-  const auto oneLine = [](const std::string& text) { return Escaped(text); };
-  return std::string(kEscapedMark) + "title=" + oneLine(entry.title) +
-         "\npath=" + oneLine(entry.originalPath) + "\ntime=" + std::to_string(entry.time) +
-         "\npid=" + std::to_string(entry.pid) + "\ninstance=" + oneLine(entry.instance) +
+  return std::string(kEscapedMark) + "title=" + Escaped(entry.title) +
+         "\npath=" + Escaped(entry.originalPath) + "\ntime=" + std::to_string(entry.time) +
+         "\npid=" + std::to_string(entry.pid) + "\ninstance=" + Escaped(entry.instance) +
          "\nfilesize=" + std::to_string(entry.fileSize) +
          "\nfiletime=" + std::to_string(entry.fileTime) + "\n";
 }

@@ -68,8 +68,8 @@ Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::s
 namespace {
 
 // The decoders' own complaints while a sheet is read (libpng writes its
-// errors to stderr itself, Qt's handlers through its messages): the reader's
-// one message says what the user needs.
+// errors to stderr itself, Qt's handlers through its messages), for the
+// command line, where the reader's one message says what the user needs.
 class QuietDecoders {
  public:
   QuietDecoders()
@@ -101,8 +101,12 @@ class QuietDecoders {
 
 }  // namespace
 
-Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
+Result<SheetImport> ReadSheetImageQuietly(std::span<const std::uint8_t> bytes) {
   const QuietDecoders quiet;
+  return ReadSheetImage(bytes);
+}
+
+Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes) {
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

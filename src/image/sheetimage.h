@@ -19,5 +19,8 @@ Result<std::vector<std::uint8_t>> EncodeSheetImage(const FontModel& font, std::s
 // of (width / 32) x (height / 8). The size is checked from the image's
 // header before it is decoded, so a huge image is refused cheaply.
 Result<SheetImport> ReadSheetImage(std::span<const std::uint8_t> bytes);
+// The same with the image decoders' own output to stderr and Qt's messages
+// held back while it reads (the command line prints the one message).
+Result<SheetImport> ReadSheetImageQuietly(std::span<const std::uint8_t> bytes);
 
 }  // namespace bitquill
