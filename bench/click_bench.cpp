@@ -19,7 +19,7 @@ namespace {
 
 struct SheetWindow {
   SheetWindow() : view(&document, StatusSink{}) {
-    MakeStrokeFont(document.Doc());
+    document.Doc().OnOpenFont(StrokeFont());
     document.AnnounceChange();
     view.resize(1280, 700);
     view.show();

@@ -1,5 +1,5 @@
 // The editor's resident memory over many edits of a 128 x 128 font: pastes
-// into the sheet, each one undo state, as a user retouching a big font makes
+// into the sheet, each one undo step, as a user retouching a big font makes
 // them. From the 21st edit the undo history is full; from there the memory
 // should stay flat. Counters: resident MB after the 21st and the last edit,
 // and the growth between them in percent.
@@ -33,7 +33,7 @@ void BM_EditMemory128(benchmark::State& state) {
   const int edits = static_cast<int>(state.range(0));
   for (auto _ : state) {
     DocumentObject document;
-    MakeStrokeFont(document.Doc());
+    document.Doc().OnOpenFont(StrokeFont());
     document.AnnounceChange();
     CBitquillView view(&document, StatusSink{});
     view.resize(1280, 700);

@@ -17,8 +17,8 @@ namespace {
 
 struct Editor {
   explicit Editor(FontModel& font) {
-    editor.glyphRefs = &font.glyphs;
-    editor.widthRef = &font.charWidth;
+    editor.font = &font;
+    editor.propose = [&font](FontEdit edit) { edit.SwapWith(font); };
     editor.inkColor = font.foreColor;
     editor.paperColor = font.backColor;
     editor.currentCode = 'A';

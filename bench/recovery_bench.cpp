@@ -16,14 +16,14 @@ namespace {
 const CBitquillDoc& StrokeDocument() {
   static CBitquillDoc* const doc = [] {
     auto* made = new CBitquillDoc;  // lives for the whole run
-    made->OnNewDocument();
-    static_cast<FontModel&>(*made) = StrokeFont();
+    made->OnOpenFont(StrokeFont());
     return made;
   }();
   return *doc;
 }
 
-void BM_RecoveryCopyOnGuiThread(benchmark::State& state) {
+// Baseline: the GUI thread's share when it serialised the document into a buffer.
+void BM_RecoverySerializeOnGuiThread(benchmark::State& state) {
   std::vector<std::uint8_t> buffer;
   StrokeDocument().Serialize(buffer);  // the buffer is reused from copy to copy
   for (auto _ : state) {
@@ -31,6 +31,15 @@ void BM_RecoveryCopyOnGuiThread(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * buffer.size()));
+}
+BENCHMARK(BM_RecoverySerializeOnGuiThread)->Unit(benchmark::kMillisecond);
+
+// The GUI thread's share now: a copy of the font that shares its glyphs.
+void BM_RecoveryCopyOnGuiThread(benchmark::State& state) {
+  for (auto _ : state) {
+    FontModel view = StrokeDocument().Font();
+    benchmark::DoNotOptimize(view.glyphs.data());
+  }
 }
 BENCHMARK(BM_RecoveryCopyOnGuiThread)->Unit(benchmark::kMillisecond);
 
@@ -46,12 +55,10 @@ void BM_RecoveryMemcpyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RecoveryMemcpyFloor)->Unit(benchmark::kMillisecond);
 
-// The worker thread's share: packing the copy.
+// The worker thread's share: writing and packing the copy.
 void BM_RecoveryPackOnWorker(benchmark::State& state) {
-  std::vector<std::uint8_t> document;
-  StrokeDocument().Serialize(document);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(PackRecoveryCopy(document).size());
+    benchmark::DoNotOptimize(PackRecoveryCopy(StrokeDocument().Font()).size());
   }
 }
 BENCHMARK(BM_RecoveryPackOnWorker)->Unit(benchmark::kMillisecond);

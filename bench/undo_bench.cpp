@@ -1,4 +1,5 @@
-// Undo states of a 128 x 128 font against the plain serialise + zstd work they stand on.
+// Edits and their history on a 128 x 128 font, against the whole-document
+// state (serialise + zstd level 1, and back) that each step used to take.
 
 #include <benchmark/benchmark.h>
 #include <zstd.h>
@@ -8,16 +9,17 @@
 #include "benchfont.h"
 #include "font/bitquilldoc.h"
 #include "font/documentfile.h"
+#include "font/fontedit.h"
 
 namespace bitquill::bench {
 namespace {
 
 constexpr std::size_t kUncompressedState = 16779308;
 
-// Baseline: serialise into a reused buffer and compress it with zstd level 1.
-void BM_SerializeAndCompress(benchmark::State& state) {
-  FontModel font;
-  MakeStrokeFont(font);
+// Baseline: what a whole-document state cost per edit: serialise into a
+// reused buffer and compress it with zstd level 1.
+void BM_WholeDocumentState(benchmark::State& state) {
+  const FontModel& font = StrokeFont();
   std::vector<std::uint8_t> plain;
   std::vector<std::uint8_t> packed(ZSTD_compressBound(kUncompressedState + 64));
   ZSTD_CCtx* cctx = ZSTD_createCCtx();
@@ -30,22 +32,11 @@ void BM_SerializeAndCompress(benchmark::State& state) {
   ZSTD_freeCCtx(cctx);
   state.counters["ratio"] = static_cast<double>(plain.size()) / static_cast<double>(size);
 }
-BENCHMARK(BM_SerializeAndCompress)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeDocumentState)->Unit(benchmark::kMillisecond);
 
-void BM_TakeSnapshot(benchmark::State& state) {
-  CBitquillDoc doc;
-  doc.OnNewDocument();
-  MakeStrokeFont(doc);
-  for (auto _ : state) {
-    doc.TakeSnapshot();
-  }
-}
-BENCHMARK(BM_TakeSnapshot)->Unit(benchmark::kMillisecond);
-
-// Baseline: decompress a state into a reused buffer and read the document back.
-void BM_DecompressAndRead(benchmark::State& state) {
-  FontModel font;
-  MakeStrokeFont(font);
+// Baseline: what an Undo cost: unpack a whole state and read the document back.
+void BM_WholeDocumentRestore(benchmark::State& state) {
+  const FontModel& font = StrokeFont();
   std::vector<std::uint8_t> plain;
   WriteDocument(font, plain);
   std::vector<std::uint8_t> packed(ZSTD_compressBound(plain.size()));
@@ -59,44 +50,58 @@ void BM_DecompressAndRead(benchmark::State& state) {
   }
   ZSTD_freeDCtx(dctx);
 }
-BENCHMARK(BM_DecompressAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeDocumentRestore)->Unit(benchmark::kMillisecond);
 
-// One Undo and one Redo per iteration; reported per step.
-void BM_UndoRedo(benchmark::State& state) {
+// A paste into one glyph: its copy written and applied as one step.
+void BM_PasteOneGlyph(benchmark::State& state) {
   CBitquillDoc doc;
-  doc.OnNewDocument();
-  MakeStrokeFont(doc);
-  doc.TakeSnapshot();
-  doc.glyphs[0].SetPixel(0, 0, 0x123456);
-  doc.TakeSnapshot();
+  doc.OnOpenFont(StrokeFont());
+  Color marker = 1;
+  for (auto _ : state) {
+    const int code = static_cast<int>(marker % kCharCount);
+    GlyphImage pasted = doc.Font().glyphs[code];
+    pasted.FillRect(0, 0, 64, 64, marker++);
+    FontEdit paste("Paste");
+    paste.SetGlyph(doc.Font(), code, std::move(pasted));
+    benchmark::DoNotOptimize(doc.Apply(std::move(paste)).codes.data());
+  }
+}
+BENCHMARK(BM_PasteOneGlyph)->Unit(benchmark::kMillisecond);
+
+// One Undo and one Redo of a one-glyph step per iteration; reported per step.
+void BM_UndoRedoOneGlyph(benchmark::State& state) {
+  CBitquillDoc doc;
+  doc.OnOpenFont(StrokeFont());
+  doc.Change("Paste", [](FontModel& font) { font.glyphs[0].SetPixel(0, 0, 0x123456); });
   for (auto _ : state) {
     doc.Undo();
     doc.Redo();
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 2));
   state.counters["ms_per_step"] =
       benchmark::Counter(static_cast<double>(state.iterations() * 2),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOneGlyph)->Unit(benchmark::kMillisecond);
 
-// The memory of a full history (21 states) against 21 uncompressed states.
-void BM_FullHistoryMemory(benchmark::State& state) {
+// The history after 1,000 pastes, against the pixels of the 20 glyphs it can undo.
+void BM_HistoryAfterPastes(benchmark::State& state) {
   for (auto _ : state) {
     CBitquillDoc doc;
-    doc.OnNewDocument();
-    MakeStrokeFont(doc);
-    for (int i = 0; i < 21; ++i) {
-      doc.glyphs[i].SetPixel(1, 1, 0x010203);
-      doc.TakeSnapshot();
+    doc.OnOpenFont(StrokeFont());
+    for (Color i = 1; i <= 1000; ++i) {
+      const int code = static_cast<int>(i % kCharCount);
+      GlyphImage pasted = doc.Font().glyphs[code];
+      pasted.SetPixel(1, 1, i);
+      FontEdit paste("Paste");
+      paste.SetGlyph(doc.Font(), code, std::move(pasted));
+      doc.Apply(std::move(paste));
     }
-    state.counters["states"] = static_cast<double>(doc.UndoCount());
+    const double twentyGlyphs = 20.0 * 128 * 128 * sizeof(Color);
     state.counters["history_MB"] = static_cast<double>(doc.HistoryBytes()) / 1e6;
-    state.counters["percent_of_plain"] =
-        100.0 * static_cast<double>(doc.HistoryBytes()) / (21.0 * kUncompressedState);
+    state.counters["times_20_glyphs"] = static_cast<double>(doc.HistoryBytes()) / twentyGlyphs;
   }
 }
-BENCHMARK(BM_FullHistoryMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HistoryAfterPastes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace bitquill::bench

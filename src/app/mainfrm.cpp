@@ -488,7 +488,7 @@ void CMainFrame::WatchDocument(DocumentObject* document) {
   if (recovery_ != nullptr) {
     recovery_->Watch(document);
   }
-  // Undo states, the title and the modified mark follow every change.
+  // The undo steps, the title and the modified mark follow every change.
   connect(document, &DocumentObject::changed, this, &CMainFrame::UpdateActions);
   connect(document, &DocumentObject::titleChanged, this, &CMainFrame::UpdateActions);
   connect(document, &DocumentObject::modifiedChanged, this, &CMainFrame::UpdateActions);

@@ -161,15 +161,8 @@ void RecoveryKeeper::CopyNow(DocumentObject* document) {
     return;
   }
   Job job;
-  {
-    std::lock_guard lock(mutex_);
-    if (!spareBuffers_.empty()) {
-      job.document = std::move(spareBuffers_.back());
-      spareBuffers_.pop_back();
-    }
-  }
-  // The GUI thread's whole share: the model as it is now, into a reused buffer.
-  document->Doc().Serialize(job.document);
+  // The GUI thread's whole share: a view of the font as it is now.
+  job.font = document->Font();
   const QString copy = CopyPath(it->number);
   job.copyPath = copy.toStdString();
   job.infoPath = InfoPathOf(copy);
@@ -234,7 +227,7 @@ void RecoveryKeeper::Work() {
       // The copy first, then its index entry: an entry never names a missing copy.
       Status written = Status::Ok();
       try {
-        written = WriteFileAtomically(job.copyPath, PackRecoveryCopy(job.document));
+        written = WriteFileAtomically(job.copyPath, PackRecoveryCopy(job.font));
       } catch (const std::bad_alloc&) {
         written = Error{std::strerror(ENOMEM)};
       }
@@ -254,9 +247,6 @@ void RecoveryKeeper::Work() {
     }
     {
       std::lock_guard lock(mutex_);
-      if (!job.remove && spareBuffers_.size() < 2) {
-        spareBuffers_.push_back(std::move(job.document));
-      }
       busy_ = false;
     }
     idle_.notify_all();

@@ -72,7 +72,9 @@ class RecoveryKeeper : public QObject {
     bool remove = false;
     std::string copyPath;
     std::string infoPath;
-    std::vector<std::uint8_t> document;
+    // The font as it was when the copy was asked for: its glyphs are shared
+    // with the document until the document writes them.
+    FontModel font;
     std::string info;
   };
   struct Watched {
@@ -102,7 +104,6 @@ class RecoveryKeeper : public QObject {
   bool stopping_ = false;
   QString writeFailure_;  // guarded by mutex_
   bool writeFailureShown_ = false;
-  std::vector<std::vector<std::uint8_t>> spareBuffers_;  // handed back by the worker for reuse
   std::thread worker_;
 };
 

@@ -38,7 +38,7 @@ struct CaptureOutcome {
 // settings' origin (the top-left unless the cell was fitted), records widths
 // and heights, and the baseline and origin in `reservedInt`. The code page
 // is checked before anything changes; a refused capture changes nothing.
-// The caller takes the undo state and sets the modified flag.
+// The window captures into a draft and applies what changed as one edit.
 Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontModel& font,
                                          int dpi = kDefaultDpi);
 

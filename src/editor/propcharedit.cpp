@@ -242,8 +242,6 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
 CPropCharEdit::~CPropCharEdit() = default;
 
 void CPropCharEdit::Open() {
-  openedGlyphs_.clear();
-  openedWidths_ = *widthRef;
   LoadWorkImage();
   UpdateTexts();
   FitScrollArea();
@@ -286,7 +284,7 @@ void CPropCharEdit::LoadWorkImage() {
   selection_ = QRect();
   drag_ = Drag::kNone;
   hasPreview_ = false;
-  const GlyphImage& glyph = (*glyphRefs)[currentCode];
+  const GlyphImage& glyph = font->glyphs[currentCode];
   workWidth = glyph.Width();
   workHeight = glyph.Height();
   workImage = glyph;
@@ -319,25 +317,20 @@ Color CPropCharEdit::PaintColor() const {
 }
 
 void CPropCharEdit::StoreWorkImage() {
-  openedGlyphs_.try_emplace(currentCode, (*glyphRefs)[currentCode]);
-  (*glyphRefs)[currentCode] = workImage;
+  FontEdit edit;
+  edit.SetGlyph(*font, currentCode, workImage);
+  propose(std::move(edit));
 }
 
-bool CPropCharEdit::FontChanged() const {
-  if (*widthRef != openedWidths_) {
-    return true;
-  }
-  for (const auto& [code, glyph] : openedGlyphs_) {
-    if (!((*glyphRefs)[code] == glyph)) {
-      return true;
-    }
-  }
-  return false;
+void CPropCharEdit::ProposeWidth(int width) {
+  FontEdit edit;
+  edit.SetWidth(*font, currentCode, width);
+  propose(std::move(edit));
 }
 
 void CPropCharEdit::UpdateTexts() {
   charText = QStringLiteral("Character #%1 (%2 hex)").arg(currentCode).arg(currentCode, 0, 16);
-  sizeText = QStringLiteral("Width= %1 Height=%2").arg((*widthRef)[currentCode]).arg(workHeight);
+  sizeText = QStringLiteral("Width= %1 Height=%2").arg(CurrentWidth()).arg(workHeight);
   charLabel_->setText(charText);
   sizeLabel_->setText(sizeText);
   coordLabel_->setText(coordText);
@@ -353,7 +346,7 @@ void CPropCharEdit::RememberState() {
   if (undoStates_.size() == kMaxStates) {
     undoStates_.erase(undoStates_.begin());
   }
-  undoStates_.push_back({workImage, (*widthRef)[currentCode], baseline});
+  undoStates_.push_back({workImage, CurrentWidth(), baseline});
   redoStates_.clear();
 }
 
@@ -374,9 +367,9 @@ void CPropCharEdit::StepHistory(std::vector<EditState>& from, std::vector<EditSt
   if (from.empty()) {
     return;
   }
-  to.push_back({workImage, (*widthRef)[currentCode], baseline});
+  to.push_back({workImage, CurrentWidth(), baseline});
   workImage = std::move(from.back().image);
-  (*widthRef)[currentCode] = from.back().width;
+  ProposeWidth(from.back().width);
   baseline = from.back().baseline;
   from.pop_back();
   UpdateTexts();
@@ -481,18 +474,18 @@ void CPropCharEdit::Next() {
 }
 
 void CPropCharEdit::DecWidth() {
-  if ((*widthRef)[currentCode] > 0) {
+  if (CurrentWidth() > 0) {
     RememberState();
-    --(*widthRef)[currentCode];
+    ProposeWidth(CurrentWidth() - 1);
   }
   UpdateTexts();
   Repaint();
 }
 
 void CPropCharEdit::IncWidth() {
-  if ((*widthRef)[currentCode] < workWidth) {
+  if (CurrentWidth() < workWidth) {
     RememberState();
-    ++(*widthRef)[currentCode];
+    ProposeWidth(CurrentWidth() + 1);
   }
   UpdateTexts();
   Repaint();
@@ -534,7 +527,7 @@ void CPropCharEdit::ApplyGlyphOp(TransformOp op) {
   TransformSettings settings;
   settings.op = op;
   // Within the glyph's width, as the font's transforms under variable pitch.
-  workImage = TransformGlyph(workImage, settings, (*widthRef)[currentCode], paperColor, inkColor);
+  workImage = TransformGlyph(workImage, settings, CurrentWidth(), paperColor, inkColor);
   Repaint();
 }
 void CPropCharEdit::FlipHorizontalCommand() {
@@ -625,7 +618,7 @@ bool CPropCharEdit::OnBaselineHandle(QPoint point) const {
 
 bool CPropCharEdit::OnWidthHandle(QPoint point) const {
   const int pitch = GridPitch();
-  const int lineX = gridLeft + (*widthRef)[currentCode] * pitch;
+  const int lineX = gridLeft + CurrentWidth() * pitch;
   const int gridBottom = gridTop + workHeight * pitch;
   return variablePitch && point.y() > gridBottom &&
          point.y() <= gridBottom + kMarginSquares * pitch &&
@@ -637,7 +630,7 @@ void CPropCharEdit::MousePress(QPoint point, Qt::MouseButton button) {
     return;
   }
   dragButton_ = button;
-  dragWidthBefore_ = (*widthRef)[currentCode];
+  dragWidthBefore_ = CurrentWidth();
   dragBaselineBefore_ = baseline;
   if (button == Qt::LeftButton && OnBaselineHandle(point)) {
     drag_ = Drag::kBaseline;
@@ -712,7 +705,7 @@ void CPropCharEdit::FinishDrag() {
     case Drag::kBaseline:
     case Drag::kWidth:
       // One step for the whole drag, from where it started.
-      if (baseline != dragBaselineBefore_ || (*widthRef)[currentCode] != dragWidthBefore_) {
+      if (baseline != dragBaselineBefore_ || CurrentWidth() != dragWidthBefore_) {
         undoStates_.push_back({workImage, dragWidthBefore_, dragBaselineBefore_});
         redoStates_.clear();
       }
@@ -755,7 +748,7 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
     return;
   }
   if (drag_ == Drag::kWidth) {
-    (*widthRef)[currentCode] = std::clamp((point.x() - gridLeft + pitch / 2) / pitch, 0, workWidth);
+    ProposeWidth(std::clamp((point.x() - gridLeft + pitch / 2) / pitch, 0, workWidth));
     UpdateTexts();
     Repaint();
     return;
@@ -884,7 +877,7 @@ void GridCanvas::paintEvent(QPaintEvent*) {
   const int gap = CPropCharEdit::gridGap;
   painter.fillRect(0, 0, image.Width() * pitch + gap, image.Height() * pitch + gap,
                    QColor::fromRgb(kGridGrey));
-  const int width = std::min(image.Width(), (*editor_->widthRef)[editor_->currentCode]);
+  const int width = std::min(image.Width(), editor_->font->charWidth[editor_->currentCode]);
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < width; ++x) {
       painter.fillRect(gap + x * pitch, gap + y * pitch, editor_->SquareSize(),
@@ -915,7 +908,7 @@ void GridCanvas::paintEvent(QPaintEvent*) {
                   QPoint(gridRight + 2 * pitch, y + pitch / 2 + 2)}));
   }
   if (editor_->variablePitch) {
-    const int x = (*editor_->widthRef)[editor_->currentCode] * pitch;
+    const int x = editor_->font->charWidth[editor_->currentCode] * pitch;
     painter.setPen(QPen(QColor(0x20, 0xA0, 0x40), 2));
     painter.setBrush(QColor(0x20, 0xA0, 0x40));
     painter.drawLine(x, 0, x, gridBottom + pitch);

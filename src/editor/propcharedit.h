@@ -5,10 +5,12 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "editor/drawtools.h"
+#include "font/fontedit.h"
 #include "font/fontmodel.h"
 #include "font/glyphtransform.h"
 
@@ -33,8 +35,8 @@ struct GridHit {
 };
 
 // The character editor: one glyph edited pixel by pixel on a grid of
-// squares, with whole-glyph operations. Edits a work copy that Prev, Next
-// and OK store into the font; width changes go into the font at once.
+// squares, with whole-glyph operations. Edits a work copy; Prev, Next and OK
+// propose it as an edit of the font, and width changes are proposed at once.
 class CPropCharEdit : public QDialog {
   Q_OBJECT
 
@@ -46,8 +48,10 @@ class CPropCharEdit : public QDialog {
   ~CPropCharEdit() override;
 
   // Filled by the caller before the dialog runs.
-  std::array<GlyphImage, kCharCount>* glyphRefs = nullptr;
-  std::array<std::int32_t, kCharCount>* widthRef = nullptr;
+  // The font it reads, and where its edits go (the font shows them when the
+  // call returns).
+  const FontModel* font = nullptr;
+  std::function<void(FontEdit)> propose;
   Color inkColor = kBlack;
   Color paperColor = kWhite;
   int currentCode = 0;
@@ -152,10 +156,6 @@ class CPropCharEdit : public QDialog {
   // OK: stores the work image, then closes.
   void accept() override;
 
-  // Whether the font holds glyphs or widths other than when the dialog
-  // opened: Prev, Next and the width buttons change it before OK or Cancel.
-  bool FontChanged() const;
-
  signals:
   // The work image or the character being edited changed (each stroke).
   void workImageChanged();
@@ -188,11 +188,9 @@ class CPropCharEdit : public QDialog {
 
   void LoadWorkImage();
   void StoreWorkImage();
-
-  // The glyphs as they were before the dialog first stored each, and the
-  // widths as they were when it opened.
-  std::map<int, GlyphImage> openedGlyphs_;
-  std::array<std::int32_t, kCharCount> openedWidths_{};
+  // The current character's width in the font, and an edit of it.
+  int CurrentWidth() const { return font->charWidth[currentCode]; }
+  void ProposeWidth(int width);
   void FitScrollArea();
   void UpdateTexts();
   void ReadRowColControls();

@@ -1,26 +1,24 @@
 #include "font/bitquilldoc.h"
 
 #include <cassert>
+#include <utility>
 
 #include "font/documentfile.h"
 
 namespace bitquill {
+
 CBitquillDoc::CBitquillDoc() {
-  ReleaseGlyphs();
+  font_.ReleaseGlyphs();
 }
 
 void CBitquillDoc::OnNewDocument() {
-  ReleaseGlyphs();
-  modified = false;
-  static_cast<FontModel&>(*this) = NewFont();
-  TakeSnapshot();
-  savedState = CurrentStateId();
+  OnOpenFont(NewFont());
 }
 
 void CBitquillDoc::SetModified(bool isModified) {
   modified = isModified;
   if (!isModified) {
-    savedState = CurrentStateId();
+    savedState = history_.CurrentStateId();
   }
 }
 
@@ -40,38 +38,61 @@ Status CBitquillDoc::Adopt(Result<FontModel> font) {
   if (!font) {
     return Error{font.message()};
   }
-  static_cast<FontModel&>(*this) = std::move(font.value());
-  TakeSnapshot();
+  font_ = std::move(font.value());
+  group_.reset();
+  history_.Clear();
   SetModified(false);
   return Status::Ok();
 }
 
+FontChanges CBitquillDoc::Apply(FontEdit edit) {
+  edit.DropUnchanged(font_);
+  if (edit.Empty()) {
+    return {};
+  }
+  FontChanges changes = edit.Changes();
+  edit.SwapWith(font_);
+  if (group_) {
+    group_->Absorb(std::move(edit));
+  } else {
+    history_.Record(std::move(edit));
+  }
+  return changes;
+}
+
+FontChanges CBitquillDoc::Change(std::string label, const std::function<void(FontModel&)>& change) {
+  FontModel draft = font_;
+  change(draft);
+  return Apply(FontEdit::Between(font_, draft, std::move(label)));
+}
+
+void CBitquillDoc::BeginGroup() {
+  assert(!group_);
+  group_.emplace();
+}
+
+bool CBitquillDoc::EndGroup(std::string label) {
+  assert(group_);
+  FontEdit step = std::move(*group_);
+  group_.reset();
+  // What the group changed and then changed back is no change.
+  step.DropUnchanged(font_);
+  if (step.Empty()) {
+    return false;
+  }
+  step.SetLabel(std::move(label));
+  history_.Record(std::move(step));
+  return true;
+}
+
 void CBitquillDoc::Serialize(std::vector<std::uint8_t>& out) const {
-  WriteDocument(*this, out);
+  WriteDocument(font_, out);
 }
 
 std::vector<std::uint8_t> CBitquillDoc::Serialize() const {
   std::vector<std::uint8_t> out;
   Serialize(out);
   return out;
-}
-
-std::size_t CBitquillDoc::StateSize() const {
-  return DocumentSize(*this);
-}
-
-void CBitquillDoc::StoreState(const ByteSink& sink) const {
-  WriteDocumentPieces(*this, sink);
-}
-
-void CBitquillDoc::LoadState(ChunkedByteReader& state) {
-  // The read replaces every glyph image; reading into the existing images
-  // reuses their buffers instead of releasing them first. States are written
-  // as the current version: the version the file was read as stays.
-  const std::int32_t version = formatVersion;
-  [[maybe_unused]] const Status status = ReadDocumentFrom(state, *this);
-  assert(status.ok());
-  formatVersion = version;
 }
 
 }  // namespace bitquill

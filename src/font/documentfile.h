@@ -41,7 +41,7 @@ Status ReadDocumentInto(std::span<const std::uint8_t> bytes, FontModel& font);
 // outside the model's ranges, "Failed to open document." for an impossible name length.
 Result<FontModel> ReadDocument(std::span<const std::uint8_t> bytes);
 
-// The same from a source read in chunks (a file, an undo state), into
+// The same from a source read in chunks (a file), into
 // `font` as it comes, reusing its glyph buffers; on failure `font` may be
 // partly overwritten. A failed read gives the source's message.
 Status ReadDocumentFrom(ChunkedByteReader& source, FontModel& font);

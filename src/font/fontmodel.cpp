@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace bitquill {
 
@@ -41,7 +42,7 @@ void FontModel::ResizeCells(int width, int height) {
     // Content stays anchored top-left: growing adds background at the right
     // and bottom, shrinking crops there.
     for (int y = 0; y < keepHeight; ++y) {
-      const Color* from = glyph.Bits() + static_cast<std::size_t>(y) * oldWidth;
+      const Color* from = std::as_const(glyph).Bits() + static_cast<std::size_t>(y) * oldWidth;
       std::copy(from, from + keepWidth, resized.Bits() + static_cast<std::size_t>(y) * width);
     }
     std::swap(glyph, resized);
@@ -69,7 +70,7 @@ void FontModel::ClearGlyph(int code) {
   glyphs[code].Create(cellWidth, cellHeight, backColor);
 }
 
-void FontModel::WidenRange(int first, int last) {
+void FontHeader::WidenRange(int first, int last) {
   firstChar = std::min(firstChar, first);
   lastChar = std::max(lastChar, last);
 }

@@ -21,18 +21,14 @@ inline bool IsValidCharCode(int code) {
   return code >= kMinCharCode && code <= kMaxCharCode;
 }
 
-// One bitmap font: 256 glyph images of one cell size with their used widths
-// and heights, a character range, a name, a pitch flag and two colours.
-// Fields are in the order the rest of the program knows them by.
-struct FontModel {
+// A font's settings: everything but its glyph slots. The font settings and
+// the cell size change it; an edit holds it whole when it changes any of it.
+struct FontHeader {
   std::int32_t formatVersion = 3;
   std::int32_t cellWidth = 8;
   std::int32_t cellHeight = 16;
   std::int32_t firstChar = 0;
   std::int32_t lastChar = 255;
-  std::array<GlyphImage, kCharCount> glyphs;
-  std::array<std::int32_t, kCharCount> charWidth{};
-  std::array<std::int32_t, kCharCount> charHeight{};
   std::u16string fontName = u"New";
   bool variablePitch = false;
   bool reservedFlag = false;
@@ -40,10 +36,24 @@ struct FontModel {
   Color backColor = kWhite;
   Color foreColor = kBlack;
 
+  bool InRange(int code) const { return code >= firstChar && code <= lastChar; }
+  // Widens the character range to hold first..last: the one rule of every
+  // command that writes a glyph outside it.
+  void WidenRange(int first, int last);
+
+  bool operator==(const FontHeader& other) const = default;
+};
+
+// One bitmap font: its settings, and 256 glyph slots: the glyph images of
+// one cell size with their used widths and heights.
+struct FontModel : FontHeader {
+  std::array<GlyphImage, kCharCount> glyphs;
+  std::array<std::int32_t, kCharCount> charWidth{};
+  std::array<std::int32_t, kCharCount> charHeight{};
+
   // The ink rule: a pixel is set exactly when its colour equals foreColor in all 24 bits.
   bool IsInk(Color color) const { return (color & kColorMask) == (foreColor & kColorMask); }
   bool IsSet(int code, int x, int y) const { return IsInk(glyphs[code].GetPixel(x, y)); }
-  bool InRange(int code) const { return code >= firstChar && code <= lastChar; }
 
   // Makes every glyph blank at the given cell size and resets range and flags.
   void InitBlankFont(int width, int height);
@@ -53,10 +63,6 @@ struct FontModel {
   void ClearGlyph(int code);
   // Releases all glyph images.
   void ReleaseGlyphs();
-  // Widens the character range to hold first..last (the commands that write
-  // a glyph outside it).
-  void WidenRange(int first, int last);
-
   bool operator==(const FontModel& other) const = default;
 };
 

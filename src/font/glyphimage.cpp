@@ -11,11 +11,18 @@ GlyphImage::GlyphImage(const GlyphImage& other) {
 }
 
 GlyphImage& GlyphImage::operator=(const GlyphImage& other) {
-  if (this != &other) {
-    Resize(other.width_, other.height_);
-    std::copy(other.Bits(), other.Bits() + other.count_, Bits());
-  }
+  width_ = other.width_;
+  height_ = other.height_;
+  count_ = other.count_;
+  capacity_ = other.capacity_;
+  pixels_ = other.pixels_;
   return *this;
+}
+
+void GlyphImage::CopyPixels() {
+  std::shared_ptr<Color[]> own(new Color[capacity_]);
+  std::copy(pixels_.get(), pixels_.get() + count_, own.get());
+  pixels_ = std::move(own);
 }
 
 GlyphImage::GlyphImage(GlyphImage&& other) noexcept {
@@ -39,15 +46,16 @@ bool GlyphImage::HoldsOnly(Color a, Color b) const {
 
 bool GlyphImage::operator==(const GlyphImage& other) const {
   return width_ == other.width_ && height_ == other.height_ &&
-         std::equal(Bits(), Bits() + count_, other.Bits());
+         (pixels_ == other.pixels_ || std::equal(Bits(), Bits() + count_, other.Bits()));
 }
 
 void GlyphImage::Resize(int width, int height) {
   assert(width >= 0 && height >= 0);
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   // Keep the buffer when it fits, so re-reading a font of the same size
-  // touches no fresh memory; give it back when it is far too large.
-  if (count > capacity_ || capacity_ > 2 * count) {
+  // touches no fresh memory; give it back when it is far too large, or when
+  // another copy still shows it.
+  if (count > capacity_ || capacity_ > 2 * count || pixels_.use_count() > 1) {
     pixels_.reset();
     pixels_.reset(count > 0 ? new Color[count] : nullptr);
     capacity_ = count;

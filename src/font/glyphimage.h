@@ -18,6 +18,9 @@ inline constexpr Color kBlack = 0x000000;
 // One character's pixel grid, 24 bits of colour per pixel, stored row-major
 // from the top-left corner. That is exactly the layout of a glyph block in the
 // document file, so a glyph is read and written with one copy.
+// Copies share their pixels until one of them is written: a copy of a whole
+// font (a command's draft, a recovery copy's view, a history step) costs no
+// pixels, and a write never shows in another copy.
 class GlyphImage {
  public:
   // Makes the image width by height pixels, all of one colour (black unless given).
@@ -37,6 +40,7 @@ class GlyphImage {
   }
   void SetPixel(int x, int y, Color color) {
     assert(Contains(x, y));
+    Unshare();
     pixels_[Index(x, y)] = color & kColorMask;
   }
   void Fill(Color color);
@@ -47,7 +51,10 @@ class GlyphImage {
 
   // The pixels row by row; Width() * Height() values.
   const Color* Bits() const { return pixels_.get(); }
-  Color* Bits() { return pixels_.get(); }
+  Color* Bits() {
+    Unshare();
+    return pixels_.get();
+  }
   std::size_t PixelCount() const { return count_; }
 
   GlyphImage() = default;
@@ -58,6 +65,10 @@ class GlyphImage {
   ~GlyphImage() = default;
 
   bool operator==(const GlyphImage& other) const;
+  // Whether the two are copies of one image that neither has written since.
+  bool SharesPixelsWith(const GlyphImage& other) const {
+    return pixels_ == other.pixels_ && width_ == other.width_ && height_ == other.height_;
+  }
 
   // Whether every pixel is one of the two colours: a glyph of ink and
   // paper alone, no grey levels or other colours.
@@ -70,13 +81,20 @@ class GlyphImage {
   }
   // Sets the size; the pixels are left undefined for the caller to fill.
   void Resize(int width, int height);
+  // Gives this image pixels of its own before it is written.
+  void Unshare() {
+    if (pixels_ != nullptr && pixels_.use_count() > 1) {
+      CopyPixels();
+    }
+  }
+  void CopyPixels();
 
   int width_ = 0;
   int height_ = 0;
   std::size_t count_ = 0;
   std::size_t capacity_ = 0;
   // Not a vector: its zero-filling would be a wasted pass over every glyph read.
-  std::unique_ptr<Color[]> pixels_;
+  std::shared_ptr<Color[]> pixels_;
 };
 
 }  // namespace bitquill

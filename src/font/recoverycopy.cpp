@@ -4,9 +4,11 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 
+#include "font/documentfile.h"
 #include "font/zstdframe.h"
 
 namespace bitquill {
@@ -17,8 +19,9 @@ constexpr std::size_t kHeaderSize = 8 + 8 + 8 + 8;
 // A document of the largest font is under 17 MB; a copy never unpacks to more.
 constexpr std::uint64_t kMaxDocumentSize = std::uint64_t{64} << 20;
 
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ull;  // FNV-1a
+
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash = kChecksumStart) {
   for (const std::uint8_t byte : bytes) {
     hash = (hash ^ byte) * 0x100000001b3ull;
   }
@@ -41,7 +44,9 @@ std::uint64_t GetU64(const std::uint8_t* in) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> document) {
+// Packs a document `size` bytes long that `write` hands over piece by piece.
+std::vector<std::uint8_t> PackPieces(std::size_t size,
+                                     const std::function<void(const ByteSink&)>& write) {
   // The packed bytes grow as zstd makes them: no buffer of the document's
   // worst-case packed size is filled first.
   const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(),
@@ -50,14 +55,27 @@ std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> documen
     throw std::bad_alloc();
   }
   std::vector<std::uint8_t> copy(kHeaderSize);
-  ZstdFrameWriter frame(context.get(), 1, document.size(), copy);
-  frame.Add(document);
+  ZstdFrameWriter frame(context.get(), 1, size, copy);
+  std::uint64_t checksum = kChecksumStart;
+  write([&frame, &checksum](std::span<const std::uint8_t> piece) {
+    frame.Add(piece);
+    checksum = Checksum(piece, checksum);
+  });
   frame.Finish();
   std::memcpy(copy.data(), kMagic, 8);
-  PutU64(copy.data() + 8, document.size());
+  PutU64(copy.data() + 8, size);
   PutU64(copy.data() + 16, copy.size() - kHeaderSize);
-  PutU64(copy.data() + 24, Checksum(document));
+  PutU64(copy.data() + 24, checksum);
   return copy;
+}
+
+std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> document) {
+  return PackPieces(document.size(), [document](const ByteSink& sink) { sink(document); });
+}
+
+std::vector<std::uint8_t> PackRecoveryCopy(const FontModel& font) {
+  return PackPieces(DocumentSize(font),
+                    [&font](const ByteSink& sink) { WriteDocumentPieces(font, sink); });
 }
 
 Result<std::vector<std::uint8_t>> UnpackRecoveryCopy(std::span<const std::uint8_t> copy) {

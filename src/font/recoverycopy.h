@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "font/fontmodel.h"
 #include "font/result.h"
 
 namespace bitquill {
@@ -17,6 +18,9 @@ inline constexpr char kRecoveryCopyDamaged[] = "The recovery copy is damaged.";
 
 // Packs a document file's bytes (run off the GUI thread: it compresses).
 std::vector<std::uint8_t> PackRecoveryCopy(std::span<const std::uint8_t> document);
+// The same for a font's document file, written as it packs: no plain copy
+// of the document is made.
+std::vector<std::uint8_t> PackRecoveryCopy(const FontModel& font);
 
 // The document file's bytes of a copy, or the damage message.
 Result<std::vector<std::uint8_t>> UnpackRecoveryCopy(std::span<const std::uint8_t> copy);

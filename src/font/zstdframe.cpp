@@ -37,34 +37,4 @@ void ZstdFrameWriter::Run(std::span<const std::uint8_t> piece, ZSTD_EndDirective
   }
 }
 
-ZstdFrameReader::ZstdFrameReader(ZSTD_DCtx* context, std::span<const std::uint8_t> frame)
-    : context_(context), in_{frame.data(), frame.size(), 0} {
-  ZSTD_DCtx_reset(context_, ZSTD_reset_session_only);
-  const unsigned long long size = ZSTD_getFrameContentSize(frame.data(), frame.size());
-  if (size != ZSTD_CONTENTSIZE_ERROR && size != ZSTD_CONTENTSIZE_UNKNOWN) {
-    SetSize(size);
-  }
-}
-
-std::optional<std::size_t> ZstdFrameReader::ReadSome(std::uint8_t* out, std::size_t size,
-                                                     std::string& failure) {
-  while (!done_) {
-    ZSTD_outBuffer target{out, size, 0};
-    const std::size_t left = ZSTD_decompressStream(context_, &target, &in_);
-    if (ZSTD_isError(left)) {
-      failure = ZSTD_getErrorName(left);
-      return std::nullopt;
-    }
-    done_ = left == 0;
-    if (target.pos > 0) {
-      return target.pos;
-    }
-    if (!done_ && in_.pos == in_.size) {
-      failure = "The packed data ends early.";
-      return std::nullopt;
-    }
-  }
-  return 0;
-}
-
 }  // namespace bitquill

@@ -3,12 +3,8 @@
 #include <zstd.h>
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
-
-#include "font/chunkedreader.h"
 
 namespace bitquill {
 
@@ -31,22 +27,6 @@ class ZstdFrameWriter {
   ZSTD_CCtx* context_;
   std::vector<std::uint8_t>& out_;
   std::vector<std::uint8_t> chunk_;
-};
-
-// Unpacks one zstd frame in chunks (ChunkedByteReader): what it holds is
-// read without its plain bytes ever being whole in memory.
-class ZstdFrameReader : public ChunkedByteReader {
- public:
-  ZstdFrameReader(ZSTD_DCtx* context, std::span<const std::uint8_t> frame);
-
- protected:
-  std::optional<std::size_t> ReadSome(std::uint8_t* out, std::size_t size,
-                                      std::string& failure) override;
-
- private:
-  ZSTD_DCtx* context_;
-  ZSTD_inBuffer in_;
-  bool done_ = false;
 };
 
 }  // namespace bitquill

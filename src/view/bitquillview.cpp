@@ -28,14 +28,14 @@ CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidge
   setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the selection
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(document_, &DocumentObject::changed, this, &CBitquillView::OnDocumentChanged);
-  cachedCellWidth_ = document_->Doc().cellWidth;
-  cachedCellHeight_ = document_->Doc().cellHeight;
+  cachedCellWidth_ = document_->Font().cellWidth;
+  cachedCellHeight_ = document_->Font().cellHeight;
   UpdateScrollExtent();
   ShowHoverStatus(QPoint(0, 0));
 }
 
 SheetGeometry CBitquillView::Geometry() const {
-  const FontModel& font = document_->Doc();
+  const FontModel& font = document_->Font();
   return SheetGeometry{font.glyphs[0].Width(), font.glyphs[0].Height(), zoom, cellGap, percent_};
 }
 
@@ -119,14 +119,14 @@ void CBitquillView::ZoomFit() {
     }
   }
   // The window's whole width, border and scroll bar included.
-  const int fit = ZoomToFit(width(), document_->Doc().cellWidth, cellGap);
+  const int fit = ZoomToFit(width(), document_->Font().cellWidth, cellGap);
   if (fit != 0) {
     SetZoom(fit);
   }
 }
 
 void CBitquillView::UpdateScrollExtent() {
-  const FontModel& font = document_->Doc();
+  const FontModel& font = document_->Font();
   const SheetGeometry geometry = Geometry();
   const QSize sheet =
       font.glyphs[0].IsEmpty() ? QSize(100, 100) : QSize(geometry.Width(), geometry.Height());
@@ -144,15 +144,30 @@ void CBitquillView::resizeEvent(QResizeEvent* event) {
   UpdateScrollExtent();
 }
 
-void CBitquillView::OnDocumentChanged() {
-  const FontModel& font = document_->Doc();
-  cache_.InvalidateAll();
+void CBitquillView::OnDocumentChanged(const FontChanges& changes) {
+  const FontModel& font = document_->Font();
+  if (changes.whole) {
+    cache_.InvalidateAll();
+    viewport()->update();
+  }
+  // Only the changed cells are rebuilt and repainted, with the gap around
+  // them where the selection frame lies.
+  const SheetGeometry geometry = Geometry();
+  const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  for (const int code : changes.codes) {
+    cache_.Invalidate(code);
+    if (!changes.whole) {
+      const QRect cell(geometry.CellLeft(code), geometry.CellTop(code),
+                       geometry.Scaled(font.cellWidth), geometry.Scaled(font.cellHeight));
+      viewport()->update(cell.adjusted(-geometry.gap, -geometry.gap, geometry.gap, geometry.gap)
+                             .translated(-scroll));
+    }
+  }
   if (font.cellWidth != cachedCellWidth_ || font.cellHeight != cachedCellHeight_) {
     cachedCellWidth_ = font.cellWidth;
     cachedCellHeight_ = font.cellHeight;
     UpdateScrollExtent();
   }
-  viewport()->update();
   // A capture, an import or a resize changes what the status bar says.
   if (isVisible()) {
     RefreshStatus();
@@ -174,7 +189,7 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
 }
 
 void CBitquillView::ShowStatus(int code) {
-  const FontModel& font = document_->Doc();
+  const FontModel& font = document_->Font();
   const QString text = QString::fromStdString(HoverStatusText(font, code));
   if (text != shownCharacterText_ && status_.setCharacterText) {
     shownCharacterText_ = text;
@@ -202,8 +217,8 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, QColor::fromRgb(kSheetBackground));
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
-  DrawSheet(painter, document_->Doc(), Geometry(), selectedChar, exposed.translated(scroll), cache_,
-            showBaseline_ ? BaselineOf(document_->Doc()) : 0);
+  DrawSheet(painter, document_->Font(), Geometry(), selectedChar, exposed.translated(scroll),
+            cache_, showBaseline_ ? BaselineOf(document_->Font()) : 0);
 }
 
 void CBitquillView::SetShowBaseline(bool show) {
@@ -242,7 +257,7 @@ void CBitquillView::ScrollToSelection() {
 }
 
 bool CBitquillView::MoveSelection(int key) {
-  const FontModel& font = document_->Doc();
+  const FontModel& font = document_->Font();
   const int rowsOnScreen = std::max(1, viewport()->height() / Geometry().PitchY());
   int code = selectedChar;
   switch (key) {
@@ -361,10 +376,10 @@ void CBitquillView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool CBitquillView::EditCharacter(int code) {
-  CBitquillDoc& font = document_->Doc();
+  const FontModel& font = document_->Font();
   CPropCharEdit editor(this);
-  editor.glyphRefs = &font.glyphs;
-  editor.widthRef = &font.charWidth;
+  editor.font = &font;
+  editor.propose = [this](FontEdit edit) { document_->Apply(std::move(edit)); };
   editor.inkColor = font.foreColor;
   editor.paperColor = font.backColor;
   editor.currentCode = code;
@@ -376,25 +391,27 @@ bool CBitquillView::EditCharacter(int code) {
   // The preview follows the painting before it is stored.
   connect(&editor, &CPropCharEdit::workImageChanged, document_,
           [this, &editor] { document_->ShowEditedGlyph(editor.currentCode, editor.WorkImage()); });
+  // What the editor stores (Prev, Next, the widths, OK) is one step.
+  document_->BeginGroup();
   const int answer = RunDialog(editor);
   document_->ShowEditedGlyph(-1, GlyphImage());
   if (answer != QDialog::Accepted) {
     // What Prev, Next and the width buttons stored stays in the font: a
     // change is a step of its own that marks the document modified.
-    if (editor.FontChanged()) {
-      document_->CommitChange("Edit " + CodeName(editor.currentCode));
-    } else {
-      document_->AnnounceChange();
-    }
+    document_->EndGroup("Edit " + CodeName(editor.currentCode));
     return false;
   }
   const int last = editor.currentCode;
+  FontEdit close;
   if (editor.baseline != baseline) {
     // The ascent the font keeps from now on, beside its origin column.
-    font.reservedInt = PackedMetrics(editor.baseline, OriginColumnOf(font));
+    FontHeader header = font;
+    header.reservedInt = PackedMetrics(editor.baseline, OriginColumnOf(font));
+    close.SetHeader(std::move(header));
   }
-  font.WidenRange(last, last);
-  document_->CommitChange("Edit " + CodeName(last));
+  close.WidenRange(font, last, last);
+  document_->Apply(std::move(close));
+  document_->EndGroup("Edit " + CodeName(last));
   return true;
 }
 
@@ -402,7 +419,7 @@ void CBitquillView::Copy() {
   if (selectedChar < 0) {
     return;
   }
-  const CBitquillDoc& font = document_->Doc();
+  const FontModel& font = document_->Font();
   const GlyphImage& glyph = font.glyphs[selectedChar];
   if (!glyph.HoldsOnly(font.backColor, font.foreColor)) {
     // Grey levels and other colours go as they are, one colour a pixel.
@@ -432,9 +449,12 @@ void CBitquillView::Cut() {
     return;
   }
   Copy();
-  CBitquillDoc& font = document_->Doc();
-  font.glyphs[selectedChar].Fill(font.backColor);
-  document_->CommitChange("Cut " + CodeName(selectedChar));
+  const FontModel& font = document_->Font();
+  GlyphImage cut = font.glyphs[selectedChar];
+  cut.Fill(font.backColor);
+  FontEdit edit("Cut " + CodeName(selectedChar));
+  edit.SetGlyph(font, selectedChar, std::move(cut));
+  document_->Apply(std::move(edit));
 }
 
 void CBitquillView::Paste() {
@@ -447,8 +467,8 @@ void CBitquillView::Paste() {
     return;
   }
   const QImage image = pasted.convertToFormat(QImage::Format_RGB32);
-  CBitquillDoc& font = document_->Doc();
-  GlyphImage& glyph = font.glyphs[selectedChar];
+  const FontModel& font = document_->Font();
+  GlyphImage glyph = font.glyphs[selectedChar];
   // Top-left aligned, no scaling; a larger image is cropped.
   for (int y = 0; y < std::min(image.height(), glyph.Height()); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -458,8 +478,10 @@ void CBitquillView::Paste() {
                          static_cast<Color>(qBlue(line[x])) << 16);
     }
   }
-  font.WidenRange(selectedChar, selectedChar);
-  document_->CommitChange("Paste");
+  FontEdit edit("Paste");
+  edit.SetGlyph(font, selectedChar, std::move(glyph));
+  edit.WidenRange(font, selectedChar, selectedChar);
+  document_->Apply(std::move(edit));
 }
 
 QImage CBitquillView::RenderSheet() {
@@ -467,14 +489,14 @@ QImage CBitquillView::RenderSheet() {
   QImage image(geometry.Width(), geometry.Height(), QImage::Format_RGB32);
   image.fill(QColor::fromRgb(kSheetBackground));
   QPainter painter(&image);
-  DrawSheet(painter, document_->Doc(), geometry, selectedChar, image.rect(), cache_);
+  DrawSheet(painter, document_->Font(), geometry, selectedChar, image.rect(), cache_);
   return image;
 }
 
 void CBitquillView::Print(QPrinter* printer) {
   QPainter painter(printer);
   const SheetGeometry geometry = Geometry();
-  DrawSheet(painter, document_->Doc(), geometry, selectedChar,
+  DrawSheet(painter, document_->Font(), geometry, selectedChar,
             QRect(0, 0, geometry.Width(), geometry.Height()), cache_);
 }
 

@@ -98,7 +98,7 @@ class CBitquillView : public QAbstractScrollArea {
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key);
   void UpdateScrollExtent();
-  void OnDocumentChanged();
+  void OnDocumentChanged(const FontChanges& changes);
 
   QPointer<DocumentObject> document_;
   QMenu* contextMenu_ = nullptr;

@@ -24,28 +24,50 @@ void DocumentObject::SetModified(bool modified) {
   }
 }
 
-void DocumentObject::CommitChange(const std::string& label) {
-  // A change that changed nothing takes no step and leaves the mark as it was.
-  if (doc_.TakeSnapshot(label)) {
+void DocumentObject::Apply(FontEdit edit) {
+  const FontChanges changes = doc_.Apply(std::move(edit));
+  if (!changes.Empty() && !grouping_) {
     SetModified(true);
   }
-  emit changed();
+  emit changed(changes);
+}
+
+void DocumentObject::Change(const std::string& label,
+                            const std::function<void(FontModel&)>& change) {
+  const FontChanges changes = doc_.Change(label, change);
+  if (!changes.Empty() && !grouping_) {
+    SetModified(true);
+  }
+  emit changed(changes);
+}
+
+void DocumentObject::BeginGroup() {
+  doc_.BeginGroup();
+  grouping_ = true;
+}
+
+void DocumentObject::EndGroup(const std::string& label) {
+  grouping_ = false;
+  if (doc_.EndGroup(label)) {
+    SetModified(true);
+  }
+  emit changed(FontChanges{});
 }
 
 // Undo and Redo onto the saved state clear the mark; onto any other set it.
 void DocumentObject::Undo() {
   if (doc_.CanUndo()) {
-    doc_.Undo();
+    const FontChanges changes = doc_.Undo();
     SetModified(!doc_.AtSavedState());
-    emit changed();
+    emit changed(changes);
   }
 }
 
 void DocumentObject::Redo() {
   if (doc_.CanRedo()) {
-    doc_.Redo();
+    const FontChanges changes = doc_.Redo();
     SetModified(!doc_.AtSavedState());
-    emit changed();
+    emit changed(changes);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "font/bitquilldoc.h"
@@ -24,8 +25,11 @@ class DocumentObject : public QObject {
  public:
   explicit DocumentObject(QObject* parent = nullptr) : QObject(parent) {}
 
+  // The document, for opening, saving and its history; its font changes
+  // only through Apply, Change and the groups below.
   CBitquillDoc& Doc() { return doc_; }
   const CBitquillDoc& Doc() const { return doc_; }
+  const FontModel& Font() const { return doc_.Font(); }
 
   const QString& Path() const { return path_; }
   // The file name, or the untitled name ("Bitquill1", ...).
@@ -44,13 +48,19 @@ class DocumentObject : public QObject {
   void SetRecoveredFileRecord(const RecoveredFile& file) { recoveredFile_ = file; }
   void SetModified(bool modified);
 
-  // A command changed the font: take an undo state named `label` (the tips
-  // of Undo and Redo: "Undo Paste"), mark the document modified and repaint,
-  // in that order.
-  void CommitChange(const std::string& label = {});
-  // A change that takes no undo state and leaves the modified flag alone
-  // (a cancelled character editor that changed nothing): repaint only.
-  void AnnounceChange() { emit changed(); }
+  // A command's edit: applied as one step named by the edit (the tips of
+  // Undo and Redo: "Undo Paste"), the document marked modified and the
+  // changed slots repainted, in that order. An edit that changes nothing
+  // takes no step and leaves the mark as it was.
+  void Apply(FontEdit edit);
+  // The same for what `change` does to a draft of the font.
+  void Change(const std::string& label, const std::function<void(FontModel&)>& change);
+  // The character editor's edits between these two are one step (see
+  // CBitquillDoc::BeginGroup); each shows at once.
+  void BeginGroup();
+  void EndGroup(const std::string& label);
+  // The views show the font again (a new or opened document).
+  void AnnounceChange() { emit changed(FontChanges{true, {}}); }
 
   // A glyph being painted in the character editor, before it is stored:
   // views that follow the painting (the preview) show it instead of the
@@ -63,12 +73,14 @@ class DocumentObject : public QObject {
   void Redo();
 
  signals:
-  void changed();
+  // What changed in the font; empty when nothing did.
+  void changed(const bitquill::FontChanges& changes);
   void editedGlyphChanged();
   void modifiedChanged(bool modified);
   void titleChanged(const QString& title);
 
  private:
+  bool grouping_ = false;
   int editedCode_ = -1;
   GlyphImage editedGlyph_;
   CBitquillDoc doc_;

@@ -42,7 +42,7 @@ FontCommands::FontCommands(DocumentObject* document, QWidget* parent, CaptureSet
     : document_(document), parent_(parent), lastCapture_(lastCapture) {}
 
 void FontCommands::CaptureSystemFont() {
-  CBitquillDoc& font = document_->Doc();
+  const FontModel& font = document_->Font();
   CSystemFontCapture dialog(parent_);
   dialog.settings.faceName = lastCapture_.faceName;
   dialog.settings.pixelHeight = lastCapture_.pixelHeight;
@@ -75,14 +75,17 @@ void FontCommands::CaptureSystemFont() {
   lastCapture_.rangeStart = chosen.rangeStart;
   lastCapture_.rangeEnd = chosen.rangeEnd;
 
+  // The capture draws into a draft; the document takes what it changed as one edit.
+  FontModel draft = font;
   const Result<CaptureOutcome> captured =
-      bitquill::CaptureSystemFont(chosen, font, parent_->logicalDpiY());
+      bitquill::CaptureSystemFont(chosen, draft, parent_->logicalDpiY());
   if (!captured) {
     ShowMessage(QString::fromStdString(captured.message()));
     return;
   }
-  document_->CommitChange(
-      "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile));
+  document_->Apply(FontEdit::Between(
+      font, draft,
+      "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile)));
   if (!captured->clippedCodes.empty() && showStatus_) {
     showStatus_(QString::fromStdString(ClippedInkMessage(captured->clippedCodes)));
   }
@@ -94,7 +97,7 @@ void FontCommands::ShowExportText(const QString& text) {
 }
 
 void FontCommands::ExportFont() {
-  const CBitquillDoc& font = document_->Doc();
+  const FontModel& font = document_->Font();
   CFontExportDialog dialog(parent_);
   dialog.Load(font);
   // The bit order picture shows the selected character, when there is one.
@@ -153,7 +156,7 @@ void FontCommands::RepaintSheet() {
 
 void FontCommands::ImportFont() {
   CFontTextImport dialog(parent_);
-  dialog.TablePanel()->Reset(document_->Doc().cellWidth, document_->Doc().cellHeight);
+  dialog.TablePanel()->Reset(document_->Font().cellWidth, document_->Font().cellHeight);
   // A refused import shows its message and opens the window again with the
   // text, the mode and every option as they were.
   while (RunDialog(dialog) == QDialog::Accepted) {
@@ -180,14 +183,15 @@ std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dial
   if (!readerMode) {
     return QString();  // text that names no mode imports nothing; the window stays open
   }
+  FontModel draft = document_->Font();
   const Result<ImportOutcome> outcome =
-      RunImport(*readerMode, dialog.ImportText().toStdU16String(), document_->Doc());
+      RunImport(*readerMode, dialog.ImportText().toStdU16String(), draft);
   if (!outcome) {
     return QString::fromStdString(outcome.message());
   }
-  // Every reader changes glyphs; each import is a state of its own, so
+  // Every reader changes glyphs; each import is a step of its own, so
   // closing the window right after asks before the work is thrown away.
-  document_->CommitChange("Import " + Utf16ToUtf8(mode));
+  document_->Apply(FontEdit::Between(document_->Font(), draft, "Import " + Utf16ToUtf8(mode)));
   if (!outcome->note.empty() && showStatus_) {
     showStatus_(QString::fromStdString(outcome->note));
   }
@@ -204,11 +208,12 @@ std::optional<QString> FontCommands::ImportTable(const CTableImportPanel& panel)
     return QString::fromStdString(glyphs.message());
   }
   // The glyphs go into this document: its cell must be the table's.
-  const Status applied = ApplyTable(glyphs.value(), true, document_->Doc());
+  FontModel draft = document_->Font();
+  const Status applied = ApplyTable(glyphs.value(), true, draft);
   if (!applied) {
     return QString::fromStdString(applied.message());
   }
-  document_->CommitChange("Import Data Table");
+  document_->Apply(FontEdit::Between(document_->Font(), draft, "Import Data Table"));
   RepaintSheet();
   QString done = QString::fromUtf8(kImportComplete);
   if (glyphs->leftover > 0) {
@@ -225,7 +230,7 @@ void FontCommands::SaveBitmap() {
   }
   // A failed write is reported (the font does not change either way).
   const std::string format = SheetFormatForPath(path.toStdString()).value_or("bmp");
-  const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Doc(), format);
+  const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Font(), format);
   if (!bytes) {
     ShowMessage(QStringLiteral("Failed to save the image.\n") +
                 QString::fromStdString(bytes.message()));
@@ -247,34 +252,35 @@ void FontCommands::LoadBitmap() {
     ShowMessage(QString::fromStdString(sheet.message()));
     return;
   }
-  ApplySheetImage(std::move(sheet.value()), document_->Doc());
-  document_->CommitChange("Load from Bitmap");
+  document_->Change("Load from Bitmap",
+                    [&sheet](FontModel& font) { ApplySheetImage(std::move(sheet.value()), font); });
 }
 
 void FontCommands::FontSettings() {
   CFontColorsDialog dialog(parent_);
-  dialog.Load(document_->Doc());
+  dialog.Load(document_->Font());
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  dialog.Apply(document_->Doc());
-  document_->CommitChange("Font Settings");
+  document_->Change("Font Settings", [&dialog](FontModel& font) { dialog.Apply(font); });
 }
 
 void FontCommands::TransformGlyphs() {
   CTransformDialog dialog(parent_);
-  dialog.Load(document_->Doc(), selectedChar_);
+  dialog.Load(document_->Font(), selectedChar_);
   // A refused operation shows its message and keeps the dialog as it was.
   while (RunDialog(dialog) == QDialog::Accepted) {
     // A refused operation changes nothing.
-    const Result<TransformOutcome> outcome = ApplyTransform(document_->Doc(), dialog.Settings());
+    FontModel draft = document_->Font();
+    const Result<TransformOutcome> outcome = ApplyTransform(draft, dialog.Settings());
     if (!outcome) {
       ShowMessage(QString::fromStdString(outcome.message()));
       continue;
     }
     const TransformSettings& done = dialog.Settings();
-    document_->CommitChange(std::string(TextOf(kTransformChoices, done.op)) + " " +
-                            RangeName(done.first, done.last));
+    document_->Apply(FontEdit::Between(
+        document_->Font(), draft,
+        std::string(TextOf(kTransformChoices, done.op)) + " " + RangeName(done.first, done.last)));
     if (showStatus_) {
       showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
     }

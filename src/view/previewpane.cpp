@@ -153,7 +153,7 @@ void CPreviewPane::Redraw() {
   if (document_ == nullptr) {
     line_ = QImage();
   } else {
-    line_ = RenderPreview(document_->Doc(), text_->text().toStdU16String(), scale_->value(),
+    line_ = RenderPreview(document_->Font(), text_->text().toStdU16String(), scale_->value(),
                           document_->EditedCode(), &document_->EditedGlyph());
   }
   canvas_->resize(line_.size());

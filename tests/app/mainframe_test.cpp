@@ -89,8 +89,7 @@ TEST_F(MainFrame, StatusBarFollowsTabsChangesAndTheKeyboard) {
   ShowActive(frame);
   DocumentObject* small = frame.NewDocument();
   DocumentObject* large = frame.NewDocument();
-  large->Doc().InitBlankFont(12, 24);
-  large->CommitChange();
+  large->Change({}, [](FontModel& font) { font.InitBlankFont(12, 24); });
   EXPECT_EQ(frame.FontStatusText().left(13), QStringLiteral("12x24 pixel f"));
   QMdiArea* area = frame.findChild<QMdiArea*>();
   for (QMdiSubWindow* window : area->subWindowList()) {
@@ -117,8 +116,7 @@ TEST_F(MainFrame, PreviewShowsTheCurrentDocument) {
   frame.NewDocument();
   EXPECT_EQ(frame.Preview()->Line().height(), 16 * 2);  // 8 x 16 cells at scale 2
   DocumentObject* second = frame.NewDocument();
-  second->Doc().InitBlankFont(4, 4);
-  second->CommitChange();
+  second->Change({}, [](FontModel& font) { font.InitBlankFont(4, 4); });
   EXPECT_EQ(frame.Preview()->Line().height(), 4 * 2);
   frame.Action(command::kViewPreview)->trigger();
   EXPECT_FALSE(frame.Preview()->isVisible());
@@ -141,8 +139,7 @@ TEST_F(MainFrame, ClosingAModifiedDocumentAsks) {
 TEST_F(MainFrame, SaveAsThenOpenRoundTrip) {
   CMainFrame frame(&settings);
   DocumentObject* document = frame.NewDocument();
-  DrawGlyph(document->Doc(), 65, {"##"});
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { DrawGlyph(font, 65, {"##"}); });
   dialogs.nextName = dir.filePath(QStringLiteral("font.bqd"));
   frame.Action(command::kFileSave)->trigger();
   EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Bitquill Files (*.bqd) .bqd"));
@@ -154,7 +151,7 @@ TEST_F(MainFrame, SaveAsThenOpenRoundTrip) {
 
   frame.Action(command::kFileOpen)->trigger();
   ASSERT_EQ(frame.Documents().size(), 1);
-  EXPECT_TRUE(frame.Documents()[0]->Doc().IsSet(65, 1, 0));
+  EXPECT_TRUE(frame.Documents()[0]->Font().IsSet(65, 1, 0));
   EXPECT_FALSE(frame.Action(command::kEditUndo)->isEnabled());
 }
 
@@ -173,27 +170,25 @@ TEST_F(MainFrame, UndoAndRedoThroughTheirCommands) {
   QAction* undo = frame.Action(command::kEditUndo);
   QAction* redo = frame.Action(command::kEditRedo);
   EXPECT_FALSE(undo->isEnabled());
-  DrawGlyph(document->Doc(), 1, {"#"});
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { DrawGlyph(font, 1, {"#"}); });
   EXPECT_TRUE(undo->isEnabled());
   document->SetModified(false);  // saved with the glyph
   undo->trigger();
-  EXPECT_FALSE(document->Doc().IsSet(1, 0, 0));
+  EXPECT_FALSE(document->Font().IsSet(1, 0, 0));
   EXPECT_TRUE(document->IsModified());  // away from the saved state
   EXPECT_EQ(frame.windowTitle(), QStringLiteral("Bitquill1* - Bitquill"));  // as the tab
   EXPECT_TRUE(redo->isEnabled());
   redo->trigger();
-  EXPECT_TRUE(document->Doc().IsSet(1, 0, 0));
+  EXPECT_TRUE(document->Font().IsSet(1, 0, 0));
   EXPECT_FALSE(document->IsModified());  // back on it: the mark goes
   EXPECT_FALSE(redo->isEnabled());
   // A change that changes nothing takes no step and leaves the mark.
   const std::size_t steps = document->Doc().UndoCount();
-  document->CommitChange();
+  document->Change({}, [](FontModel&) {});
   EXPECT_EQ(document->Doc().UndoCount(), steps);
   EXPECT_FALSE(document->IsModified());
   // The captions stay; the tips name the step.
-  DrawGlyph(document->Doc(), 'B', {"#"});
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { DrawGlyph(font, 'B', {"#"}); });
   frame.ActiveView()->SetSelectedChar('B');
   frame.Action(command::kEditCut)->trigger();
   EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
@@ -274,8 +269,7 @@ TEST_F(MainFrame, CommandsKeepTheCurrentTabWhenTheAreaLosesItsActiveWindow) {
                        command::kFileSave, command::kFontSettings, command::kExportFont}) {
     EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
   }
-  DrawGlyph(second->Doc(), 65, {"#"});
-  second->CommitChange();
+  second->Change({}, [](FontModel& font) { DrawGlyph(font, 65, {"#"}); });
   second->SetModified(false);
   frame.Action(command::kEditCut)->trigger();
   EXPECT_TRUE(second->IsModified());
@@ -443,14 +437,14 @@ TEST_F(MainFrame, OpensBitmapFontFilesAsUntitledDocuments) {
   EXPECT_EQ(asked, QStringList{QStringLiteral("latin1 (ISO-8859-1)")});  // says what it is
   EXPECT_EQ(console->Title(), QStringLiteral("Lat15-Fixed16"));
   EXPECT_TRUE(console->Path().isEmpty());
-  EXPECT_EQ(console->Doc().cellHeight, 16);
+  EXPECT_EQ(console->Font().cellHeight, 16);
   EXPECT_FALSE(console->Doc().CanUndo());
 
   DocumentObject* fixed =
       frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/6x13-ISO8859-1.pcf.gz"));
   ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(asked.size(), 1);  // an 8-bit font asks nothing
-  EXPECT_EQ(fixed->Doc().cellWidth, 6);
+  EXPECT_EQ(fixed->Font().cellWidth, 6);
   dialogs.nextName = dir.filePath(QStringLiteral("fixed.bqd"));
   frame.Action(command::kFileSave)->trigger();
   EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Bitquill Files (*.bqd) .bqd"));

@@ -74,8 +74,7 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChanges) {
   keeper.Flush();
   EXPECT_TRUE(Files().isEmpty());  // nothing unsaved yet
 
-  document->Doc().glyphs[1].Fill(document->Doc().foreColor);
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { font.glyphs[1].Fill(font.foreColor); });
   keeper.Flush();
   EXPECT_TRUE(Files().isEmpty());  // not before the interval
   QTest::qWait(1300);
@@ -93,8 +92,7 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChanges) {
   keeper.Flush();
   EXPECT_TRUE(Files().isEmpty());
 
-  DrawGlyph(document->Doc(), 66, {"#"});
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { DrawGlyph(font, 66, {"#"}); });
   keeper.CopyNow(document);
   keeper.Flush();
   EXPECT_EQ(Files().size(), 2);
@@ -110,7 +108,7 @@ TEST_F(Recovery, IntervalZeroKeepsNoCopies) {
   CMainFrame frame(&settings);
   frame.SetRecoveryKeeper(&keeper);
   DocumentObject* document = frame.NewDocument();
-  document->CommitChange();
+  document->Change({}, [](FontModel&) {});
   keeper.CopyNow(document);
   keeper.Flush();
   EXPECT_FALSE(QDir(Folder()).exists());

@@ -28,14 +28,12 @@ int main(int argc, char** argv) {
   CMainFrame frame(&settings);
   frame.SetRecoveryKeeper(&keeper);
   DocumentObject* document = frame.NewDocument();
-  document->Doc().glyphs['A'].Fill(document->Doc().foreColor);
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { font.glyphs['A'].Fill(font.foreColor); });
   keeper.CopyNow(document);
   keeper.Flush();
   // Changed again after the copy: the copy holds the model as it was then.
   const std::vector<std::uint8_t> copied = document->Doc().Serialize();
-  document->Doc().glyphs['B'].Fill(document->Doc().foreColor);
-  document->CommitChange();
+  document->Change({}, [](FontModel& font) { font.glyphs['B'].Fill(font.foreColor); });
   if (!WriteFileAtomically(argv[2], copied) ||
       !WriteFileAtomically(argv[3], std::vector<std::uint8_t>{1})) {
     return 1;

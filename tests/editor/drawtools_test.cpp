@@ -10,6 +10,7 @@
 
 #include "editor/drawtools.h"
 #include "editor/propcharedit.h"
+#include "support/editorfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -23,8 +24,7 @@ class DrawTools : public testing::Test {
     font.InitBlankFont(static_cast<int>(art[0].size()), static_cast<int>(art.size()));
     DrawGlyph(font, 'A', art);
     DrawGlyph(font, 'B', {"#"});
-    editor.glyphRefs = &font.glyphs;
-    editor.widthRef = &font.charWidth;
+    EditFontDirectly(editor, font);
     editor.inkColor = font.foreColor;
     editor.paperColor = font.backColor;
     editor.currentCode = 'A';

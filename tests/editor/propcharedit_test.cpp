@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "editor/levelstrip.h"
+#include "support/editorfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -26,8 +27,7 @@ class CharEditor : public testing::Test {
     font.firstChar = 32;
     font.lastChar = 127;
     DrawGlyph(font, 65, {"#...", "....", "...#"});
-    editor.glyphRefs = &font.glyphs;
-    editor.widthRef = &font.charWidth;
+    EditFontDirectly(editor, font);
     editor.inkColor = font.foreColor;
     editor.paperColor = font.backColor;
     editor.currentCode = 65;
@@ -83,8 +83,7 @@ TEST(CharEditorLevels, AGreyGlyphShowsItsLevelsAtOnce) {
   font.InitBlankFont(2, 1);
   font.glyphs[0].SetPixel(0, 0, 0x777777);
   CPropCharEdit editor;
-  editor.glyphRefs = &font.glyphs;
-  editor.widthRef = &font.charWidth;
+  EditFontDirectly(editor, font);
   editor.currentCode = 0;
   editor.Open();
   EXPECT_TRUE(editor.LevelsBox()->isChecked());
@@ -206,8 +205,7 @@ TEST_F(CharEditor, PrevAndNextStoreAndWrapInsideTheRange) {
 
 TEST_F(CharEditor, OpenedOutsideTheRangeNextGoesToTheStart) {
   CPropCharEdit outside;
-  outside.glyphRefs = &font.glyphs;
-  outside.widthRef = &font.charWidth;
+  EditFontDirectly(outside, font);
   outside.currentCode = 200;
   outside.rangeFirst = 32;
   outside.rangeLast = 127;
@@ -237,8 +235,7 @@ TEST(CharEditorOnBigGlyphs, StaysOnTheScreenAndFollowsTheCursor) {
   FontModel font;
   font.InitBlankFont(128, 128);
   CPropCharEdit editor;
-  editor.glyphRefs = &font.glyphs;
-  editor.widthRef = &font.charWidth;
+  EditFontDirectly(editor, font);
   editor.currentCode = 65;
   editor.Open();
   editor.show();

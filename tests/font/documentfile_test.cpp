@@ -70,7 +70,7 @@ const Bytes kNameAbc = {0xFF, 0xFE, 0xFF, 3, 'A', 0, 'b', 0, 'c', 0};
 TEST(WriteDocument, NewFontHasTheExactLayout) {
   CBitquillDoc doc;
   doc.OnNewDocument();
-  DrawGlyph(doc, 1, {"#"});
+  doc.Change({}, [](FontModel& font) { DrawGlyph(font, 1, {"#"}); });
   const Bytes file = doc.Serialize();
   ASSERT_EQ(file.size(), 133164u);
   const Bytes header = {3,    0, 0, 0, 8, 0, 0, 0, 16, 0, 0,   0, 0xFF, 0xFF,
@@ -164,7 +164,7 @@ TEST(WriteDocument, NameLengthForms) {
     font.fontName.assign(c.length, u'x');
     Bytes bytes;
     WriteDocument(font, bytes);
-    // Undo states are compressed against this size.
+    // Recovery copies are packed against this size.
     EXPECT_EQ(bytes.size(), DocumentSize(font)) << "length " << c.length;
     const std::size_t at = 28 + 256 * 12;
     EXPECT_EQ(Bytes(bytes.begin() + at, bytes.begin() + at + c.prefix.size()), c.prefix)
@@ -433,8 +433,9 @@ TEST(ReadDocumentFile, AFileThatCannotBeReadGivesTheReason) {
 
 TEST(OpenDocument, RefusedFileLeavesTheDocumentAsItWas) {
   CBitquillDoc doc;
-  doc.OnNewDocument();
-  DrawGlyph(doc, 3, {"##"});
+  FontModel drawn = NewFont();
+  DrawGlyph(drawn, 3, {"##"});
+  doc.OnOpenFont(std::move(drawn));
   doc.SetModified(true);
   const Bytes before = doc.Serialize();
   const Bytes damaged = Truncated(SmallFile(3, kNameAbc), 500);
@@ -450,7 +451,7 @@ TEST(OpenDocument, RefusedFileLeavesTheDocumentAsItWas) {
 TEST(OpenDocument, ReadsTheFileClearsModifiedAndTakesOneState) {
   CBitquillDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(SmallFile(2, kNameAbc)).ok());
-  EXPECT_EQ(doc.fontName, u"Abc");
+  EXPECT_EQ(doc.Font().fontName, u"Abc");
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(doc.UndoCount(), 1u);
   EXPECT_FALSE(doc.CanUndo());
@@ -464,16 +465,17 @@ TEST(OpenDocument, UndoReturnsToTheOpenedDocument) {
     CBitquillDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(SmallFile(version, version > 1 ? kNameAbc : Bytes{})).ok());
     const Bytes opened = doc.Serialize();
-    const int openedVersion = doc.formatVersion;
-    DrawGlyph(doc, 40, {"#"});
-    doc.fontName = u"Changed";
-    doc.variablePitch = !doc.variablePitch;
-    doc.TakeSnapshot();
+    const int openedVersion = doc.Font().formatVersion;
+    doc.Change({}, [](FontModel& font) {
+      DrawGlyph(font, 40, {"#"});
+      font.fontName = u"Changed";
+      font.variablePitch = !font.variablePitch;
+    });
     doc.Undo();
     EXPECT_EQ(doc.Serialize(), opened) << version;
-    EXPECT_EQ(doc.formatVersion, openedVersion) << version;
+    EXPECT_EQ(doc.Font().formatVersion, openedVersion) << version;
     doc.Redo();
-    EXPECT_EQ(doc.fontName, u"Changed") << version;
+    EXPECT_EQ(doc.Font().fontName, u"Changed") << version;
   }
 }
 

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "font/bitquilldoc.h"
+#include "font/fontedit.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
 namespace {
 
-// A document with a blank font; each "change" numbers glyph 0's first pixel
-// and ends, as a state-taking command does, with a snapshot.
+// A document with a blank font; each "change" is an edit that numbers glyph
+// 0's first pixel.
 class UndoHistory : public testing::Test {
  protected:
   void SetUp() override { doc.OnNewDocument(); }
 
   void Change(Color marker) {
-    doc.glyphs[0].SetPixel(0, 0, marker);
-    doc.TakeSnapshot();
+    doc.Change("Mark", [marker](FontModel& font) { font.glyphs[0].SetPixel(0, 0, marker); });
   }
-  Color Marker() const { return doc.glyphs[0].GetPixel(0, 0); }
+  Color Marker() const { return doc.Font().glyphs[0].GetPixel(0, 0); }
 
   CBitquillDoc doc;
 };
@@ -72,39 +72,29 @@ TEST_F(UndoHistory, NewChangeAfterUndoForgetsRedo) {
   EXPECT_EQ(Marker(), 1u);
 }
 
-TEST_F(UndoHistory, UntrackedChangeIsDroppedByUndoAndNotBroughtBackByRedo) {
-  Change(1);
-  doc.glyphs[0].SetPixel(1, 0, 0x77);  // a paste: no state taken
-  doc.Undo();
-  EXPECT_EQ(Marker(), kWhite);
-  EXPECT_EQ(doc.glyphs[0].GetPixel(1, 0), kWhite);
-  doc.Redo();
-  EXPECT_EQ(Marker(), 1u);
-  EXPECT_EQ(doc.glyphs[0].GetPixel(1, 0), kWhite);
-}
-
 TEST_F(UndoHistory, UndoRestoresCellSizeColoursNameRangeAndPitch) {
-  DrawGlyph(doc, 65, {"#.#", ".#."});
-  doc.TakeSnapshot();
+  doc.Change({}, [](FontModel& font) { DrawGlyph(font, 65, {"#.#", ".#."}); });
   const std::vector<std::uint8_t> before = doc.Serialize();
 
-  doc.ResizeCells(3, 2);
-  doc.backColor = 0x00FF00;
-  doc.foreColor = 0x0000FF;
-  doc.fontName = u"Other";
-  doc.firstChar = 32;
-  doc.lastChar = 127;
-  doc.variablePitch = true;
-  doc.TakeSnapshot();
+  doc.Change("Font Settings", [](FontModel& font) {
+    font.ResizeCells(3, 2);
+    font.backColor = 0x00FF00;
+    font.foreColor = 0x0000FF;
+    font.fontName = u"Other";
+    font.firstChar = 32;
+    font.lastChar = 127;
+    font.variablePitch = true;
+  });
 
+  const FontModel& font = doc.Font();
   doc.Undo();
   EXPECT_EQ(doc.Serialize(), before);
-  EXPECT_EQ(doc.cellWidth, 8);
-  EXPECT_EQ(doc.glyphs[65].Width(), 8);
+  EXPECT_EQ(font.cellWidth, 8);
+  EXPECT_EQ(font.glyphs[65].Width(), 8);
   doc.Redo();
-  EXPECT_EQ(doc.cellWidth, 3);
-  EXPECT_EQ(doc.glyphs[65], GlyphFromArt({"#.#", ".#."}, 0, 0xFFFFFF));
-  EXPECT_EQ(doc.fontName, u"Other");
+  EXPECT_EQ(font.cellWidth, 3);
+  EXPECT_EQ(font.glyphs[65], GlyphFromArt({"#.#", ".#."}, 0, 0xFFFFFF));
+  EXPECT_EQ(font.fontName, u"Other");
 }
 
 TEST_F(UndoHistory, UndoAndRedoLeaveTheModifiedFlagAlone) {
@@ -121,33 +111,107 @@ TEST(UndoStates, GiveBackEveryByteAtAnyCellWidth) {
   for (const int width : {1, 2, 5, 128}) {
     CBitquillDoc doc;
     doc.OnNewDocument();
-    doc.InitBlankFont(width, 3);
-    std::uint32_t seed = 12345;
-    for (int code = 0; code < kCharCount; ++code) {
-      for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < width; ++x) {
-          seed = seed * 1103515245u + 12345u;
-          doc.glyphs[code].SetPixel(x, y, seed >> 8);
+    doc.Change({}, [width](FontModel& font) {
+      font.InitBlankFont(width, 3);
+      std::uint32_t seed = 12345;
+      for (int code = 0; code < kCharCount; ++code) {
+        for (int y = 0; y < 3; ++y) {
+          for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            font.glyphs[code].SetPixel(x, y, seed >> 8);
+          }
         }
       }
-    }
-    doc.fontName = u"odd length name";
-    doc.TakeSnapshot();
+      font.fontName = u"odd length name";
+    });
     const std::vector<std::uint8_t> expected = doc.Serialize();
-    doc.ClearGlyph(7);
-    doc.TakeSnapshot();
+    doc.Change({}, [](FontModel& font) { font.ClearGlyph(7); });
     doc.Undo();
     EXPECT_EQ(doc.Serialize(), expected) << "width " << width;
   }
 }
 
-TEST_F(UndoHistory, StatesAreHeldCompressed) {
-  doc.InitBlankFont(128, 128);
-  for (Color i = 1; i <= 21; ++i) {
-    Change(i);
+// A step holds what its edit replaced, not the document: after many pastes
+// into a 128 x 128 font the history holds the 20 glyphs it can undo.
+TEST_F(UndoHistory, StepsHoldOnlyWhatTheyChanged) {
+  doc.Change({}, [](FontModel& font) { font.InitBlankFont(128, 128); });
+  for (Color i = 1; i <= 1000; ++i) {
+    const int code = static_cast<int>(i % kCharCount);
+    GlyphImage pasted = doc.Font().glyphs[code];
+    pasted.SetPixel(5, 5, i);
+    FontEdit paste("Paste");
+    paste.SetGlyph(doc.Font(), code, std::move(pasted));
+    doc.Apply(std::move(paste));
   }
-  // 21 plain states of this font would take 21 x 16.8 MB.
-  EXPECT_LT(doc.HistoryBytes(), 21u * 16779308u / 100u);
+  const std::size_t glyphBytes = 128u * 128u * sizeof(Color);
+  EXPECT_LT(doc.HistoryBytes(), 2u * 20u * glyphBytes);
+  EXPECT_EQ(doc.UndoLabel(), "Paste");
+}
+
+// An edit that sets what the font holds already is no step (a Fill of a
+// region already that colour), and leaves the redo steps alone.
+TEST_F(UndoHistory, AnEditThatChangesNothingTakesNoStep) {
+  Change(1);
+  Change(2);
+  doc.Undo();
+  const FontChanges none =
+      doc.Change("Fill", [](FontModel& font) { font.glyphs[0].FillRect(3, 3, 2, 2, kWhite); });
+  EXPECT_TRUE(none.Empty());
+  EXPECT_EQ(doc.UndoCount(), 2u);
+  EXPECT_TRUE(doc.CanRedo());
+  EXPECT_EQ(doc.UndoLabel(), "Mark");
+}
+
+// The edits of a group are one step, named at its end; a group whose edits
+// cancel out is none.
+TEST_F(UndoHistory, AGroupIsOneStepOrNone) {
+  doc.BeginGroup();
+  Change(1);
+  Change(2);
+  doc.Change({}, [](FontModel& font) { font.charWidth[9] = 3; });
+  EXPECT_EQ(Marker(), 2u);
+  EXPECT_FALSE(doc.CanUndo());
+  EXPECT_TRUE(doc.EndGroup("Edit 'A'"));
+  EXPECT_EQ(doc.UndoCount(), 2u);
+  EXPECT_EQ(doc.UndoLabel(), "Edit 'A'");
+  doc.Undo();
+  EXPECT_EQ(Marker(), kWhite);
+  EXPECT_EQ(doc.Font().charWidth[9], 8);
+  doc.Redo();
+
+  doc.BeginGroup();
+  Change(7);
+  Change(2);
+  EXPECT_FALSE(doc.EndGroup("Edit 'A'"));
+  EXPECT_EQ(doc.UndoCount(), 2u);
+}
+
+// What an edit reports as changed: the slots it set, or the whole font when
+// the settings changed.
+TEST(FontEdits, ReportTheChangedSlots) {
+  const FontModel blank = NewFont();
+  FontModel drawn = blank;
+  DrawGlyph(drawn, 66, {"#"});
+  drawn.charWidth[3] = 2;
+  const FontChanges slots = FontEdit::Between(blank, drawn, {}).Changes();
+  EXPECT_FALSE(slots.whole);
+  EXPECT_EQ(slots.codes, (std::vector<int>{3, 66}));
+  drawn.foreColor = 0x123456;
+  EXPECT_TRUE(FontEdit::Between(blank, drawn, {}).Changes().whole);
+  EXPECT_TRUE(FontEdit::Between(blank, blank, {}).Empty());
+}
+
+// A copy of a font shares its glyphs; writing one copy never shows in the other.
+TEST(FontEdits, ADraftsWritesStayInTheDraft) {
+  const FontModel font = NewFont();
+  FontModel draft = font;
+  EXPECT_TRUE(draft.glyphs[5].SharesPixelsWith(font.glyphs[5]));
+  draft.glyphs[5].SetPixel(1, 1, 0x42);
+  draft.glyphs[6].Bits()[0] = 0x43;
+  EXPECT_EQ(font.glyphs[5].GetPixel(1, 1), kWhite);
+  EXPECT_EQ(font.glyphs[6].GetPixel(0, 0), kWhite);
+  EXPECT_FALSE(draft.glyphs[5].SharesPixelsWith(font.glyphs[5]));
+  EXPECT_TRUE(draft.glyphs[7].SharesPixelsWith(font.glyphs[7]));
 }
 
 }  // namespace

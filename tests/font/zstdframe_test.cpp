@@ -34,52 +34,21 @@ Bytes Pack(const Bytes& plain, std::size_t piece) {
   return packed;
 }
 
-struct Unpacked {
-  Bytes bytes;
-  Status status;
-};
-
-// Reads a frame back in takes of `take` bytes, then the rest.
-Unpacked Unpack(const Bytes& packed, std::size_t take) {
-  const std::unique_ptr<ZSTD_DCtx, std::size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
-                                                                        ZSTD_freeDCtx);
-  ZstdFrameReader reader(context.get(), packed);
-  Unpacked out;
-  const std::uint8_t* data = nullptr;
-  while (reader.Has(take) && reader.Take(take, data)) {
-    out.bytes.insert(out.bytes.end(), data, data + take);
-  }
-  Bytes rest;
-  reader.TakeRest(rest);
-  out.bytes.insert(out.bytes.end(), rest.begin(), rest.end());
-  out.status = reader.ReadStatus();
-  return out;
-}
-
-TEST(ZstdFrame, BytesComeBackWhateverThePiecesAndTakes) {
+TEST(ZstdFrame, ZstdReadsBackWhateverThePieces) {
   struct Case {
-    std::size_t size, piece, take;
+    std::size_t size, piece;
   };
-  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 1}, Case{1000, 7, 3}, Case{700000, 65544, 8},
-                        Case{700000, 700000, 300000}, Case{700000, 8, 65544}}) {
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{1000, 7}, Case{700000, 65544},
+                        Case{700000, 700000}, Case{700000, 8}}) {
     const Bytes plain = Pattern(c.size);
-    const Unpacked back = Unpack(Pack(plain, c.piece), c.take);
-    EXPECT_TRUE(back.status.ok()) << c.size << " " << c.piece << " " << c.take;
-    EXPECT_TRUE(back.bytes == plain) << c.size << " " << c.piece << " " << c.take;
-  }
-}
-
-TEST(ZstdFrame, ADamagedFrameIsAFailedReadWithAMessage) {
-  const Bytes packed = Pack(Pattern(300000), 4096);
-  Bytes cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2));
-  Bytes garbled = packed;
-  for (std::size_t i = 20; i < garbled.size(); i += 3) {
-    garbled[i] ^= 0x5A;
-  }
-  for (const Bytes& damaged : {cut, garbled, Bytes{1, 2, 3}}) {
-    const Unpacked back = Unpack(damaged, 1000);
-    ASSERT_FALSE(back.status.ok()) << damaged.size();
-    EXPECT_FALSE(back.status.message().empty());
+    const Bytes packed = Pack(plain, c.piece);
+    EXPECT_EQ(ZSTD_getFrameContentSize(packed.data(), packed.size()), c.size);
+    Bytes back(c.size + 1);
+    const std::size_t size =
+        ZSTD_decompress(back.data(), back.size(), packed.data(), packed.size());
+    ASSERT_FALSE(ZSTD_isError(size)) << c.size << " " << c.piece;
+    back.resize(size);
+    EXPECT_TRUE(back == plain) << c.size << " " << c.piece;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "formats/hirestext.h"
 #include "formats/importtext.h"
 #include "support/casename.h"
+#include "support/documentsetup.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
@@ -44,7 +45,9 @@ class FontWorkflows : public testing::Test {
       return int{QDialog::Accepted};
     });
   }
-  CBitquillDoc& Font() { return document.Doc(); }
+  const FontModel& Font() const { return document.Font(); }
+  CBitquillDoc& Doc() { return document.Doc(); }
+  void SetUp(const std::function<void(FontModel&)>& setUp) { SetUpFont(document, setUp); }
   QString Path(const QString& name) const { return dir.filePath(name); }
   QByteArray ReadAll(const QString& name) const {
     QFile file(Path(name));
@@ -87,7 +90,7 @@ TEST_F(FontWorkflows, CaptureDialogOpensWithTheRememberedSettings) {
   // Code page mode and range are remembered; italics and the code page number are not.
   EXPECT_EQ(seen[1], QStringLiteral("Courier New|Non-Antialiased|500 - Medium|850|2|0|16x8"));
   EXPECT_EQ(view.LastCapture().rangeStart, 65);
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
   EXPECT_TRUE(document.IsModified());
   int ink = 0;
   for (int y = 0; y < 16; ++y) {
@@ -122,7 +125,7 @@ TEST_F(FontWorkflows, FitToFontHoldsEveryGlyphAndClippingIsNamed) {
   EXPECT_GE(Font().cellHeight, 16);
 
   fit = false;
-  Font().InitBlankFont(8, 16);
+  SetUp([](FontModel& font) { font.InitBlankFont(8, 16); });
   commands.CaptureSystemFont();
   ASSERT_EQ(status.size(), 1);
   EXPECT_EQ(status[0], QStringLiteral("1 glyph lost ink at the cell's edge: j"));
@@ -186,8 +189,10 @@ TEST_F(FontWorkflows, FontListAsksFirstAndShowsTheHeldValuesAgain) {
 
 TEST_F(FontWorkflows, ExportDialogStartsOnTheFirstPresetAndChecksTheRange) {
   CFontExportDialog dialog;
-  Font().firstChar = 32;
-  Font().lastChar = 126;
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 126;
+  });
   dialog.Load(Font());
   EXPECT_TRUE(dialog.PresetRadio()->isChecked());
   EXPECT_EQ(dialog.List(ExportList::kPreset)->currentText(),
@@ -215,7 +220,7 @@ TEST_F(FontWorkflows, ExportOkRunsTheHiResPresetOrItsMessage) {
   EXPECT_EQ(shownTexts[0].count(QLatin1Char('$')), 384);
 
   // A refused export shows its message and opens the dialog again as it was.
-  Font().InitBlankFont(7, 12);
+  SetUp([](FontModel& font) { font.InitBlankFont(7, 12); });
   int runs = 0;
   scripted.On<CFontExportDialog>([&runs](CFontExportDialog& dialog) {
     ++runs;
@@ -232,7 +237,7 @@ TEST_F(FontWorkflows, ExportOkRunsTheHiResPresetOrItsMessage) {
 // only for the formats that write it, and a refusal focuses its field.
 TEST_F(FontWorkflows, ExportDialogSymbolAndLabel) {
   CFontExportDialog dialog;
-  Font().fontName = u"My Font";
+  SetUp([](FontModel& font) { font.fontName = u"My Font"; });
   dialog.Load(Font());
   EXPECT_EQ(dialog.SymbolEdit()->text(), QStringLiteral("My_Font16px"));
   EXPECT_EQ(dialog.LabelEdit()->text(), QString());
@@ -254,7 +259,7 @@ TEST_F(FontWorkflows, ExportDialogSymbolAndLabel) {
 }
 
 TEST_F(FontWorkflows, CustomTextExportEqualsTheCoresText) {
-  DrawGlyph(Font(), 65, {"#.#"});
+  SetUp([](FontModel& font) { DrawGlyph(font, 65, {"#.#"}); });
   scripted.On<CFontExportDialog>([](CFontExportDialog& dialog) {
     dialog.CustomRadio()->setChecked(true);
     dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Text"));
@@ -332,7 +337,8 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
     return int{QDialog::Rejected};
   });
   commands.ExportFont();
-  Font().lastChar = 65;  // the remembered range no longer lies within the font's
+  // The remembered range no longer lies within the font's.
+  SetUp([](FontModel& font) { font.lastChar = 65; });
   commands.ExportFont();
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[0], QStringLiteral("Propeller Hex Text"));
@@ -359,7 +365,7 @@ TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {
 }
 
 TEST_F(FontWorkflows, BitmapFontFormatsAreSavedAsFilesOfTheirOwn) {
-  DrawGlyph(Font(), 'A', {"#.#"});
+  SetUp([](FontModel& font) { DrawGlyph(font, 'A', {"#.#"}); });
   const struct {
     const char* format;
     const char* codePage;
@@ -456,7 +462,7 @@ TEST_F(FontWorkflows, ImportThroughTheWindow) {
   EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Import Complete.")});
   EXPECT_EQ(Font().cellHeight, 12);
   EXPECT_EQ(Font().lastChar, 127);
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
 
   messages.shown.clear();
   int runs = 0;
@@ -519,7 +525,7 @@ TEST_F(FontWorkflows, RgbMatrixImportTakesAStateAndMarksModified) {
   commands.ImportFont();
   EXPECT_TRUE(messages.shown.isEmpty());
   EXPECT_TRUE(document.IsModified());
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
 }
 
 // What the user types is the mode, with its case: nothing completes it.
@@ -567,14 +573,16 @@ TEST_F(FontWorkflows, LoadTextFromFileKeepsTheMarkAndOrdersTheFilters) {
 }
 
 TEST_F(FontWorkflows, SheetImageSaveThenLoadAndABadImage) {
-  Font().backColor = 0x00FFFF;
-  Font().firstChar = 32;
-  Font().lastChar = 127;
-  DrawGlyph(Font(), 65, {"#"});
+  SetUp([](FontModel& font) {
+    font.backColor = 0x00FFFF;
+    font.firstChar = 32;
+    font.lastChar = 127;
+    DrawGlyph(font, 65, {"#"});
+  });
   dialogs.nextName = Path(QStringLiteral("sheet.png"));
   commands.SaveBitmap();
   EXPECT_EQ(dialogs.filters.value(0), QStringLiteral("Windows Bitmap (*.bmp);;PNG (*.png) .bmp"));
-  Font().glyphs[65].Fill(kWhite);
+  SetUp([](FontModel& font) { font.glyphs[65].Fill(kWhite); });
   commands.LoadBitmap();
   EXPECT_EQ(dialogs.filters.value(1),
             QStringLiteral("Bitmap Images (*.bmp *.png);;Windows Bitmap (*.bmp);;PNG (*.png)"));
@@ -582,7 +590,7 @@ TEST_F(FontWorkflows, SheetImageSaveThenLoadAndABadImage) {
   EXPECT_EQ(Font().glyphs[0].GetPixel(0, 0), 0x00FFFFu);  // out of range: background
   EXPECT_EQ(Font().firstChar, 0);
   // A load is a state of its own and marks the document modified.
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
   EXPECT_TRUE(document.IsModified());
 }
 
@@ -601,18 +609,20 @@ TEST_F(FontWorkflows, AFailedBitmapLoadChangesNothing) {
   } cases[] = {{bad.fileName(), QStringLiteral("Image cannot be opened")},
                {Path(QStringLiteral("narrow.png")), QStringLiteral("Invalid Bitmap Dimensions.")},
                {Path(QStringLiteral("missing.png")), QStringLiteral("Image cannot be opened")}};
-  Font().foreColor = 0x0000FF;
-  Font().backColor = 0x00FFFF;
-  Font().firstChar = 40;
-  Font().lastChar = 50;
-  const std::vector<std::uint8_t> before = Font().Serialize();
+  SetUp([](FontModel& font) {
+    font.foreColor = 0x0000FF;
+    font.backColor = 0x00FFFF;
+    font.firstChar = 40;
+    font.lastChar = 50;
+  });
+  const std::vector<std::uint8_t> before = Doc().Serialize();
   for (const auto& [file, message] : cases) {
     messages.shown.clear();
     dialogs.nextName = file;
     commands.LoadBitmap();
     EXPECT_EQ(messages.shown, QStringList{message}) << file.toStdString();
-    EXPECT_EQ(Font().Serialize(), before) << file.toStdString();
-    EXPECT_FALSE(Font().CanUndo());
+    EXPECT_EQ(Doc().Serialize(), before) << file.toStdString();
+    EXPECT_FALSE(Doc().CanUndo());
     EXPECT_FALSE(document.IsModified());
   }
 }

@@ -11,6 +11,7 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/pixellevels.h"
+#include "support/documentsetup.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/fontcommands.h"
@@ -31,13 +32,15 @@ TEST(GreyExport, TheDialogAndTheCommandLineWriteTheSameBytes) {
   RecordingMessages messages;
   FakeDialogs dialogs;
 
-  CBitquillDoc& font = document.Doc();
-  const PixelLevels levels(font.backColor, font.foreColor, 8);
-  for (int x = 0; x < 8; ++x) {
-    for (int y = 0; y < 16; ++y) {
-      font.glyphs['A'].SetPixel(x, y, levels.ColorOf((x * 16 + y * 7) % 256));
+  SetUpFont(document, [](FontModel& font) {
+    const PixelLevels levels(font.backColor, font.foreColor, 8);
+    for (int x = 0; x < 8; ++x) {
+      for (int y = 0; y < 16; ++y) {
+        font.glyphs['A'].SetPixel(x, y, levels.ColorOf((x * 16 + y * 7) % 256));
+      }
     }
-  }
+  });
+  const FontModel& font = document.Font();
   const std::string saved = dir.filePath(QStringLiteral("font.bqd")).toStdString();
   std::vector<std::uint8_t> bytes;
   WriteDocument(font, bytes);

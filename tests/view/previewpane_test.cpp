@@ -71,8 +71,7 @@ TEST(PreviewPane, FollowsEditsAndUndo) {
   pane.ScaleBox()->setValue(1);
   ASSERT_EQ(pane.Line().size(), QSize(8, 16));
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
-  DrawGlyph(document.Doc(), 'T', {"#######"});
-  document.CommitChange();
+  document.Change({}, [](FontModel& font) { DrawGlyph(font, 'T', {"#######"}); });
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(0, 0, 0));
   document.Undo();
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
@@ -92,12 +91,12 @@ TEST(PreviewPane, FollowsTheEditorLiveAndHoldsALine) {
   pane.show();
   pane.ScaleBox()->setValue(2);
   EXPECT_GE(pane.findChild<QScrollArea*>()->minimumHeight(), 2 * 16);
-  GlyphImage stroke = document.Doc().glyphs['T'];
+  GlyphImage stroke = document.Font().glyphs['T'];
   stroke.SetPixel(0, 0, kBlack);
   document.ShowEditedGlyph('T', stroke);
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(0, 0, 0));
-  EXPECT_EQ(pane.Line().pixel(16, 0), qRgb(0, 0, 0));            // every 'T' of the text
-  EXPECT_EQ(document.Doc().glyphs['T'].GetPixel(0, 0), kWhite);  // nothing stored
+  EXPECT_EQ(pane.Line().pixel(16, 0), qRgb(0, 0, 0));             // every 'T' of the text
+  EXPECT_EQ(document.Font().glyphs['T'].GetPixel(0, 0), kWhite);  // nothing stored
   document.ShowEditedGlyph(-1, GlyphImage());
   EXPECT_EQ(pane.Line().pixel(0, 0), qRgb(255, 255, 255));
 }

@@ -8,6 +8,7 @@
 
 #include "font/metrics.h"
 #include "support/casename.h"
+#include "support/documentsetup.h"
 #include "support/glyphart.h"
 #include "view/bitquillview.h"
 #include "view/sheetgeometry.h"
@@ -38,10 +39,11 @@ class SheetView : public testing::Test {
 };
 
 TEST_F(SheetView, PaintsRangeColoursGlyphsAndTheGreyGaps) {
-  FontModel& font = document.Doc();
-  font.firstChar = 32;
-  font.lastChar = 127;
-  DrawGlyph(font, 65, {"#"});
+  SetUpFont(document, [](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 127;
+    DrawGlyph(font, 65, {"#"});
+  });
   CBitquillView view(&document, status);
   const QImage sheet = view.RenderSheet();
   ASSERT_EQ(sheet.size(), QSize(322, 146));
@@ -55,10 +57,11 @@ TEST_F(SheetView, PaintsRangeColoursGlyphsAndTheGreyGaps) {
 }
 
 TEST_F(SheetView, ZoomScalesGlyphsAndVariablePitchShowsTheRangeColour) {
-  FontModel& font = document.Doc();
-  font.variablePitch = true;
-  font.charWidth[66] = 3;
-  DrawGlyph(font, 66, {"..#"});
+  SetUpFont(document, [](FontModel& font) {
+    font.variablePitch = true;
+    font.charWidth[66] = 3;
+    DrawGlyph(font, 66, {"..#"});
+  });
   CBitquillView view(&document, status);
   view.ZoomIn();
   const QImage sheet = view.RenderSheet();
@@ -73,8 +76,8 @@ TEST_F(SheetView, ZoomScalesGlyphsAndVariablePitchShowsTheRangeColour) {
 }
 
 TEST_F(SheetView, SelectionFrameFillsTheGapOfAnInRangeCellOnly) {
-  FontModel& font = document.Doc();
-  font.lastChar = 100;
+  SetUpFont(document, [](FontModel& font) { font.lastChar = 100; });
+  const FontModel& font = document.Font();
   CBitquillView view(&document, status);
   // Selection arrives with the editing commands; the painter takes it directly.
   const SheetGeometry g = view.Geometry();
@@ -91,8 +94,8 @@ TEST_F(SheetView, SelectionFrameFillsTheGapOfAnInRangeCellOnly) {
 
 // "Baseline": a line under the baseline's rows of every cell in the range, at the zoom.
 TEST_F(SheetView, BaselineLineUnderItsRows) {
-  FontModel& font = document.Doc();  // 8 x 16
-  font.reservedInt = PackedMetrics(12, 0);
+  SetUpFont(document, [](FontModel& font) { font.reservedInt = PackedMetrics(12, 0); });  // 8 x 16
+  const FontModel& font = document.Font();
   SheetGeometry g;
   g.zoom = 2;
   QImage sheet(g.Width(), g.Height(), QImage::Format_RGB32);
@@ -133,7 +136,7 @@ TEST_F(SheetView, ZoomCommandsAndTheirLimits) {
 // 75, 50, 33, 25 % and by halves until the whole sheet fits; Zoom to Fit
 // takes the largest such step at once, and Zoom In climbs back.
 TEST_F(SheetView, LargeSheetsZoomBelowOneHundredPercent) {
-  document.Doc().InitBlankFont(128, 128);
+  SetUpFont(document, [](FontModel& font) { font.InitBlankFont(128, 128); });
   CBitquillView view(&document, status);
   view.resize(800, 600);
   view.show();
@@ -203,8 +206,10 @@ TEST_F(SheetView, StatusTextsFollowTheMouse) {
   view.ShowHoverStatus(QPoint(g.CellLeft(65) + 1, g.CellTop(65)));  // same character
   EXPECT_EQ(characterWrites, writes);
 
-  document.Doc().variablePitch = true;
-  document.Doc().charWidth[10] = 5;
+  SetUpFont(document, [](FontModel& font) {
+    font.variablePitch = true;
+    font.charWidth[10] = 5;
+  });
   view.ShowHoverStatus(QPoint(g.CellLeft(10), g.CellTop(10)));
   EXPECT_EQ(characterText, QStringLiteral("Character # 10 Decimal, 0A Hex, Width= 5"));
   EXPECT_EQ(fontText, QStringLiteral("8x16 pixel font, Variable Pitch"));
@@ -212,8 +217,7 @@ TEST_F(SheetView, StatusTextsFollowTheMouse) {
 
 TEST_F(SheetView, UndoRepaintsFromTheRestoredFont) {
   CBitquillView view(&document, status);
-  DrawGlyph(document.Doc(), 65, {"#"});
-  document.CommitChange();
+  document.Change({}, [](FontModel& font) { DrawGlyph(font, 65, {"#"}); });
   EXPECT_TRUE(document.IsModified());
   const SheetGeometry g = view.Geometry();
   EXPECT_EQ(At(view.RenderSheet(), g.CellLeft(65), g.CellTop(65)), 0xFF000000u);

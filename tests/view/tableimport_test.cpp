@@ -37,7 +37,8 @@ class DataTableImport : public testing::Test {
     document.Doc().OnNewDocument();
     document.SetUntitledName(QStringLiteral("Bitquill1"));
   }
-  CBitquillDoc& Font() { return document.Doc(); }
+  const FontModel& Font() const { return document.Font(); }
+  CBitquillDoc& Doc() { return document.Doc(); }
   std::string Path(const char* name) const {
     return dir.filePath(QString::fromUtf8(name)).toStdString();
   }
@@ -94,7 +95,7 @@ TEST_F(DataTableImport, TheModeShowsItsPanelAndImportsAsTheCommandLineDoes) {
                                 "Import Complete.\n7 numbers after the last whole glyph were "
                                 "ignored.")});
   EXPECT_TRUE(document.IsModified());
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
   EXPECT_TRUE(Font().IsSet(65, 3, 1));
 
   const test::CliRun run =

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <random>
 
+#include "support/documentsetup.h"
 #include "support/viewfakes.h"
 #include "view/choicelist.h"
 #include "view/documentobject.h"
@@ -28,20 +29,23 @@ class TransformGlyphs : public testing::Test {
   // A new 8 x 16 font with random ink, range 32..126.
   static void Fill(DocumentObject& doc) {
     doc.Doc().OnNewDocument();
-    std::mt19937 random(8);
-    for (auto& glyph : doc.Doc().glyphs) {
-      for (int y = 3; y < 12; ++y) {
-        for (int x = 1; x < 7; ++x) {
-          if (random() % 3 == 0) {
-            glyph.SetPixel(x, y, doc.Doc().foreColor);
+    SetUpFont(doc, [](FontModel& font) {
+      std::mt19937 random(8);
+      for (auto& glyph : font.glyphs) {
+        for (int y = 3; y < 12; ++y) {
+          for (int x = 1; x < 7; ++x) {
+            if (random() % 3 == 0) {
+              glyph.SetPixel(x, y, font.foreColor);
+            }
           }
         }
       }
-    }
-    doc.Doc().firstChar = 32;
-    doc.Doc().lastChar = 126;
+      font.firstChar = 32;
+      font.lastChar = 126;
+    });
   }
-  CBitquillDoc& Font() { return document.Doc(); }
+  const FontModel& Font() const { return document.Font(); }
+  CBitquillDoc& Doc() { return document.Doc(); }
 
   DocumentObject document;
   QWidget parent;
@@ -59,7 +63,7 @@ TEST_F(TransformGlyphs, TheDialogAppliesWhatTheCoreApplies) {
     Fill(fresh);
     FontCommands run{&fresh, &parent, capture};
     run.SetStatusMessage([this](const QString& text) { status = text; });
-    FontModel before = fresh.Doc();
+    FontModel before = fresh.Font();
     scripted.On<CTransformDialog>([&](CTransformDialog& dialog) {
       ChooseValue(dialog.OperationList(), kTransformChoices, choice.value);
       dialog.FromEdit()->setText(QStringLiteral("65"));
@@ -86,12 +90,12 @@ TEST_F(TransformGlyphs, TheDialogAppliesWhatTheCoreApplies) {
     const Result<TransformOutcome> outcome = ApplyTransform(before, settings);
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(status, QString::fromStdString(TransformMessage(outcome.value()))) << choice.cliName;
-    EXPECT_EQ(fresh.Doc().cellWidth, before.cellWidth);
+    EXPECT_EQ(fresh.Font().cellWidth, before.cellWidth);
     for (int code = 0; code < kCharCount; ++code) {
-      ASSERT_EQ(fresh.Doc().glyphs[code], before.glyphs[code]) << choice.cliName << " " << code;
-      ASSERT_EQ(fresh.Doc().charWidth[code], before.charWidth[code]) << choice.cliName;
+      ASSERT_EQ(fresh.Font().glyphs[code], before.glyphs[code]) << choice.cliName << " " << code;
+      ASSERT_EQ(fresh.Font().charWidth[code], before.charWidth[code]) << choice.cliName;
     }
-    EXPECT_EQ(fresh.Doc().reservedInt, before.reservedInt) << choice.cliName;
+    EXPECT_EQ(fresh.Font().reservedInt, before.reservedInt) << choice.cliName;
     EXPECT_EQ(fresh.Doc().UndoCount(), 2u) << choice.cliName;
     EXPECT_TRUE(fresh.IsModified()) << choice.cliName;
   }
@@ -129,7 +133,7 @@ TEST_F(TransformGlyphs, ScopesAndARefusedRange) {
   });
   commands.SetSelectedChar('Q');
   commands.TransformGlyphs();
-  EXPECT_EQ(Font().UndoCount(), 1u);  // cancelled: nothing changed
+  EXPECT_EQ(Doc().UndoCount(), 1u);  // cancelled: nothing changed
   EXPECT_FALSE(document.IsModified());
 }
 

@@ -10,6 +10,7 @@
 #include "editor/propcharedit.h"
 #include "font/metrics.h"
 #include "support/casename.h"
+#include "support/documentsetup.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
@@ -24,7 +25,9 @@ namespace {
 class ViewCommands : public testing::Test {
  protected:
   ViewCommands() : view(&document, StatusSink{}) { document.Doc().OnNewDocument(); }
-  CBitquillDoc& Font() { return document.Doc(); }
+  const FontModel& Font() const { return document.Font(); }
+  CBitquillDoc& Doc() { return document.Doc(); }
+  void SetUp(const std::function<void(FontModel&)>& setUp) { SetUpFont(document, setUp); }
   QPoint CellPoint(int code) {
     const SheetGeometry g = view.Geometry();
     return QPoint(g.CellLeft(code) + 1, g.CellTop(code) + 1);
@@ -49,8 +52,10 @@ TEST_F(ViewCommands, ClickSelectsOnReleaseAndAGapClears) {
 }
 
 TEST_F(ViewCommands, KeysMoveTheSelectionAndOpenTheEditor) {
-  Font().firstChar = 32;
-  Font().lastChar = 126;
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 126;
+  });
   const struct {
     Qt::Key key;
     int selected;
@@ -95,10 +100,12 @@ TEST_F(ViewCommands, CtrlWheelZoomsWithinTheLimits) {
 }
 
 TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
-  Font().firstChar = 32;
-  Font().lastChar = 127;
-  Font().foreColor = 0x0000FF;
-  DrawGlyph(Font(), 65, {"#..#", ".##."});  // red ink: comes back black
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 127;
+    font.foreColor = 0x0000FF;
+    DrawGlyph(font, 65, {"#..#", ".##."});  // red ink: comes back black
+  });
   view.SetSelectedChar(65);
   view.Copy();
   view.SetSelectedChar(10);
@@ -110,16 +117,18 @@ TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
   EXPECT_EQ(Font().firstChar, 10);
   // A paste is a state of its own: closing asks, and Undo takes it back.
   EXPECT_TRUE(document.IsModified());
-  ASSERT_TRUE(Font().CanUndo());
+  ASSERT_TRUE(Doc().CanUndo());
   document.Undo();
   EXPECT_EQ(GlyphToArt(Font().glyphs[10]), std::vector<std::string>(16, "........"));
 }
 
 // A glyph of more than the two colours travels with its colours.
 TEST_F(ViewCommands, GreyGlyphsAreCopiedWithTheirColours) {
-  DrawGlyph(Font(), 65, {"#..#"});
-  Font().glyphs[65].SetPixel(1, 0, 0x555555);
-  Font().glyphs[65].SetPixel(2, 1, 0x0000FF);
+  SetUp([](FontModel& font) {
+    DrawGlyph(font, 65, {"#..#"});
+    font.glyphs[65].SetPixel(1, 0, 0x555555);
+    font.glyphs[65].SetPixel(2, 1, 0x0000FF);
+  });
   view.SetSelectedChar(65);
   view.Copy();
   EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(1, 0), qRgb(0x55, 0x55, 0x55));
@@ -147,9 +156,10 @@ TEST_F(ViewCommands, PasteTakesAColouredImageTopLeftWithoutScaling) {
 }
 
 TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
-  Font().backColor = 0x00FF00;
-  DrawGlyph(Font(), 7, {"##"});
-  Font().TakeSnapshot();
+  SetUp([](FontModel& font) {
+    font.backColor = 0x00FF00;
+    DrawGlyph(font, 7, {"##"});
+  });
   view.SetSelectedChar(7);
   view.Cut();
   EXPECT_EQ(Font().glyphs[7].GetPixel(0, 0), 0x00FF00u);
@@ -161,8 +171,7 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
 
 // The baseline dragged in the editor becomes the ascent the font keeps, after OK only.
 TEST_F(ViewCommands, EditorBaselineIsKeptAfterOk) {
-  Font().reservedInt = PackedMetrics(12, 2);
-  document.CommitChange();
+  document.Change({}, [](FontModel& font) { font.reservedInt = PackedMetrics(12, 2); });
   for (const int answer : {int{QDialog::Rejected}, int{QDialog::Accepted}}) {
     int shown = 0;
     scripted.On<CPropCharEdit>([&shown, answer](CPropCharEdit& editor) {
@@ -181,8 +190,10 @@ TEST_F(ViewCommands, EditorBaselineIsKeptAfterOk) {
 }
 
 TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
-  Font().firstChar = 32;
-  Font().lastChar = 127;
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 127;
+  });
   scripted.On<CPropCharEdit>([](CPropCharEdit& editor) {
     editor.Open();
     editor.currentCode = 200;  // as if Next had wandered there
@@ -194,7 +205,7 @@ TEST_F(ViewCommands, EditorOkWidensTheRangeAndTakesAState) {
   EXPECT_EQ(Font().lastChar, 200);
   EXPECT_TRUE(Font().IsSet(200, 0, 0));
   EXPECT_TRUE(document.IsModified());
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
 }
 
 // Cancel keeps what Prev, Next and the width buttons stored; when that
@@ -223,7 +234,7 @@ TEST_F(ViewCommands, EditorCancelKeepsWhatWasStoredAsAChange) {
        false},
   };
   for (const auto& c : cases) {
-    Font().OnNewDocument();
+    Doc().OnNewDocument();
     document.SetModified(false);
     scripted.On<CPropCharEdit>([&c](CPropCharEdit& editor) {
       editor.Open();
@@ -309,7 +320,7 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
   EXPECT_TRUE(Font().variablePitch);
   EXPECT_EQ(Font().charWidth[0], 10);
   EXPECT_TRUE(document.IsModified());
-  EXPECT_TRUE(Font().CanUndo());
+  EXPECT_TRUE(Doc().CanUndo());
 
   scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
     dialog.NameEdit()->setText(QStringLiteral("Ignored"));
@@ -317,7 +328,7 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
   });
   commands.FontSettings();
   EXPECT_EQ(Font().fontName, u"Renamed");
-  EXPECT_EQ(Font().UndoCount(), 2u);
+  EXPECT_EQ(Doc().UndoCount(), 2u);
 }
 
 }  // namespace
