@@ -63,5 +63,26 @@ void BM_ClickSelectsAGlyph(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickSelectsAGlyph)->Unit(benchmark::kMillisecond);
 
+// A paste into one glyph and its Undo, each with the repaint it asks for
+// (the changed cell only), against BM_ClickRepaintBaseline's whole view.
+void BM_PasteThenUndoInTheSheet(benchmark::State& state) {
+  BenchApp();
+  SheetWindow window;
+  window.view.SetSelectedChar('A');
+  window.view.Copy();
+  window.view.SetSelectedChar(1);
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.view.Paste();
+    QApplication::processEvents();
+    window.document.Undo();
+    QApplication::processEvents();
+  }
+  state.counters["ms_per_step"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * 2),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PasteThenUndoInTheSheet)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bitquill::bench

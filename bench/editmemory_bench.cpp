@@ -33,7 +33,9 @@ void BM_EditMemory128(benchmark::State& state) {
   const int edits = static_cast<int>(state.range(0));
   for (auto _ : state) {
     DocumentObject document;
-    document.Doc().OnOpenFont(StrokeFont());
+    FontModel font;  // its own glyphs: shared ones would count as growth when written
+    MakeStrokeFont(font);
+    document.Doc().OnOpenFont(std::move(font));
     document.AnnounceChange();
     CBitquillView view(&document, StatusSink{});
     view.resize(1280, 700);
