@@ -169,6 +169,31 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
+// The views hear which slots an edit changed: a paste and its Undo name the
+// one glyph; a paste that widens the range, and the settings, change it all.
+TEST_F(ViewCommands, EditsTellTheViewsWhatChanged) {
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    DrawGlyph(font, 65, {"#"});
+  });
+  std::vector<FontChanges> heard;
+  QObject::connect(&document, &DocumentObject::changed,
+                   [&heard](const FontChanges& changes) { heard.push_back(changes); });
+  view.SetSelectedChar(65);
+  view.Copy();
+  view.SetSelectedChar(66);
+  view.Paste();
+  document.Undo();
+  view.SetSelectedChar(10);
+  view.Paste();
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_FALSE(heard[0].whole);
+  EXPECT_EQ(heard[0].codes, std::vector<int>{66});
+  EXPECT_FALSE(heard[1].whole);
+  EXPECT_EQ(heard[1].codes, std::vector<int>{66});
+  EXPECT_TRUE(heard[2].whole);  // the range grew to take code 10
+}
+
 // The baseline dragged in the editor becomes the ascent the font keeps, after OK only.
 TEST_F(ViewCommands, EditorBaselineIsKeptAfterOk) {
   document.Change({}, [](FontModel& font) { font.reservedInt = PackedMetrics(12, 2); });
