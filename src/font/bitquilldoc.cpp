@@ -50,6 +50,13 @@ FontChanges CBitquillDoc::Apply(FontEdit edit) {
   if (edit.Empty()) {
     return {};
   }
+  // Parts of the file a newer program wrote describe the font as it was
+  // read; once it changes they go (and come back with an Undo).
+  if (!font_.otherChunks.empty()) {
+    FontHeader header = edit.Header().value_or(static_cast<const FontHeader&>(font_));
+    header.otherChunks.clear();
+    edit.SetHeader(std::move(header));
+  }
   FontChanges changes = edit.Changes();
   edit.SwapWith(font_);
   if (group_) {

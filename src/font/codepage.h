@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "font/choice.h"
+#include "font/fontmodel.h"
 #include "font/result.h"
 
 namespace bitquill {
@@ -58,9 +59,6 @@ std::string FontCodePageName(const FontCodePage& codePage);
 // ROM's characters)", or the number. ParseFontCodePage reads the name before
 // " (" of such a caption too.
 std::string FontCodePageCaption(const FontCodePage& codePage);
-
-inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-using SlotCharacters = std::array<char32_t, 256>;
 
 // The character of each slot (kNoCharacter where the byte stands for none);
 // a code page that cannot be converted is refused with its message.

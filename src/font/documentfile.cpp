@@ -4,6 +4,7 @@
 
 #include "font/bytestream.h"
 #include "font/countedstring.h"
+#include "font/documentextension.h"
 #include "font/documentmessages.h"
 #include "font/fileio.h"
 
@@ -30,7 +31,7 @@ std::size_t CharacterRecordSize(int cellWidth, int cellHeight) {
 
 std::size_t DocumentSize(const FontModel& font) {
   return kDocumentHeaderSize + kCharCount * CharacterRecordSize(font.cellWidth, font.cellHeight) +
-         CountedStringSize(font.fontName) + kTailFlagsSize;
+         CountedStringSize(font.fontName) + kTailFlagsSize + ExtensionSize(font);
 }
 
 void WriteDocumentPieces(const FontModel& font, const ByteSink& sink) {
@@ -74,6 +75,7 @@ void WriteDocumentPieces(const FontModel& font, const ByteSink& sink) {
   w.Bool(font.variablePitch);
   w.I32(font.reservedInt);
   w.Bool(font.reservedFlag);
+  WriteExtension(font, piece);
   sink(piece);
 }
 
@@ -187,7 +189,10 @@ Status ReadAll(Reader& r, FontModel& font) {
     return records;
   }
   ByteReader rest(tail);
-  return ReadTail(rest, font, fields);
+  if (Status read = ReadTail(rest, font, fields); !read) {
+    return read;
+  }
+  return ReadExtension(rest, font);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 namespace bitquill {
 namespace {
 
-bool SameSlot(const FontModel& a, const FontModel& b, int code) {
-  return a.charWidth[code] == b.charWidth[code] && a.charHeight[code] == b.charHeight[code] &&
-         (a.glyphs[code].SharesPixelsWith(b.glyphs[code]) || a.glyphs[code] == b.glyphs[code]);
+// Whether the font's slot holds the value; pixels that are shared are not read.
+bool Holds(const FontModel& font, int code, const SlotValue& value) {
+  const GlyphImage& glyph = font.glyphs[code];
+  return value.width == font.charWidth[code] && value.height == font.charHeight[code] &&
+         value.character == font.characters[code] && value.name == font.glyphNames[code] &&
+         (value.glyph.SharesPixelsWith(glyph) || value.glyph == glyph);
 }
 
 auto FindSlot(auto& slots, int code) {
@@ -19,7 +22,8 @@ auto FindSlot(auto& slots, int code) {
 }  // namespace
 
 SlotValue SlotOf(const FontModel& font, int code) {
-  return SlotValue{font.glyphs[code], font.charWidth[code], font.charHeight[code]};
+  return SlotValue{font.glyphs[code], font.charWidth[code], font.charHeight[code],
+                   font.characters[code], font.glyphNames[code]};
 }
 
 bool FontChanges::Touches(int code) const {
@@ -32,8 +36,9 @@ FontEdit FontEdit::Between(const FontModel& from, const FontModel& to, std::stri
     edit.header_ = static_cast<const FontHeader&>(to);
   }
   for (int code = 0; code < kCharCount; ++code) {
-    if (!SameSlot(from, to, code)) {
-      edit.slots_.emplace_back(code, SlotOf(to, code));
+    SlotValue value = SlotOf(to, code);
+    if (!Holds(from, code, value)) {
+      edit.slots_.emplace_back(code, std::move(value));
     }
   }
   return edit;
@@ -64,6 +69,10 @@ void FontEdit::SetGlyph(const FontModel& font, int code, GlyphImage glyph) {
 
 void FontEdit::SetWidth(const FontModel& font, int code, std::int32_t width) {
   SlotFor(font, code).width = width;
+}
+
+void FontEdit::SetCharacter(const FontModel& font, int code, char32_t character) {
+  SlotFor(font, code).character = character;
 }
 
 void FontEdit::WidenRange(const FontModel& font, int first, int last) {
@@ -100,11 +109,7 @@ void FontEdit::DropUnchanged(const FontModel& font) {
   if (header_ && *header_ == static_cast<const FontHeader&>(font)) {
     header_.reset();
   }
-  std::erase_if(slots_, [&font](const auto& slot) {
-    const auto& [code, value] = slot;
-    return value.width == font.charWidth[code] && value.height == font.charHeight[code] &&
-           (value.glyph.SharesPixelsWith(font.glyphs[code]) || value.glyph == font.glyphs[code]);
-  });
+  std::erase_if(slots_, [&font](const auto& slot) { return Holds(font, slot.first, slot.second); });
 }
 
 void FontEdit::SwapWith(FontModel& font) {
@@ -115,6 +120,8 @@ void FontEdit::SwapWith(FontModel& font) {
     std::swap(value.glyph, font.glyphs[code]);
     std::swap(value.width, font.charWidth[code]);
     std::swap(value.height, font.charHeight[code]);
+    std::swap(value.character, font.characters[code]);
+    std::swap(value.name, font.glyphNames[code]);
   }
 }
 

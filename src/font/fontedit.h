@@ -16,6 +16,8 @@ struct SlotValue {
   GlyphImage glyph;
   std::int32_t width = 0;
   std::int32_t height = 0;
+  char32_t character = kNoCharacter;
+  std::string name;
 
   bool operator==(const SlotValue& other) const = default;
 };
@@ -53,6 +55,7 @@ class FontEdit {
   // unless this edit already sets them.
   void SetGlyph(const FontModel& font, int code, GlyphImage glyph);
   void SetWidth(const FontModel& font, int code, std::int32_t width);
+  void SetCharacter(const FontModel& font, int code, char32_t character);
   // Sets the settings.
   void SetHeader(FontHeader header) { header_ = std::move(header); }
   // Widens the range of `font` (or of the settings this edit sets) to hold

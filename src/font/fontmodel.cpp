@@ -6,6 +6,14 @@
 
 namespace bitquill {
 
+SlotCharacters Latin1Characters() {
+  SlotCharacters characters{};
+  for (int code = 0; code < kCharCount; ++code) {
+    characters[code] = static_cast<char32_t>(code);
+  }
+  return characters;
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);
@@ -19,6 +27,13 @@ void FontModel::InitBlankFont(int width, int height) {
   lastChar = kMaxCharCode;
   reservedFlag = false;
   variablePitch = false;
+  lineHeight = 0;
+  properties.clear();
+  otherChunks.clear();
+  characters = Latin1Characters();
+  for (std::string& name : glyphNames) {
+    name.clear();
+  }
   for (int code = 0; code < kCharCount; ++code) {
     charWidth[code] = width;
     charHeight[code] = height;

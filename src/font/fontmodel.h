@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "font/glyphimage.h"
 
@@ -21,6 +23,16 @@ inline bool IsValidCharCode(int code) {
   return code >= kMinCharCode && code <= kMaxCharCode;
 }
 
+// The Unicode character a slot holds, or none.
+inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+using SlotCharacters = std::array<char32_t, kCharCount>;
+// Slot n holds U+n: a new font's characters, and an older document's.
+SlotCharacters Latin1Characters();
+
+// A font file's descriptive properties by name ("FAMILY_NAME",
+// "COPYRIGHT", ...), values as UTF-8 text, in the file's order.
+using FontProperties = std::vector<std::pair<std::string, std::string>>;
+
 // A font's settings: everything but its glyph slots. The font settings and
 // the cell size change it; an edit holds it whole when it changes any of it.
 struct FontHeader {
@@ -35,6 +47,12 @@ struct FontHeader {
   std::int32_t reservedInt = 0;
   Color backColor = kWhite;
   Color foreColor = kBlack;
+  // The distance between lines of text; 0: the cell height.
+  std::int32_t lineHeight = 0;
+  FontProperties properties;
+  // Parts of the document file this program does not know, kept as they
+  // were read until the font changes.
+  std::vector<std::uint8_t> otherChunks;
 
   bool InRange(int code) const { return code >= firstChar && code <= lastChar; }
   // Widens the character range to hold first..last: the one rule of every
@@ -45,17 +63,23 @@ struct FontHeader {
 };
 
 // One bitmap font: its settings, and 256 glyph slots: the glyph images of
-// one cell size with their used widths and heights.
+// one cell size with their used widths and heights, the character each
+// stands for and its name in the font file it came from.
 struct FontModel : FontHeader {
   std::array<GlyphImage, kCharCount> glyphs;
   std::array<std::int32_t, kCharCount> charWidth{};
   std::array<std::int32_t, kCharCount> charHeight{};
+  SlotCharacters characters = Latin1Characters();
+  std::array<std::string, kCharCount> glyphNames;
 
   // The ink rule: a pixel is set exactly when its colour equals foreColor in all 24 bits.
   bool IsInk(Color color) const { return (color & kColorMask) == (foreColor & kColorMask); }
   bool IsSet(int code, int x, int y) const { return IsInk(glyphs[code].GetPixel(x, y)); }
 
-  // Makes every glyph blank at the given cell size and resets range and flags.
+  // The line height, the cell height unless set.
+  int LineHeight() const { return lineHeight > 0 ? lineHeight : cellHeight; }
+  // Makes every glyph blank at the given cell size and resets range, flags,
+  // characters (ISO-8859-1), glyph names and properties.
   void InitBlankFont(int width, int height);
   // Changes the cell size keeping each glyph's top-left content.
   void ResizeCells(int width, int height);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "font/bytestream.h"
+#include "font/fontmodel.h"
+#include "font/result.h"
+
+namespace bitquill {
+
+// What a document holds beyond the version 3 file: the slots' characters,
+// the line height, the font file's properties and the glyphs' names. It
+// follows the version 3 tail as the signature "BQX1" and chunks of a u32
+// tag, a u32 length and the payload, little-endian, no padding. A document
+// with none of it is written exactly as version 3.
+inline constexpr std::uint32_t kExtensionSignature = 0x31585142;  // "BQX1"
+
+// Whether `font` holds anything the version 3 file cannot.
+bool HasExtension(const FontModel& font);
+// Appends the extension of `font` to `out` (nothing when it has none).
+void WriteExtension(const FontModel& font, std::vector<std::uint8_t>& out);
+std::size_t ExtensionSize(const FontModel& font);
+
+// Resets what the extension holds to a version 3 file's values.
+void ClearExtension(FontModel& font);
+// Reads the extension from what follows the version 3 tail: bytes that do
+// not start with the signature are ignored; a chunk that passes the end, or
+// a known chunk with values out of range, is damage. Unknown chunks are kept.
+Status ReadExtension(ByteReader& r, FontModel& font);
+
+}  // namespace bitquill
