@@ -2,11 +2,13 @@
 
 #include <iconv.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +108,16 @@ std::string IconvName(int codePage) {
   return "CP" + std::to_string(codePage);
 }
 
+// The code page a mode and number stand for: 0 and 3 name the ANSI code
+// page of the user, as on Windows; 1 the OEM page of Western locales, 2 the
+// Macintosh page.
+int ResolvedCodePage(CodePageMode mode, int codePage) {
+  if (mode == CodePageMode::kDefault || codePage == 0 || codePage == 3) {
+    return LocaleAnsiCodePage();
+  }
+  return codePage == 1 ? 850 : codePage == 2 ? 10000 : codePage;
+}
+
 }  // namespace
 
 const std::array<char16_t, 256> kParallaxCodePage = MakeParallaxCodePage();
@@ -128,14 +140,7 @@ Result<CodeTexts> BuildCodeTexts(CodePageMode mode, int codePage) {
     }
     return texts;
   }
-  // 0 and 3 name the ANSI code page of the user, as on Windows.
-  int page = mode == CodePageMode::kDefault || codePage == 0 || codePage == 3 ? LocaleAnsiCodePage()
-                                                                              : codePage;
-  if (mode == CodePageMode::kSpecific && codePage == 1) {
-    page = 850;  // the OEM code page of Western locales
-  } else if (mode == CodePageMode::kSpecific && codePage == 2) {
-    page = 10000;  // the Macintosh code page
-  }
+  const int page = ResolvedCodePage(mode, codePage);
   if (page == 1252) {
     return Windows1252Texts();
   }
@@ -217,37 +222,106 @@ std::string FontCodePageCaption(const FontCodePage& codePage) {
   return FontCodePageName(codePage);
 }
 
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// iconv's name of a charset, or nothing for one it is not known by.
+std::optional<std::string> IconvNameOf(const Charset& charset) {
+  const std::string registry = Upper(charset.registry);
+  const std::string encoding = Upper(charset.encoding);
+  if (registry == "ISO8859") {
+    return "ISO-8859-" + encoding;
+  }
+  if (registry == "KOI8" && (encoding == "R" || encoding == "U")) {
+    return "KOI8-" + encoding;
+  }
+  if (registry == "MICROSOFT" && encoding.starts_with("CP")) {
+    return encoding;
+  }
+  return std::nullopt;
+}
+
+// Each byte through iconv alone: a byte the charset leaves undefined (or
+// that only starts a character) stands for none.
+std::optional<SlotCharacters> ConvertBytes(const std::string& iconvName) {
+  iconv_t converter = iconv_open("UTF-32LE", iconvName.c_str());
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    return std::nullopt;
+  }
+  SlotCharacters characters{};
+  for (int code = 0; code < 256; ++code) {
+    char in[1] = {static_cast<char>(code)};
+    unsigned char out[8];
+    char* inPtr = in;
+    char* outPtr = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
+    characters[code] = result == static_cast<std::size_t>(-1) || sizeof out - outLeft != 4
+                           ? kNoCharacter
+                           : static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
+                                                   static_cast<std::uint32_t>(out[3]) << 24);
+  }
+  iconv_close(converter);
+  return characters;
+}
+
+}  // namespace
+
+const std::vector<Charset>& KnownCharsets() {
+  static const std::vector<Charset> charsets = [] {
+    std::vector<Charset> list;
+    for (int part = 1; part <= 16; ++part) {
+      if (part != 12) {  // ISO 8859-12 was never published
+        list.push_back({"ISO8859", std::to_string(part)});
+      }
+    }
+    list.push_back({"KOI8", "R"});
+    list.push_back({"KOI8", "U"});
+    for (int page = 1250; page <= 1258; ++page) {
+      list.push_back({"MICROSOFT", "CP" + std::to_string(page)});
+    }
+    return list;
+  }();
+  return charsets;
+}
+
+std::optional<SlotCharacters> CharsetCharacters(const Charset& charset) {
+  if (Upper(charset.registry) == "ISO8859" && charset.encoding == "1") {
+    return Latin1Characters();
+  }
+  const std::optional<std::string> name = IconvNameOf(charset);
+  return name ? ConvertBytes(*name) : std::nullopt;
+}
+
 Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage) {
-  SlotCharacters slots{};
   if (codePage.kind == FontCodePage::Kind::kLatin1) {
+    return Latin1Characters();
+  }
+  SlotCharacters slots{};
+  if (codePage.kind == FontCodePage::Kind::kParallax) {
     for (int code = 0; code < 256; ++code) {
-      slots[code] = static_cast<char32_t>(code);
+      slots[code] = kParallaxCodePage[code];
     }
     return slots;
   }
-  const CodePageMode mode = codePage.kind == FontCodePage::Kind::kDefault ? CodePageMode::kDefault
-                            : codePage.kind == FontCodePage::Kind::kParallax
-                                ? CodePageMode::kParallax
-                                : CodePageMode::kSpecific;
-  const Result<CodeTexts> texts = BuildCodeTexts(mode, codePage.number);
-  if (!texts) {
-    return Error{texts.message()};
+  const int page =
+      ResolvedCodePage(codePage.kind == FontCodePage::Kind::kDefault ? CodePageMode::kDefault
+                                                                     : CodePageMode::kSpecific,
+                       codePage.number);
+  std::optional<SlotCharacters> converted = ConvertBytes(IconvName(page));
+  if (!converted) {
+    return Error{"Code page " + std::to_string(page) + " cannot be converted."};
   }
-  for (int code = 0; code < 256; ++code) {
-    const std::u16string& text = texts.value()[code];
-    if (text.empty()) {
-      slots[code] = 0;  // code 0: the NUL character
-    } else if (text.size() == 1 && (text[0] < 0xD800 || text[0] > 0xDFFF)) {
-      slots[code] = text[0];
-    } else if (text.size() == 2 && text[0] >= 0xD800 && text[0] <= 0xDBFF && text[1] >= 0xDC00 &&
-               text[1] <= 0xDFFF) {
-      slots[code] = 0x10000 + ((static_cast<char32_t>(text[0]) - 0xD800) << 10) +
-                    (static_cast<char32_t>(text[1]) - 0xDC00);
-    } else {
-      slots[code] = kNoCharacter;
-    }
-  }
-  return slots;
+  return *converted;
 }
 
 }  // namespace bitquill

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "font/choice.h"
 #include "font/fontmodel.h"
@@ -59,6 +60,20 @@ std::string FontCodePageName(const FontCodePage& codePage);
 // ROM's characters)", or the number. ParseFontCodePage reads the name before
 // " (" of such a caption too.
 std::string FontCodePageCaption(const FontCodePage& codePage);
+
+// An X11 charset of one byte per character, by its CHARSET_REGISTRY and
+// CHARSET_ENCODING ("ISO8859" "5", "KOI8" "R", "MICROSOFT" "CP1251").
+struct Charset {
+  std::string registry;
+  std::string encoding;
+  bool operator==(const Charset& other) const = default;
+};
+// The charsets a font file is written with when all of its characters lie in
+// one, in order: ISO8859-1 to -16, KOI8-R, KOI8-U, CP1250 to CP1258.
+const std::vector<Charset>& KnownCharsets();
+// The character of each byte of a charset (kNoCharacter where it defines
+// none), or nothing for a charset iconv cannot convert.
+std::optional<SlotCharacters> CharsetCharacters(const Charset& charset);
 
 // The character of each slot (kNoCharacter where the byte stands for none);
 // a code page that cannot be converted is refused with its message.

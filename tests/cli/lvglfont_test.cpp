@@ -485,7 +485,7 @@ TEST(LvglBinaryFont, CompressionHoldsLongAndBorderlineRuns) {
 TEST(LvglBinaryFont, CodePagesMapScatteredCharactersAndLeaveOutTheRest) {
   const FontCase c{8, 8, false, 0, 255, 7};
   const FontModel font = GreyFont(c, 77);
-  for (const int number : {437, 1252, 932}) {
+  for (const int number : {437, 1252, 1251}) {
     ExportSettings settings = LvglSettings(ExportFormat::kLvglBinary, c, 1, false);
     settings.codePage = FontCodePage{FontCodePage::Kind::kSpecific, number};
     const Result<ExportOutput> out = RunExport(font, u"t", settings);

@@ -109,3 +109,35 @@ TEST(LocaleAnsiCodePage, FollowsTheLocalesLanguage) {
 
 }  // namespace
 }  // namespace bitquill
+
+namespace bitquill {
+namespace {
+
+// A byte a code page leaves undefined stands for no character, not for the
+// character of its own number; a charset's bytes are its characters.
+TEST(SlotCharacters, UndefinedBytesHoldNoCharacter) {
+  const Result<SlotCharacters> cyrillic =
+      SlotCharactersOf(FontCodePage{FontCodePage::Kind::kSpecific, 1251});
+  ASSERT_TRUE(cyrillic.ok());
+  EXPECT_EQ(cyrillic.value()[0x98], kNoCharacter);
+  EXPECT_EQ(cyrillic.value()[0xC0], U'\u0410');
+  EXPECT_EQ(cyrillic.value()['A'], U'A');
+  struct Case {
+    Charset charset;
+    int byte;
+    char32_t character;
+  };
+  for (const Case& c :
+       {Case{{"KOI8", "R"}, 0xC1, U'\u0430'}, Case{{"ISO8859", "5"}, 0xB0, U'\u0410'},
+        Case{{"iso8859", "1"}, 0xE9, U'\u00E9'}, Case{{"MICROSOFT", "CP1250"}, 0x8A, U'\u0160'},
+        Case{{"ISO8859", "7"}, 0xAE, kNoCharacter}}) {
+    const std::optional<SlotCharacters> characters = CharsetCharacters(c.charset);
+    ASSERT_TRUE(characters) << c.charset.registry << "-" << c.charset.encoding;
+    EXPECT_EQ((*characters)[c.byte], c.character)
+        << c.charset.registry << "-" << c.charset.encoding;
+  }
+  EXPECT_FALSE(CharsetCharacters({"FontSpecific", "0"}));
+}
+
+}  // namespace
+}  // namespace bitquill
