@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "font/metrics.h"
+#include "font/textcodec.h"
 
 namespace bitquill {
 namespace {
@@ -134,10 +135,8 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
     if (inProperties) {
       if (keyword == "ENDPROPERTIES") {
         inProperties = false;
-      } else if (keyword == "FAMILY_NAME") {
-        font.familyName = PropertyString(rest);
-      } else if (keyword == "CHARSET_REGISTRY") {
-        font.unicode = EqualsIgnoringCase(PropertyString(rest), "ISO10646");
+      } else {
+        TakeProperty(font, keyword, PropertyString(rest));
       }
       continue;
     }
@@ -179,6 +178,7 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
       }
       glyph = &font.glyphs.emplace_back();
       glyph->code = -1;
+      glyph->name = std::string(rest);
     } else if (glyph != nullptr && keyword == "ENCODING") {
       std::array<long long, 2> encoding{};
       if (!ReadInts(rest, encoding, 1)) {
@@ -353,13 +353,54 @@ BdfSpacing SpacingOf(const FontModel& font, int first, int last, const InkBoxes&
 
 }  // namespace
 
+namespace {
+
+// A glyph name as BDF takes it: one word of printable ASCII.
+bool IsGlyphName(std::string_view name) {
+  return !name.empty() && name.size() <= 64 &&
+         std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// The kept property's value, or `fallback`.
+std::string PropertyOr(const FontModel& font, std::string_view name, std::string_view fallback) {
+  const std::string* value = FindProperty(font.properties, name);
+  return value != nullptr ? *value : std::string(fallback);
+}
+
+// The kept property as a whole number from 1 to 100000, or `fallback`.
+long PositiveOr(const FontModel& font, std::string_view name, long fallback) {
+  const std::string* value = FindProperty(font.properties, name);
+  long number = 0;
+  if (value == nullptr ||
+      std::from_chars(value->data(), value->data() + value->size(), number).ptr !=
+          value->data() + value->size() ||
+      number < 1 || number > 100000) {
+    return fallback;
+  }
+  return number;
+}
+
+// A property's text as one line of a BDF: line breaks and other controls
+// become spaces.
+std::string OneLine(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < ' ') {
+      c = ' ';
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 Result<std::string> WriteBdf(const FontModel& font, int first, int last,
                              const std::optional<FontCodePage>& codePage) {
-  const Result<std::array<long long, kCharCount>> encodings = SlotEncodings(first, last, codePage);
-  if (!encodings) {
-    return Error{encodings.message()};
+  const Result<FileEncoding> chosen = ChooseFileEncoding(font, first, last, codePage);
+  if (!chosen) {
+    return Error{chosen.message()};
   }
-  const std::array<long long, kCharCount>& encoding = encodings.value();
+  const std::array<long long, kCharCount>& encoding = chosen->encoding;
   const int height = font.cellHeight;
   const int ascent = BaselineOf(font);
   const int descent = height - ascent;
@@ -378,44 +419,90 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
       defaultChar = code;
     }
   }
+  long long defaultEncoding = defaultChar >= 0 ? encoding[defaultChar] : 0;
+  // The font file's own default character, when it is still written.
+  if (const std::string* kept = FindProperty(font.properties, "DEFAULT_CHAR")) {
+    for (int code = first; code <= last; ++code) {
+      if (encoding[code] >= 0 && std::to_string(encoding[code]) == *kept) {
+        defaultEncoding = encoding[code];
+      }
+    }
+  }
   const long long averageWidth = spacing.averageWidth;
-  const char* registry = codePage ? "ISO10646" : "ISO8859";
+  const std::string registry = XlfdField(AsciiName(Utf8ToUtf16(chosen->charset.registry)));
+  const std::string charsetEncoding = XlfdField(AsciiName(Utf8ToUtf16(chosen->charset.encoding)));
   const std::string family = AsciiName(font.fontName);
   const std::string h = std::to_string(height);
   const std::string box = " " + h + " " + std::to_string(-origin) + " " + std::to_string(-descent);
+  // The file's sizes stay while the glyphs still stand on its ascent and descent.
+  const bool sizesKept = PropertyOr(font, "FONT_ASCENT", "") == std::to_string(ascent) &&
+                         PropertyOr(font, "FONT_DESCENT", "") == std::to_string(descent);
+  const long pixelSize = sizesKept ? PositiveOr(font, "PIXEL_SIZE", height) : height;
+  const long pointSize = sizesKept ? PositiveOr(font, "POINT_SIZE", height * 10L) : height * 10L;
+  const long resolutionX = sizesKept ? PositiveOr(font, "RESOLUTION_X", 72) : 72;
+  const long resolutionY = sizesKept ? PositiveOr(font, "RESOLUTION_Y", 72) : 72;
+  const auto field = [&font](std::string_view name, std::string_view fallback) {
+    return XlfdField(AsciiName(Utf8ToUtf16(PropertyOr(font, name, fallback))));
+  };
 
   // The FONT line stays within the 255 characters readers take: the family
   // field is cut to fit, FAMILY_NAME keeps the whole name.
-  const std::string xlfdTail = "-Medium-R-Normal--" + h + "-" + std::to_string(height * 10) +
-                               "-72-72-" + spacing.kind + "-" + std::to_string(averageWidth) + "-" +
-                               registry + "-1";
+  const std::string xlfdTail =
+      "-" + field("WEIGHT_NAME", "Medium") + "-" + field("SLANT", "R") + "-" +
+      field("SETWIDTH_NAME", "Normal") + "-" + field("ADD_STYLE_NAME", "") + "-" +
+      std::to_string(pixelSize) + "-" + std::to_string(pointSize) + "-" +
+      std::to_string(resolutionX) + "-" + std::to_string(resolutionY) + "-" + spacing.kind + "-" +
+      std::to_string(averageWidth) + "-" + registry + "-" + charsetEncoding;
   constexpr std::size_t kMaxLine = 255;
-  const std::string xlfdHead = "FONT -Bitquill-";
+  const std::string xlfdHead = "FONT -" + field("FOUNDRY", "Bitquill") + "-";
   const std::string xlfdFamily =
-      XlfdField(family).substr(0, kMaxLine - xlfdHead.size() - xlfdTail.size());
+      XlfdField(family).substr(0, kMaxLine - std::min(kMaxLine, xlfdHead.size() + xlfdTail.size()));
+
+  // The properties: those every font gets, then the descriptive ones the
+  // font file had.
+  std::vector<std::string> properties;
+  properties.push_back("FONT_ASCENT " + std::to_string(ascent));
+  properties.push_back("FONT_DESCENT " + std::to_string(descent));
+  properties.push_back("FAMILY_NAME " + Quoted(family));
+  properties.push_back("PIXEL_SIZE " + std::to_string(pixelSize));
+  // In tenths of a pixel; console converters take the cell width from it.
+  properties.push_back("AVERAGE_WIDTH " + std::to_string(averageWidth));
+  properties.push_back(std::string("SPACING \"") + spacing.kind + "\"");
+  properties.push_back("CHARSET_REGISTRY " + Quoted(registry));
+  properties.push_back("CHARSET_ENCODING " + Quoted(charsetEncoding));
+  properties.push_back("DEFAULT_CHAR " + std::to_string(defaultEncoding));
+  for (const char* name : {"FOUNDRY", "WEIGHT_NAME", "SLANT", "SETWIDTH_NAME", "ADD_STYLE_NAME",
+                           "COPYRIGHT", "NOTICE", "FONT_VERSION"}) {
+    if (const std::string* value = FindProperty(font.properties, name)) {
+      properties.push_back(std::string(name) + " " + Quoted(OneLine(*value)));
+    }
+  }
+  const bool pointsKept = sizesKept && FindProperty(font.properties, "POINT_SIZE") != nullptr;
+  if (pointsKept) {
+    properties.push_back("POINT_SIZE " + std::to_string(pointSize));
+    properties.push_back("RESOLUTION_X " + std::to_string(resolutionX));
+    properties.push_back("RESOLUTION_Y " + std::to_string(resolutionY));
+  }
 
   std::string out;
   out += "STARTFONT 2.1\n";
   out += xlfdHead + xlfdFamily + xlfdTail + "\n";
-  out += "SIZE " + h + " 72 72\n";
+  out += pointsKept ? "SIZE " + std::to_string((pointSize + 5) / 10) + " " +
+                          std::to_string(resolutionX) + " " + std::to_string(resolutionY) + "\n"
+                    : "SIZE " + h + " 72 72\n";
   out += "FONTBOUNDINGBOX " + std::to_string(font.cellWidth) + box + "\n";
-  out += "STARTPROPERTIES 9\n";
-  out += "FONT_ASCENT " + std::to_string(ascent) + "\n";
-  out += "FONT_DESCENT " + std::to_string(descent) + "\n";
-  out += "FAMILY_NAME " + Quoted(family) + "\n";
-  out += "PIXEL_SIZE " + h + "\n";
-  // In tenths of a pixel; console converters take the cell width from it.
-  out += "AVERAGE_WIDTH " + std::to_string(averageWidth) + "\n";
-  out += std::string("SPACING \"") + spacing.kind + "\"\n";
-  out += std::string("CHARSET_REGISTRY \"") + registry + "\"\n";
-  out += "CHARSET_ENCODING \"1\"\n";
-  out += "DEFAULT_CHAR " + std::to_string(defaultChar >= 0 ? encoding[defaultChar] : 0) + "\n";
+  out += "STARTPROPERTIES " + std::to_string(properties.size()) + "\n";
+  for (const std::string& property : properties) {
+    out += property + "\n";
+  }
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(count) + "\n";
   for (int code = first; code <= last; ++code) {
     const int width = advanceOf(code);
     char name[32];
-    if (!codePage) {
+    if (IsGlyphName(font.glyphNames[code])) {
+      // the font file's own name
+    } else if (!chosen->unicode) {
       std::snprintf(name, sizeof name, "char%d", code);
     } else if (encoding[code] >= 0) {
       std::snprintf(name, sizeof name, "uni%04llX", encoding[code]);
@@ -423,7 +510,7 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
       std::snprintf(name, sizeof name, "slot%d", code);
     }
     out += "STARTCHAR ";
-    out += name;
+    out += IsGlyphName(font.glyphNames[code]) ? font.glyphNames[code] : std::string(name);
     out += "\nENCODING " + std::to_string(encoding[code]) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + height / 2) / height) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";

@@ -1,6 +1,9 @@
 #include "formats/bitmapfont.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -131,6 +134,59 @@ CellBox FitCell(const BitmapFont& bitmap, const GlyphsOfSlots& glyphOf) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kKeptProperties[] = {
+    "FOUNDRY",        "FAMILY_NAME",      "WEIGHT_NAME",     "SLANT",        "SETWIDTH_NAME",
+    "ADD_STYLE_NAME", "COPYRIGHT",        "NOTICE",          "FONT_VERSION", "DEFAULT_CHAR",
+    "PIXEL_SIZE",     "POINT_SIZE",       "RESOLUTION_X",    "RESOLUTION_Y", "FONT_ASCENT",
+    "FONT_DESCENT",   "CHARSET_REGISTRY", "CHARSET_ENCODING"};
+
+bool EqualsIgnoringCaseAscii(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
+  if (name == "FAMILY_NAME") {
+    font.familyName = value;
+  } else if (name == "CHARSET_REGISTRY") {
+    font.unicode = EqualsIgnoringCaseAscii(value, "ISO10646");
+    font.charset.registry = value;
+  } else if (name == "CHARSET_ENCODING") {
+    font.charset.encoding = value;
+  }
+  const auto rank = [](std::string_view property) {
+    return std::find(std::begin(kKeptProperties), std::end(kKeptProperties), property) -
+           std::begin(kKeptProperties);
+  };
+  if (rank(name) == std::ssize(kKeptProperties)) {
+    return;
+  }
+  // Kept in the order above, whatever the file's (a BDF and its PCF agree);
+  // a property given twice keeps its later value.
+  const auto at = std::find_if(font.properties.begin(), font.properties.end(),
+                               [&](const auto& kept) { return rank(kept.first) >= rank(name); });
+  if (at != font.properties.end() && at->first == name) {
+    at->second = std::move(value);
+  } else {
+    font.properties.emplace(at, std::string(name), std::move(value));
+  }
+}
+
+const std::string* FindProperty(const FontProperties& properties, std::string_view name) {
+  for (const auto& [kept, value] : properties) {
+    if (kept == name) {
+      return &value;
+    }
+  }
+  return nullptr;
+}
+
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font) {
   BitmapFontOutcome outcome;
@@ -157,6 +213,12 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   font.InitBlankFont(cellWidth, cellHeight);
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);
+  font.properties = bitmap.properties;
+  if (bitmap.unicode) {
+    font.characters = slots;
+  } else if (std::optional<SlotCharacters> charset = CharsetCharacters(bitmap.charset)) {
+    font.characters = *charset;
+  }
 
   std::array<bool, kCharCount> filled{};
   std::array<int, kCharCount> advance{};
@@ -166,6 +228,7 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
       continue;
     }
     filled[slot] = true;
+    font.glyphNames[slot] = glyph->name;
     advance[slot] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
     const std::size_t stride = static_cast<std::size_t>(glyph->width + 7) / 8;
     GlyphImage& image = font.glyphs[slot];
@@ -203,29 +266,89 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   return outcome;
 }
 
-Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
-                                                        const std::optional<FontCodePage>& page) {
+Result<std::array<long long, kCharCount>> SlotEncodings(const FontModel& font, int first, int last,
+                                                        const std::optional<FontCodePage>& remap) {
+  SlotCharacters characters = font.characters;
+  if (remap) {
+    const Result<SlotCharacters> slots = SlotCharactersOf(*remap);
+    if (!slots) {
+      return Error{slots.message()};
+    }
+    characters = slots.value();
+  }
   std::array<long long, kCharCount> encoding{};
   encoding.fill(-1);
-  if (!page) {
-    for (int code = first; code <= last; ++code) {
-      encoding[code] = code;
-    }
-    return encoding;
-  }
-  const Result<SlotCharacters> slots = SlotCharactersOf(*page);
-  if (!slots) {
-    return Error{slots.message()};
-  }
   std::unordered_set<char32_t> taken;
   for (int code = 0; code < kCharCount; ++code) {
-    const char32_t c = slots.value()[code];
+    const char32_t c = characters[code];
     const bool fresh = c != kNoCharacter && taken.insert(c).second;
     if (fresh && code >= first && code <= last) {
       encoding[code] = c;
     }
   }
   return encoding;
+}
+
+namespace {
+
+// Each slot of first..last as a byte of the charset, or nothing when a
+// character there is not in it.
+std::optional<std::array<long long, kCharCount>> BytesIn(const Charset& charset,
+                                                         const FontModel& font, int first,
+                                                         int last) {
+  const std::optional<SlotCharacters> bytes = CharsetCharacters(charset);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  std::unordered_map<char32_t, int> byteOf;
+  for (int byte = 0; byte < kCharCount; ++byte) {
+    if ((*bytes)[byte] != kNoCharacter) {
+      byteOf.try_emplace((*bytes)[byte], byte);
+    }
+  }
+  std::array<long long, kCharCount> encoding{};
+  encoding.fill(-1);
+  std::unordered_set<int> taken;
+  for (int code = first; code <= last; ++code) {
+    const char32_t c = font.characters[code];
+    if (c == kNoCharacter) {
+      continue;
+    }
+    const auto it = byteOf.find(c);
+    if (it == byteOf.end()) {
+      return std::nullopt;
+    }
+    if (taken.insert(it->second).second) {
+      encoding[code] = it->second;
+    }
+  }
+  return encoding;
+}
+
+}  // namespace
+
+Result<FileEncoding> ChooseFileEncoding(const FontModel& font, int first, int last,
+                                        const std::optional<FontCodePage>& remap) {
+  if (!remap) {
+    std::vector<Charset> candidates;
+    const std::string* registry = FindProperty(font.properties, "CHARSET_REGISTRY");
+    const std::string* encoding = FindProperty(font.properties, "CHARSET_ENCODING");
+    if (registry != nullptr && encoding != nullptr) {
+      candidates.push_back({*registry, *encoding});
+    }
+    candidates.insert(candidates.end(), KnownCharsets().begin(), KnownCharsets().end());
+    for (const Charset& charset : candidates) {
+      if (std::optional<std::array<long long, kCharCount>> bytes =
+              BytesIn(charset, font, first, last)) {
+        return FileEncoding{charset, false, *bytes};
+      }
+    }
+  }
+  Result<std::array<long long, kCharCount>> codePoints = SlotEncodings(font, first, last, remap);
+  if (!codePoints) {
+    return Error{codePoints.message()};
+  }
+  return FileEncoding{{"ISO10646", "1"}, true, codePoints.value()};
 }
 
 }  // namespace bitquill

@@ -25,11 +25,15 @@ struct BitmapGlyph {
   int xOffset = 0;                 // of the box's left edge from the origin
   int yOffset = 0;                 // of the box's bottom edge from the baseline, up
   std::vector<std::uint8_t> rows;  // rows top down, (width + 7) / 8 bytes each, MSB first
+  std::string name;                // the glyph's name in the file, if it has one
 };
 
 struct BitmapFont {
   std::string familyName;
   bool unicode = false;  // codes are Unicode code points (else bytes of an 8-bit charset)
+  Charset charset;       // the font's CHARSET_REGISTRY and CHARSET_ENCODING
+  // The properties the document keeps, in TakeProperty's order.
+  FontProperties properties;
   // The font's own box (its left edge from the origin, its size, its rows
   // above the baseline); the import grows it to hold the glyphs it places.
   int cellLeft = 0;
@@ -52,6 +56,15 @@ inline constexpr char kNoGlyphInSlots[] =
 inline constexpr std::size_t kMaxBitmapGlyphs = 1 << 21;
 inline constexpr int kMaxGlyphSide = 4096;
 
+// Takes one property a reader found: the family, the charset, and the
+// descriptive ones and sizes the document keeps (FOUNDRY, FAMILY_NAME,
+// WEIGHT_NAME, SLANT, SETWIDTH_NAME, ADD_STYLE_NAME, COPYRIGHT, NOTICE,
+// FONT_VERSION, DEFAULT_CHAR, PIXEL_SIZE, POINT_SIZE, RESOLUTION_X and _Y,
+// FONT_ASCENT, FONT_DESCENT, and the charset). Others are not kept.
+void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
+// The value of a kept property, or nothing.
+const std::string* FindProperty(const FontProperties& properties, std::string_view name);
+
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);
 
@@ -73,16 +86,31 @@ struct BitmapFontOutcome {
 // `font` changes. Ink foreColor, the rest backColor; widths the advances;
 // fixed pitch only when every advance fills the cell from column 0, else
 // variable pitch; the range the filled slots; `reservedInt` the ascent and
-// the origin's column; the name the family name.
+// the origin's column; the name the family name. The slots' characters are
+// those of `slots` (Unicode fonts) or of the font's charset (ISO-8859-1 when
+// iconv does not know it); the properties and glyph names go along.
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font);
 
 // The character each slot of first..last is written as in a Unicode font:
-// its code point in the code page, or -1 where the page defines none (the
-// converter's replacement for an unmappable byte repeats a character) or a
-// slot before it already took the character. Without a code page, the slot's
-// own number.
-Result<std::array<long long, kCharCount>> SlotEncodings(int first, int last,
-                                                        const std::optional<FontCodePage>& page);
+// its character in the code page `remap` when one is given (write these
+// slots as that page's characters), else the document's own; -1 where there
+// is none (the converter's replacement for an unmappable byte repeats a
+// character) or a slot before it already took the character.
+Result<std::array<long long, kCharCount>> SlotEncodings(const FontModel& font, int first, int last,
+                                                        const std::optional<FontCodePage>& remap);
+
+// How a font file holds the slots of first..last: an 8-bit charset when
+// every character with a slot there lies in one (the charset the font was
+// imported with first, then KnownCharsets), each slot as its byte; else
+// ISO10646-1, each slot as its code point. With a code page to remap
+// through, always Unicode. -1: the slot is not written as a character.
+struct FileEncoding {
+  Charset charset;
+  bool unicode = false;
+  std::array<long long, kCharCount> encoding{};
+};
+Result<FileEncoding> ChooseFileEncoding(const FontModel& font, int first, int last,
+                                        const std::optional<FontCodePage>& remap);
 
 }  // namespace bitquill

@@ -101,7 +101,8 @@ std::vector<LvglCharMap> MapsOf(const std::vector<LvglGlyph>& glyphs) {
 Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int last,
                                        const std::optional<FontCodePage>& codePage,
                                        int bitsPerPixel) {
-  const Result<std::array<long long, kCharCount>> encodings = SlotEncodings(first, last, codePage);
+  const Result<std::array<long long, kCharCount>> encodings =
+      SlotEncodings(font, first, last, codePage);
   if (!encodings) {
     return Error{encodings.message()};
   }

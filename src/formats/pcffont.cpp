@@ -16,6 +16,7 @@ constexpr std::uint32_t kAccelerators = 1 << 1;
 constexpr std::uint32_t kMetrics = 1 << 2;
 constexpr std::uint32_t kBitmaps = 1 << 3;
 constexpr std::uint32_t kEncodings = 1 << 5;
+constexpr std::uint32_t kGlyphNames = 1 << 7;
 constexpr std::uint32_t kBdfAccelerators = 1 << 8;
 
 // Format bits.
@@ -112,11 +113,10 @@ Metrics ReadMetrics(TableReader& reader, bool compressed) {
   return m;
 }
 
-// The string properties the import uses.
+// The properties the import uses: the FONT name, and the rest for TakeProperty.
 struct Properties {
-  std::string familyName;
-  std::string registry;
   std::string fontName;
+  std::vector<std::pair<std::string, std::string>> taken;
 };
 
 Properties ReadProperties(const Table& table, bool& ok) {
@@ -157,22 +157,53 @@ Properties ReadProperties(const Table& table, bool& ok) {
   };
   for (const Entry& entry : entries) {
     const std::optional<std::string> name = text(entry.name);
-    if (!name || !entry.isString) {
+    if (!name) {
       continue;
     }
-    const std::optional<std::string> value = text(entry.value);
+    const std::optional<std::string> value =
+        entry.isString ? text(entry.value) : std::optional(std::to_string(entry.value));
     if (!value) {
       continue;
     }
-    if (*name == "FAMILY_NAME") {
-      properties.familyName = *value;
-    } else if (*name == "CHARSET_REGISTRY") {
-      properties.registry = *value;
-    } else if (*name == "FONT") {
+    if (*name == "FONT") {
       properties.fontName = *value;
+    } else {
+      properties.taken.emplace_back(*name, *value);
     }
   }
   return properties;
+}
+
+// The glyphs' names by glyph index, from the optional names table; none when
+// the table does not hold one for each glyph (the names are not needed).
+std::vector<std::string> ReadGlyphNames(const Table& table, std::size_t glyphCount) {
+  TableReader reader = ReaderOf(table);
+  const std::int32_t count = reader.I32();
+  if (reader.Failed() || count < 0 || static_cast<std::size_t>(count) != glyphCount ||
+      glyphCount > reader.Remaining() / 4) {
+    return {};
+  }
+  std::vector<std::int32_t> offsets(glyphCount);
+  for (std::int32_t& offset : offsets) {
+    offset = reader.I32();
+  }
+  const std::int32_t stringSize = reader.I32();
+  if (reader.Failed() || stringSize < 0 ||
+      static_cast<std::size_t>(stringSize) > reader.Remaining()) {
+    return {};
+  }
+  const std::span<const std::uint8_t> strings =
+      reader.Rest().first(static_cast<std::size_t>(stringSize));
+  std::vector<std::string> names(glyphCount);
+  for (std::size_t i = 0; i < glyphCount; ++i) {
+    if (offsets[i] < 0 || static_cast<std::size_t>(offsets[i]) >= strings.size()) {
+      return {};
+    }
+    const auto* begin = reinterpret_cast<const char*>(strings.data()) + offsets[i];
+    const std::size_t limit = strings.size() - static_cast<std::size_t>(offsets[i]);
+    names[i].assign(begin, std::find(begin, begin + limit, '\0'));
+  }
+  return names;
 }
 
 std::uint8_t ReverseBits(std::uint8_t byte) {
@@ -192,7 +223,7 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
   if (header.Failed() || tableCount > 64) {
     return Error{kDamaged};
   }
-  std::optional<Table> properties, accelerators, metrics, bitmaps, encodings;
+  std::optional<Table> properties, accelerators, metrics, bitmaps, encodings, names;
   for (std::uint32_t i = 0; i < tableCount; ++i) {
     const std::uint32_t type = header.U32();
     const std::uint32_t format = header.U32();
@@ -229,6 +260,9 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
       case kEncodings:
         encodings = checked;
         break;
+      case kGlyphNames:
+        names = checked;
+        break;
       default:
         break;
     }
@@ -244,8 +278,12 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
     if (!ok) {
       return Error{kDamaged};
     }
-    font.familyName = !read.familyName.empty() ? read.familyName : read.fontName;
-    font.unicode = EqualsIgnoringCase(read.registry, "ISO10646");
+    for (const auto& [name, value] : read.taken) {
+      TakeProperty(font, name, value);
+    }
+    if (font.familyName.empty()) {
+      font.familyName = read.fontName;
+    }
   }
 
   // Metrics.
@@ -299,7 +337,7 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
   const int maxByte2 = encodingReader.I16();
   const int minByte1 = encodingReader.I16();
   const int maxByte1 = encodingReader.I16();
-  encodingReader.I16();  // default char
+  const auto defaultChar = static_cast<std::uint16_t>(encodingReader.I16());
   if (encodingReader.Failed() || minByte2 < 0 || maxByte2 > 255 || minByte2 > maxByte2 ||
       minByte1 < 0 || maxByte1 > 255 || minByte1 > maxByte1) {
     return Error{kDamaged};
@@ -308,6 +346,10 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
                                     static_cast<std::size_t>(maxByte1 - minByte1 + 1);
   if (encodingCount > encodingReader.Remaining() / 2) {
     return Error{kDamaged};
+  }
+  // What a BDF holds as properties, its PCF holds in these tables.
+  if (defaultChar != 0xFFFF) {  // none
+    TakeProperty(font, "DEFAULT_CHAR", std::to_string(defaultChar));
   }
 
   // The font's own rows; the import grows the cell to hold the glyphs it places.
@@ -322,9 +364,14 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
     }
     font.ascent = std::max(ascent, 0);
     font.cellHeight = std::max(font.ascent + std::max(descent, 0), 0);
+    TakeProperty(font, "FONT_ASCENT", std::to_string(ascent));
+    TakeProperty(font, "FONT_DESCENT", std::to_string(descent));
   }
 
   font.glyphs.reserve(std::min(encodingCount, static_cast<std::size_t>(glyphCount)));
+  const std::vector<std::string> glyphNames =
+      names ? ReadGlyphNames(*names, static_cast<std::size_t>(glyphCount))
+            : std::vector<std::string>{};
   std::size_t index = 0;
   for (int byte1 = minByte1; byte1 <= maxByte1; ++byte1) {
     for (int byte2 = minByte2; byte2 <= maxByte2; ++byte2, ++index) {
@@ -335,6 +382,9 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
       const Metrics& m = glyphMetrics[glyphIndex];
       BitmapGlyph& glyph = font.glyphs.emplace_back();
       glyph.code = byte1 << 8 | byte2;
+      if (glyphIndex < glyphNames.size()) {
+        glyph.name = glyphNames[glyphIndex];
+      }
       glyph.advance = m.advance;
       glyph.width = m.rsb - m.lsb;
       glyph.height = m.ascent + m.descent;

@@ -201,7 +201,11 @@ Result<BitmapFont> ParsePsf(std::span<const std::uint8_t> bytes, const std::stri
 
 Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int last,
                                            const std::optional<FontCodePage>& codePage) {
-  const Result<std::array<long long, kCharCount>> encodings = SlotEncodings(first, last, codePage);
+  const Result<std::array<long long, kCharCount>> encodings =
+      SlotEncodings(font, first, last, codePage);
+  // A Unicode table when the slots are not ISO-8859-1's (a console takes
+  // bytes as its own charset's otherwise).
+  const bool table = codePage || font.characters != Latin1Characters();
   if (!encodings) {
     return Error{encodings.message()};
   }
@@ -210,7 +214,7 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int
   std::vector<std::uint8_t> out(std::begin(kPsf2Magic), std::end(kPsf2Magic));
   PutU32(out, 0);  // version
   PutU32(out, kPsf2HeaderSize);
-  PutU32(out, codePage ? kPsf2HasUnicodeTable : 0);
+  PutU32(out, table ? kPsf2HasUnicodeTable : 0);
   PutU32(out, kCharCount);
   PutU32(out, charSize);
   PutU32(out, static_cast<std::uint32_t>(font.cellHeight));
@@ -230,7 +234,7 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int
       }
     }
   }
-  if (codePage) {
+  if (table) {
     for (int code = 0; code < kCharCount; ++code) {
       if (encodings.value()[code] >= 0) {
         AppendUtf8(out, static_cast<char32_t>(encodings.value()[code]));

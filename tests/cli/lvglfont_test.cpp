@@ -366,7 +366,7 @@ void ExpectSameGlyphs(const FontModel& font, const FontCase& c, int bpp,
   ASSERT_FALSE(got.glyphs.empty()) << where;
   EXPECT_EQ(got.glyphs[0].boxWidth * got.glyphs[0].boxHeight, 0) << where;
   const PixelLevels levels(font.backColor, font.foreColor, bpp);
-  const auto encodings = SlotEncodings(c.first, c.last, page).value();
+  const auto encodings = SlotEncodings(font, c.first, c.last, page).value();
   std::set<std::uint32_t> reached;
   for (int code = c.first; code <= c.last; ++code) {
     if (encodings[static_cast<std::size_t>(code)] < 0) {
@@ -493,7 +493,7 @@ TEST(LvglBinaryFont, CodePagesMapScatteredCharactersAndLeaveOutTheRest) {
     const Decoded got = ParseBinary(out->bytes);
     const std::string where = "code page " + std::to_string(number);
     ExpectSameGlyphs(font, c, 1, settings.codePage, got, where);
-    const auto encodings = SlotEncodings(0, 255, settings.codePage).value();
+    const auto encodings = SlotEncodings(font, 0, 255, settings.codePage).value();
     const auto leftOut = std::count(encodings.begin(), encodings.end(), -1);
     EXPECT_EQ(out->note, leftOut > 0 ? LvglLeftOutMessage(static_cast<int>(leftOut)) : "") << where;
     EXPECT_TRUE(std::any_of(got.maps.begin(), got.maps.end(), [](const CharMap& map) {
@@ -677,7 +677,8 @@ TEST_F(LvglCli, ExportsAndSaysWhatItLeftOut) {
   const CliRun bin = RunCli({"export", Path("f.bqd"), "--format", "lvgl-bin", "--bpp", "2",
                              "--compress", "--codepage", "932", "-o", Path("f.bin")});
   EXPECT_EQ(bin.exitCode, 0) << bin.err;
-  const auto encodings = SlotEncodings(0, 255, FontCodePage{FontCodePage::Kind::kSpecific, 932});
+  const auto encodings =
+      SlotEncodings(FontModel{}, 0, 255, FontCodePage{FontCodePage::Kind::kSpecific, 932});
   const auto leftOut = std::count(encodings->begin(), encodings->end(), -1);
   ASSERT_GT(leftOut, 0);
   EXPECT_EQ(bin.err, LvglLeftOutMessage(static_cast<int>(leftOut)) + "\n");

@@ -205,8 +205,8 @@ TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
   // Only an empty glyph has a slot: the count of the rest, not "no pixels".
   BitmapFont unicode;
   unicode.unicode = true;
-  unicode.glyphs.push_back(BitmapGlyph{0, 0, 0, 0, 0, 0, {}});
-  unicode.glyphs.push_back(BitmapGlyph{937, 4, 1, 1, 0, 0, {0x80}});
+  unicode.glyphs.push_back(BitmapGlyph{0, 0, 0, 0, 0, 0, {}, {}});
+  unicode.glyphs.push_back(BitmapGlyph{937, 4, 1, 1, 0, 0, {0x80}, {}});
   FontModel font;
   const auto refused = ImportFontFile(unicode, FontCodePage{}, font);
   ASSERT_FALSE(refused.ok());
