@@ -1,0 +1,144 @@
+// The characters, properties and glyph names of a font file travel through
+// the document and back out: read by our readers and by FreeType.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/freetypedrawing.h"
+#include "font/documentfile.h"
+#include "formats/bdffont.h"
+#include "formats/fontfiledoor.h"
+#include "formats/psffont.h"
+
+namespace bitquill {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes AsBytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
+
+// A KOI8-R font of two glyphs: 'A' and Cyrillic small a (byte 0xC1).
+constexpr std::string_view kKoi8Bdf =
+    "STARTFONT 2.1\n"
+    "FONT -Test-Koi-Bold-R-Normal--2-20-75-75-C-20-KOI8-R\n"
+    "SIZE 2 75 75\n"
+    "FONTBOUNDINGBOX 2 2 0 0\n"
+    "STARTPROPERTIES 12\n"
+    "FOUNDRY \"Test\"\n"
+    "FAMILY_NAME \"Koi\"\n"
+    "WEIGHT_NAME \"Bold\"\n"
+    "COPYRIGHT \"(c) 2027 The Koi Authors\"\n"
+    "CHARSET_REGISTRY \"KOI8\"\n"
+    "CHARSET_ENCODING \"R\"\n"
+    "PIXEL_SIZE 2\n"
+    "POINT_SIZE 20\n"
+    "RESOLUTION_X 75\n"
+    "RESOLUTION_Y 75\n"
+    "FONT_ASCENT 2\n"
+    "FONT_DESCENT 0\n"
+    "ENDPROPERTIES\n"
+    "CHARS 2\n"
+    "STARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\n80\n40\nENDCHAR\n"
+    "STARTCHAR a.cyr\nENCODING 193\nSWIDTH 1000 0\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\nC0\n"
+    "C0\nENDCHAR\n"
+    "ENDFONT\n";
+
+FontModel Imported(std::string_view bdf) {
+  const Result<BitmapFont> bitmap = ParseBdf(AsBytes(bdf));
+  EXPECT_TRUE(bitmap.ok()) << bitmap.message();
+  FontModel font;
+  const auto applied = ImportFontFile(bitmap.value(), FontCodePage{}, font);
+  EXPECT_TRUE(applied.ok()) << applied.message();
+  return font;
+}
+
+// The one glyph a drawing holds, whatever its code.
+std::string OnlyGlyph(const test::Drawing& drawing) {
+  EXPECT_EQ(drawing.size(), 1u);
+  return drawing.empty() ? std::string() : drawing.begin()->second;
+}
+
+std::string Line(const std::string& text, std::string_view start) {
+  const std::size_t at = text.find("\n" + std::string(start));
+  return at == std::string::npos ? std::string()
+                                 : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+// A KOI8-R font keeps its charset, its copyright and its glyph names through
+// the document file and back out as BDF.
+TEST(FontCharacters, AKoi8FontRoundTripsWithItsCharsetAndProperties) {
+  const FontModel font = Imported(kKoi8Bdf);
+  EXPECT_EQ(font.characters[0xC1], U'\u0430');
+  EXPECT_EQ(font.characters['A'], U'A');
+  EXPECT_EQ(font.glyphNames[0xC1], "a.cyr");
+
+  Bytes file;
+  WriteDocument(font, file);
+  const Result<FontModel> reopened = ReadDocument(file);
+  ASSERT_TRUE(reopened.ok());
+  EXPECT_EQ(reopened.value(), font);
+
+  const Result<std::string> bdf = WriteBdf(reopened.value(), 'A', 0xC1, std::nullopt);
+  ASSERT_TRUE(bdf.ok());
+  EXPECT_EQ(Line(*bdf, "CHARSET_REGISTRY"), "CHARSET_REGISTRY \"KOI8\"");
+  EXPECT_EQ(Line(*bdf, "CHARSET_ENCODING"), "CHARSET_ENCODING \"R\"");
+  EXPECT_EQ(Line(*bdf, "COPYRIGHT"), "COPYRIGHT \"(c) 2027 The Koi Authors\"");
+  EXPECT_EQ(Line(*bdf, "FONT "), "FONT -Test-Koi-Bold-R-Normal--2-20-75-75-C-20-KOI8-R");
+  EXPECT_EQ(Line(*bdf, "STARTCHAR a"), "STARTCHAR a.cyr");
+  // Read back, the same glyphs in the same slots with the same characters.
+  const FontModel again = Imported(*bdf);
+  EXPECT_EQ(again.characters, font.characters);
+  EXPECT_EQ(again.glyphs[0xC1], font.glyphs[0xC1]);
+  EXPECT_EQ(again.glyphs['A'], font.glyphs['A']);
+}
+
+// A document's own characters decide the file's charset: one 8-bit charset
+// that holds them all, else Unicode; FreeType finds each glyph by its
+// character.
+TEST(FontCharacters, TheCharsetIsTheOneThatHoldsEveryCharacter) {
+  FontModel font = NewFont();
+  for (int code = 0; code < kCharCount; ++code) {
+    if (code < 32 || code > 126) {
+      font.characters[code] = kNoCharacter;
+    }
+  }
+  font.characters[128] = U'\u20AC';
+  for (const int code : {int{'A'}, 128, 129}) {
+    font.glyphs[code].FillRect(0, 0, 2, code == 'A' ? 3 : 5, font.foreColor);
+  }
+  const Result<std::string> euro = WriteBdf(font, 32, 128, std::nullopt);
+  ASSERT_TRUE(euro.ok());
+  EXPECT_EQ(Line(*euro, "FONT "),
+            "FONT -Bitquill-New-Medium-R-Normal--16-160-72-72-C-80-ISO8859-7");
+  EXPECT_NE(euro->find("STARTCHAR char128\nENCODING 164\n"), std::string::npos);
+
+  font.characters[129] = U'\u2603';
+  const Result<std::string> snowman = WriteBdf(font, 32, 129, std::nullopt);
+  ASSERT_TRUE(snowman.ok());
+  EXPECT_EQ(Line(*snowman, "CHARSET_REGISTRY"), "CHARSET_REGISTRY \"ISO10646\"");
+  EXPECT_NE(snowman->find("STARTCHAR uni2603\nENCODING 9731\n"), std::string::npos);
+  const Bytes bytes = AsBytes(*snowman);
+  EXPECT_EQ(OnlyGlyph(test::DrawnByFreeType(bytes, 0x20AC, 0x20AC)),
+            OnlyGlyph(test::DrawnFromDocument(font, 128, 128)));
+  EXPECT_EQ(OnlyGlyph(test::DrawnByFreeType(bytes, 0x2603, 0x2603)),
+            OnlyGlyph(test::DrawnFromDocument(font, 129, 129)));
+  EXPECT_EQ(test::DrawnByFreeType(bytes, 'A', 'A'), test::DrawnFromDocument(font, 'A', 'A'));
+
+  // A PSF carries the characters in its Unicode table.
+  const Result<std::vector<std::uint8_t>> psf = WritePsf(font, 0, 255, std::nullopt);
+  ASSERT_TRUE(psf.ok());
+  const Result<BitmapFont> read = ParsePsf(psf.value(), "t");
+  ASSERT_TRUE(read.ok());
+  bool euroFound = false;
+  for (const auto& [character, glyph] : read->characters) {
+    euroFound = euroFound || (character == 0x20AC && glyph == 128);
+  }
+  EXPECT_TRUE(euroFound);
+}
+
+}  // namespace
+}  // namespace bitquill
