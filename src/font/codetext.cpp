@@ -3,58 +3,16 @@
 #include <charconv>
 #include <cstdint>
 
+#include "font/charmap.h"
 #include "font/fieldcheck.h"
 #include "font/textcodec.h"
 
 namespace bitquill {
 namespace {
 
-// The length of a quoted character ('A', or a UTF-8 sequence between
-// quotes) at the start of `text`, and its code point; 0 when there is none.
-std::size_t QuotedCharacter(std::string_view text, char32_t& character) {
-  if (text.size() < 3 || text[0] != '\'') {
-    return 0;
-  }
-  const auto lead = static_cast<unsigned char>(text[1]);
-  const std::size_t bytes = lead < 0x80    ? 1
-                            : lead >= 0xF0 ? 4
-                            : lead >= 0xE0 ? 3
-                            : lead >= 0xC0 ? 2
-                                           : 0;
-  if (bytes == 0 || text.size() < bytes + 2 || text[bytes + 1] != '\'') {
-    return 0;
-  }
-  character = bytes == 1 ? lead : lead & (0x7F >> bytes);
-  for (std::size_t i = 2; i <= bytes; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return 0;
-    }
-    character = character << 6 | (next & 0x3F);
-  }
-  return bytes + 2;
-}
-
-// "U+00E9": its code point.
-std::optional<char32_t> UnicodeNotation(std::string_view text) {
-  if (text.size() < 3 || text.size() > 8 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') {
-    return std::nullopt;
-  }
-  std::uint32_t value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
-  if (ec != std::errc() || ptr != text.data() + text.size() || value > 0x10FFFF) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 // The character a code's text names, if it is one of the character forms.
 std::optional<char32_t> CharacterOf(std::string_view text) {
-  char32_t character = 0;
-  if (QuotedCharacter(text, character) == text.size() && !text.empty()) {
-    return character;
-  }
-  return UnicodeNotation(text);
+  return CharacterForm(text);
 }
 
 std::size_t QuotedCharacterLength(std::string_view text) {

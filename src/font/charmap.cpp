@@ -1,0 +1,252 @@
+#include "font/charmap.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_set>
+
+namespace bitquill {
+namespace {
+
+bool IsCodePoint(std::uint64_t value) {
+  return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+}
+
+// "U+00E9": its code point.
+std::optional<char32_t> UnicodeNotation(std::string_view text) {
+  if (text.size() < 3 || text.size() > 8 || (text[0] != 'U' && text[0] != 'u') || text[1] != '+') {
+    return std::nullopt;
+  }
+  std::uint32_t value = 0;
+  const auto [ptr, ec] = std::from_chars(text.data() + 2, text.data() + text.size(), value, 16);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value > 0x10FFFF) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// Splits a list at its commas, a quoted comma kept.
+std::vector<std::string_view> ListItems(std::string_view text) {
+  std::vector<std::string_view> items;
+  std::size_t start = 0;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    char32_t ignored = 0;
+    if (at < text.size() && text[at] == '\'') {
+      const std::size_t quoted = QuotedCharacter(text.substr(at), ignored);
+      if (quoted > 0) {
+        at += quoted;
+        continue;
+      }
+    }
+    if (at == text.size() || text[at] == ',') {
+      items.push_back(text.substr(start, at - start));
+      start = at + 1;
+    }
+    ++at;
+  }
+  return items;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && text.back() == ' ') {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// Decodes one UTF-8 sequence at `at`, or nothing for bytes that are not one.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t bytes = lead < 0x80             ? 1
+                            : (lead & 0xE0) == 0xC0 ? 2
+                            : (lead & 0xF0) == 0xE0 ? 3
+                            : (lead & 0xF8) == 0xF0 ? 4
+                                                    : 0;
+  if (bytes == 0 || text.size() - at < bytes) {
+    return std::nullopt;
+  }
+  char32_t value = bytes == 1 ? lead : lead & (0x7F >> bytes);
+  for (std::size_t i = 1; i < bytes; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if ((next & 0xC0) != 0x80) {
+      return std::nullopt;
+    }
+    value = value << 6 | (next & 0x3F);
+  }
+  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < smallest[bytes] || !IsCodePoint(value)) {
+    return std::nullopt;
+  }
+  at += bytes;
+  return value;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::size_t QuotedCharacter(std::string_view text, char32_t& character) {
+  if (text.size() >= 4 && text.substr(0, 4) == "'\\''") {
+    character = '\'';
+    return 4;
+  }
+  if (text.size() < 3 || text[0] != '\'') {
+    return 0;
+  }
+  std::size_t at = 1;
+  const std::optional<char32_t> inside = NextUtf8(text, at);
+  if (!inside || at >= text.size() || text[at] != '\'') {
+    return 0;
+  }
+  character = *inside;
+  return at + 1;
+}
+
+std::optional<char32_t> CharacterForm(std::string_view text) {
+  char32_t character = 0;
+  if (!text.empty() && QuotedCharacter(text, character) == text.size()) {
+    return character;
+  }
+  return UnicodeNotation(text);
+}
+
+std::optional<char32_t> ParseCodePoint(std::string_view text) {
+  if (const std::optional<char32_t> character = CharacterForm(text)) {
+    return IsCodePoint(*character) ? character : std::nullopt;
+  }
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string_view digits = hex ? text.substr(2) : text;
+  std::uint64_t value = 0;
+  const auto [ptr, ec] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
+  if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() ||
+      !IsCodePoint(value)) {
+    return std::nullopt;
+  }
+  return static_cast<char32_t>(value);
+}
+
+Result<std::vector<char32_t>> ParseCharacterList(std::string_view text) {
+  std::vector<char32_t> characters;
+  std::unordered_set<char32_t> seen;
+  for (const std::string_view raw : ListItems(text)) {
+    const std::string_view item = Trimmed(raw);
+    // A range's '-' lies after its first end (which may be a quoted '-').
+    char32_t ignored = 0;
+    const std::size_t quoted = QuotedCharacter(item, ignored);
+    const std::size_t dash = item.find('-', quoted > 0 ? quoted : 1);
+    const std::optional<char32_t> first = ParseCodePoint(Trimmed(item.substr(0, dash)));
+    const std::optional<char32_t> last =
+        dash == std::string_view::npos ? first : ParseCodePoint(Trimmed(item.substr(dash + 1)));
+    if (!first || !last || *last < *first) {
+      return Error{"\"" + std::string(item) + "\" is not a character or a range of characters."};
+    }
+    for (char32_t c = *first; c <= *last; ++c) {
+      if (IsCodePoint(c) && seen.insert(c).second) {
+        characters.push_back(c);
+      }
+    }
+  }
+  return characters;
+}
+
+Result<std::vector<char32_t>> CharactersOfText(std::string_view utf8) {
+  std::vector<char32_t> characters;
+  std::unordered_set<char32_t> seen;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const std::optional<char32_t> c = NextUtf8(utf8, at);
+    if (!c) {
+      return Error{"The text is not UTF-8 (byte " + std::to_string(at) + ")."};
+    }
+    if (*c >= 0x20 && (*c < 0x7F || *c >= 0xA0) && seen.insert(*c).second) {
+      characters.push_back(*c);
+    }
+  }
+  return characters;
+}
+
+std::string CodePointName(char32_t character) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+  return text;
+}
+
+std::string CharacterName(char32_t character) {
+  if (character <= 0x20 || (character >= 0x7F && character < 0xA0) || !IsCodePoint(character)) {
+    return CodePointName(character);
+  }
+  std::string out;
+  AppendUtf8(out, character);
+  return out;
+}
+
+Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, const FontModel* into) {
+  SlotAssignment assignment;
+  std::array<bool, kCharCount> taken{};
+  std::vector<char32_t> others;
+  for (const char32_t c : characters) {
+    if (c < kCharCount) {
+      taken[c] = true;
+      assignment.slots.emplace_back(static_cast<int>(c), c);
+    } else {
+      others.push_back(c);
+    }
+  }
+  int next = 128;
+  const auto isFree = [&](int slot) {
+    return !taken[slot] &&
+           (into == nullptr || into->glyphs[slot].HoldsOnly(into->backColor, into->backColor));
+  };
+  std::size_t placed = 0;
+  for (; placed < others.size(); ++placed) {
+    while (next < kCharCount && !isFree(next)) {
+      ++next;
+    }
+    if (next == kCharCount) {
+      break;
+    }
+    taken[next] = true;
+    assignment.slots.emplace_back(next, others[placed]);
+    assignment.moved.emplace_back(others[placed], next);
+  }
+  if (placed < others.size()) {
+    const std::size_t left = others.size() - placed;
+    return Error{std::to_string(left) + (left == 1 ? " character does" : " characters do") +
+                 " not fit in the free slots from 128 to 255."};
+  }
+  std::sort(assignment.slots.begin(), assignment.slots.end());
+  return assignment;
+}
+
+std::string MovedCharactersText(const SlotAssignment& assignment) {
+  std::string text;
+  for (const auto& [character, slot] : assignment.moved) {
+    text +=
+        (text.empty() ? "" : ", ") + CharacterName(character) + " \u2192 " + std::to_string(slot);
+  }
+  return text;
+}
+
+}  // namespace bitquill

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "font/fontmodel.h"
+#include "font/result.h"
+
+namespace bitquill {
+
+// Characters as the command line and the dialogs name them: a code point
+// in decimal, 0x hex or U+2603, or a character between quotes in UTF-8
+// ('é'; ',' and '\'' are the comma and the quote).
+
+// A quoted character at the start of `text`: its length and code point; 0
+// when there is none.
+std::size_t QuotedCharacter(std::string_view text, char32_t& character);
+// The character of a quoted character or U+ form filling the whole text.
+std::optional<char32_t> CharacterForm(std::string_view text);
+// A code point in any of the forms, or nothing; surrogates and values
+// past U+10FFFF are none.
+std::optional<char32_t> ParseCodePoint(std::string_view text);
+
+// A list of characters and ranges, comma-separated:
+// "0x20-0x7E,'°','€',U+2103". The characters in list order, each once; or
+// the message naming the item that is not one.
+Result<std::vector<char32_t>> ParseCharacterList(std::string_view text);
+// The characters a UTF-8 text uses, each once in order of first use;
+// line breaks and other controls are left out.
+Result<std::vector<char32_t>> CharactersOfText(std::string_view utf8);
+
+// How a character is named in messages: itself in UTF-8, or U+XXXX for a
+// control or a space.
+std::string CharacterName(char32_t character);
+// "U+00B0".
+std::string CodePointName(char32_t character);
+
+// Where a list's characters go among the 256 slots: a character below 256
+// in its own slot, the others in the free slots from 128 up in list order.
+// Free: in 128..255, taken by no listed character below 256 and, in `into`
+// (a font the capture draws into), blank.
+struct SlotAssignment {
+  std::vector<std::pair<int, char32_t>> slots;  // ascending slots
+  std::vector<std::pair<char32_t, int>> moved;  // the characters past 255, where they went
+};
+Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
+                                   const FontModel* into = nullptr);
+// "€ → 128, ° → 176".
+std::string MovedCharactersText(const SlotAssignment& assignment);
+
+}  // namespace bitquill
