@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "font/choice.h"
 #include "font/codepage.h"
@@ -54,6 +56,9 @@ struct CaptureSettings {
   int codePage = 850;
   int rangeStart = 0;
   int rangeEnd = 255;
+  // A list's characters in their slots (AssignSlots): drawn instead of the
+  // range's codes through the code page, when not empty.
+  std::vector<std::pair<int, char32_t>> listedSlots;
   bool changeSize = true;
   int outputHeight = 16;
   int outputWidth = 8;

@@ -6,6 +6,9 @@
 #include FT_LCD_FILTER_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_BDF_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
 
 #include <algorithm>
 #include <cmath>
@@ -402,6 +405,45 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
     glyph.FillRect(left, top + strikeTop, width, thickness, fore);
   }
   return DrawnText{width, lost};
+}
+
+std::string FontRenderer::Style() const {
+  const char* style = primary_->face->style_name;
+  return style != nullptr ? style : "";
+}
+
+std::string FontRenderer::Copyright() const {
+  FT_Face face = primary_->face;
+  // A bitmap font keeps it as a property.
+  BDF_PropertyRec property;
+  if (FT_Get_BDF_Property(face, "COPYRIGHT", &property) == 0 &&
+      property.type == BDF_PROPERTY_TYPE_ATOM && property.u.atom != nullptr) {
+    return property.u.atom;
+  }
+  // An outline font in its name table (name 0), in Unicode or Mac Roman.
+  const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+  for (FT_UInt i = 0; i < count; ++i) {
+    FT_SfntName name;
+    if (FT_Get_Sfnt_Name(face, i, &name) != 0 || name.name_id != TT_NAME_ID_COPYRIGHT) {
+      continue;
+    }
+    if (name.platform_id == TT_PLATFORM_MICROSOFT ||
+        name.platform_id == TT_PLATFORM_APPLE_UNICODE) {
+      std::u16string text;
+      for (FT_UInt at = 0; at + 1 < name.string_len; at += 2) {
+        text += static_cast<char16_t>(name.string[at] << 8 | name.string[at + 1]);
+      }
+      return Utf16ToUtf8(text);
+    }
+    if (name.platform_id == TT_PLATFORM_MACINTOSH) {
+      std::string text;
+      for (FT_UInt at = 0; at < name.string_len; ++at) {
+        text += name.string[at] < 0x80 ? static_cast<char>(name.string[at]) : '?';
+      }
+      return text;
+    }
+  }
+  return "";
 }
 
 }  // namespace bitquill

@@ -62,6 +62,10 @@ class FontRenderer {
   int CellHeight() const { return ascent_ + descent_; }
   // The family of the matched face, for messages and tests.
   const std::string& Family() const { return family_; }
+  // The matched face's style ("Bold Oblique") and copyright notice (UTF-8,
+  // empty when the face has none).
+  std::string Style() const;
+  std::string Copyright() const;
 
  private:
   struct Library;

@@ -55,7 +55,70 @@ namespace {
 struct Drawing {
   std::unique_ptr<FontRenderer> renderer;
   CodeTexts texts;
+  SlotCharacters characters{};  // the character each slot is drawn as
+  std::vector<int> slots;       // the slots drawn, ascending
 };
+
+std::u16string Utf16Of(char32_t c) {
+  if (c < 0x10000) {
+    return std::u16string(1, static_cast<char16_t>(c));
+  }
+  c -= 0x10000;
+  return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+}
+
+// A face's style ("Bold Italic") as a font file's weight and slant.
+struct FaceStyle {
+  std::string weight;
+  std::string slant;
+};
+FaceStyle StyleOf(std::string_view style) {
+  FaceStyle parts{"", "R"};
+  std::size_t at = 0;
+  while (at < style.size()) {
+    const std::size_t end = std::min(style.find(' ', at), style.size());
+    const std::string_view word = style.substr(at, end - at);
+    if (word == "Italic") {
+      parts.slant = "I";
+    } else if (word == "Oblique") {
+      parts.slant = "O";
+    } else if (!word.empty() && word != "Regular" && word != "Book" && word != "Normal") {
+      parts.weight += (parts.weight.empty() ? "" : " ") + std::string(word);
+    }
+    at = end + 1;
+  }
+  if (parts.weight.empty()) {
+    parts.weight = "Medium";
+  }
+  return parts;
+}
+
+// A list's characters are Unicode's; a Windows code page is its charset;
+// the others have none a font file names.
+Charset CharsetOfCapture(const CaptureSettings& settings) {
+  if (!settings.listedSlots.empty()) {
+    return {"ISO10646", "1"};
+  }
+  const int page = settings.codePageMode == CodePageMode::kDefault    ? LocaleAnsiCodePage()
+                   : settings.codePageMode == CodePageMode::kSpecific ? settings.codePage
+                                                                      : 0;
+  if (page >= 1250 && page <= 1258) {
+    return {"MICROSOFT", "CP" + std::to_string(page)};
+  }
+  return {};
+}
+
+FontCodePage CodePageOf(const CaptureSettings& settings) {
+  switch (settings.codePageMode) {
+    case CodePageMode::kDefault:
+      return FontCodePage{FontCodePage::Kind::kDefault, 0};
+    case CodePageMode::kParallax:
+      return FontCodePage{FontCodePage::Kind::kParallax, 0};
+    case CodePageMode::kSpecific:
+      break;
+  }
+  return FontCodePage{FontCodePage::Kind::kSpecific, settings.codePage};
+}
 
 // Control characters (C0, DEL, C1, which a code page's undefined bytes also
 // become) have no glyph of their own: a face or its fallbacks would draw a
@@ -81,6 +144,27 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   if (!texts) {
     return Error{texts.message()};
   }
+  Result<SlotCharacters> characters = SlotCharactersOf(CodePageOf(settings));
+  if (!characters) {
+    return Error{characters.message()};
+  }
+  std::vector<int> slots;
+  if (settings.listedSlots.empty()) {
+    for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
+      slots.push_back(code);
+    }
+  } else {
+    // A list draws its characters, each in its slot, and nothing else.
+    for (std::u16string& text : texts.value()) {
+      text.clear();
+    }
+    characters.value().fill(kNoCharacter);
+    for (const auto& [slot, character] : settings.listedSlots) {
+      texts.value()[slot] = Utf16Of(character);
+      characters.value()[slot] = character;
+      slots.push_back(slot);
+    }
+  }
   FontRequest request;
   request.faceName = settings.faceName;
   request.fontFile = settings.fontFile;
@@ -104,7 +188,8 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
       text.clear();
     }
   }
-  return Drawing{std::move(renderer.value()), std::move(texts.value())};
+  return Drawing{std::move(renderer.value()), std::move(texts.value()), characters.value(),
+                 std::move(slots)};
 }
 
 }  // namespace
@@ -124,7 +209,7 @@ Result<FittedCell> FitCellToFace(const CaptureSettings& settings, int dpi) {
   int right = 1;
   int above = 0;
   int below = renderer.CellHeight();
-  for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
+  for (const int code : drawing->slots) {
     scratch.Fill(kWhite);
     const DrawnText drawn =
         renderer.DrawText(drawing->texts[code], scratch, kBlack, kWhite, margin, margin);
@@ -179,8 +264,28 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
     top = std::clamp(settings.originRow, 0, font.cellHeight - 1);
     font.reservedInt = PackedMetrics(std::clamp(top + renderer.Ascent(), 0, font.cellHeight), left);
   }
+  // A list drawn into a new font makes a font of its characters alone.
+  if (!settings.listedSlots.empty() && IsBlankFont(font)) {
+    font.characters.fill(kNoCharacter);
+    font.firstChar = drawing->slots.front();
+    font.lastChar = drawing->slots.back();
+  }
+  // The face's name, style and notice go with its glyphs.
+  const FaceStyle style = StyleOf(renderer.Style());
+  for (const auto& [name, value] :
+       {std::pair<const char*, std::string>{"FAMILY_NAME", renderer.Family()},
+        {"WEIGHT_NAME", style.weight},
+        {"SLANT", style.slant},
+        {"COPYRIGHT", renderer.Copyright()}}) {
+    SetProperty(font.properties, name, value);
+  }
+  // The charset the characters came from, for the font files written later.
+  const Charset charset = CharsetOfCapture(settings);
+  SetProperty(font.properties, "CHARSET_REGISTRY", charset.registry);
+  SetProperty(font.properties, "CHARSET_ENCODING", charset.encoding);
   CaptureOutcome outcome;
-  for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
+  for (const int code : drawing->slots) {
+    font.characters[code] = drawing->characters[code];
     GlyphImage& glyph = font.glyphs[code];
     glyph.FillRect(0, 0, w, h, font.backColor);
     const DrawnText drawn =

@@ -6,9 +6,11 @@
 #include "capture/fontfamilies.h"
 #include "capture/rasteriser.h"
 #include "cli/cliargs.h"
+#include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
+#include "font/charmap.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
 
@@ -44,11 +46,11 @@ std::optional<int> WeightOf(const std::string& text) {
 }  // namespace
 
 int CaptureVerb(const std::vector<std::string>& words) {
-  const auto args =
-      ParseArguments(words,
-                     {"--into", "-o", "--face", "--font-file", "--height", "--points", "--quality",
-                      "--weight", "--codepage", "--range", "--size", "--name"},
-                     {"--italic", "--underline", "--strikeout", "--variable", "--keep-size"});
+  const auto args = ParseArguments(
+      words,
+      {"--into", "-o", "--face", "--font-file", "--height", "--points", "--quality", "--weight",
+       "--codepage", "--range", "--size", "--name", "--chars", "--text", "--text-file"},
+      {"--italic", "--underline", "--strikeout", "--variable", "--keep-size"});
   if (!args) {
     return UsageError(args.message());
   }
@@ -88,6 +90,13 @@ int CaptureVerb(const std::vector<std::string>& words) {
   }
   const auto range = args->Value("--range");
   const auto rangeEnds = range ? SplitRange(*range) : std::nullopt;
+  const ListedCharacters listed = ReadListedCharacters(*args);
+  if (listed.exitCode) {
+    return *listed.exitCode;
+  }
+  if (listed.characters && args->Value("--codepage")) {
+    return UsageError("--codepage and a character list cannot be given together");
+  }
   const auto size = args->Value("--size");
   // Into a new font without a size, the cell fits the face.
   const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
@@ -179,7 +188,22 @@ int CaptureVerb(const std::vector<std::string>& words) {
   }
   CaptureSettings settings = *checked.value;
   settings.exactPointSize = exactPoints.value_or(0);
-  SayIfEmpty(settings.rangeStart, settings.rangeEnd);
+  std::optional<SlotAssignment> assignment;
+  if (listed.characters) {
+    Result<SlotAssignment> assigned =
+        AssignSlots(*listed.characters, args->Value("--into") ? &doc : nullptr);
+    if (!assigned) {
+      return Fail(assigned.message());
+    }
+    assignment = std::move(assigned.value());
+    settings.listedSlots = assignment->slots;
+    if (settings.listedSlots.empty()) {
+      PrintErr("The list names no character: nothing is captured.\n");
+      return WriteDocumentTo(args->Value("-o"), doc);
+    }
+  } else {
+    SayIfEmpty(settings.rangeStart, settings.rangeEnd);
+  }
   if (fitted) {
     const Result<FittedCell> cell = FitCellToFace(settings);
     if (!cell) {
@@ -197,6 +221,9 @@ int CaptureVerb(const std::vector<std::string>& words) {
   }
   if (!captured->clippedCodes.empty()) {
     PrintErr(ClippedInkMessage(captured->clippedCodes) + '\n');
+  }
+  if (assignment && !assignment->moved.empty()) {
+    PrintErr(MovedCharactersText(*assignment) + '\n');
   }
   ApplyName(*args, doc);
   return WriteDocumentTo(args->Value("-o"), doc);

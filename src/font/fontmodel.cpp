@@ -14,6 +14,29 @@ SlotCharacters Latin1Characters() {
   return characters;
 }
 
+const std::string* FindProperty(const FontProperties& properties, std::string_view name) {
+  for (const auto& [kept, value] : properties) {
+    if (kept == name) {
+      return &value;
+    }
+  }
+  return nullptr;
+}
+
+void SetProperty(FontProperties& properties, std::string_view name, std::string value) {
+  const auto at = std::find_if(properties.begin(), properties.end(),
+                               [name](const auto& property) { return property.first == name; });
+  if (value.empty()) {
+    if (at != properties.end()) {
+      properties.erase(at);
+    }
+  } else if (at != properties.end()) {
+    at->second = std::move(value);
+  } else {
+    properties.emplace_back(std::string(name), std::move(value));
+  }
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);

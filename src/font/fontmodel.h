@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,10 @@ SlotCharacters Latin1Characters();
 // A font file's descriptive properties by name ("FAMILY_NAME",
 // "COPYRIGHT", ...), values as UTF-8 text, in the file's order.
 using FontProperties = std::vector<std::pair<std::string, std::string>>;
+// The value of a property, or null.
+const std::string* FindProperty(const FontProperties& properties, std::string_view name);
+// Sets a property (in its place, or after the others); an empty value removes it.
+void SetProperty(FontProperties& properties, std::string_view name, std::string value);
 
 // A font's settings: everything but its glyph slots. The font settings and
 // the cell size change it; an edit holds it whole when it changes any of it.

@@ -413,9 +413,13 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   const BdfSpacing spacing = SpacingOf(font, first, last, inks);
   int count = 0;
   int defaultChar = -1;
+  // Only slots that stand for a character are written.
   for (int code = first; code <= last; ++code) {
+    if (encoding[code] < 0) {
+      continue;
+    }
     ++count;
-    if (encoding[code] >= 0 && (defaultChar < 0 || code == ' ')) {
+    if (defaultChar < 0 || code == ' ') {
       defaultChar = code;
     }
   }
@@ -498,16 +502,17 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(count) + "\n";
   for (int code = first; code <= last; ++code) {
+    if (encoding[code] < 0) {
+      continue;
+    }
     const int width = advanceOf(code);
     char name[32];
     if (IsGlyphName(font.glyphNames[code])) {
       // the font file's own name
     } else if (!chosen->unicode) {
       std::snprintf(name, sizeof name, "char%d", code);
-    } else if (encoding[code] >= 0) {
-      std::snprintf(name, sizeof name, "uni%04llX", encoding[code]);
     } else {
-      std::snprintf(name, sizeof name, "slot%d", code);
+      std::snprintf(name, sizeof name, "uni%04llX", encoding[code]);
     }
     out += "STARTCHAR ";
     out += IsGlyphName(font.glyphNames[code]) ? font.glyphNames[code] : std::string(name);

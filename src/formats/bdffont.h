@@ -16,10 +16,11 @@ namespace bitquill {
 // is ISO10646 is a Unicode font.
 Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes);
 
-// Writes characters first..last of `font` as BDF 2.1 (ASCII, LF): with no code page the
-// encodings are the slot numbers and the charset ISO8859-1; with one, the
-// code points of the slots' characters and ISO10646-1 (ENCODING -1 for a
-// slot without a character, or whose character an earlier slot took).
+// Writes characters first..last of `font` as BDF 2.1 (ASCII, LF) in the
+// charset ChooseFileEncoding picks (a font of ISO-8859-1 characters: the
+// slot numbers as ISO8859-1), with the font file's properties and glyph
+// names it keeps; a slot without a character (or whose character an earlier
+// slot took) is left out. A code page writes the slots as its characters.
 Result<std::string> WriteBdf(const FontModel& font, int first, int last,
                              const std::optional<FontCodePage>& codePage);
 

@@ -178,15 +178,6 @@ void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
   }
 }
 
-const std::string* FindProperty(const FontProperties& properties, std::string_view name) {
-  for (const auto& [kept, value] : properties) {
-    if (kept == name) {
-      return &value;
-    }
-  }
-  return nullptr;
-}
-
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
                                           FontModel& font) {
   BitmapFontOutcome outcome;
@@ -291,8 +282,9 @@ Result<std::array<long long, kCharCount>> SlotEncodings(const FontModel& font, i
 
 namespace {
 
-// Each slot of first..last as a byte of the charset, or nothing when a
-// character there is not in it.
+// Each slot of first..last as its own byte of the charset, or nothing when
+// a slot's character is not the charset's character of that byte: an 8-bit
+// font file keeps the slots where they are.
 std::optional<std::array<long long, kCharCount>> BytesIn(const Charset& charset,
                                                          const FontModel& font, int first,
                                                          int last) {
@@ -300,27 +292,17 @@ std::optional<std::array<long long, kCharCount>> BytesIn(const Charset& charset,
   if (!bytes) {
     return std::nullopt;
   }
-  std::unordered_map<char32_t, int> byteOf;
-  for (int byte = 0; byte < kCharCount; ++byte) {
-    if ((*bytes)[byte] != kNoCharacter) {
-      byteOf.try_emplace((*bytes)[byte], byte);
-    }
-  }
   std::array<long long, kCharCount> encoding{};
   encoding.fill(-1);
-  std::unordered_set<int> taken;
   for (int code = first; code <= last; ++code) {
     const char32_t c = font.characters[code];
     if (c == kNoCharacter) {
       continue;
     }
-    const auto it = byteOf.find(c);
-    if (it == byteOf.end()) {
+    if ((*bytes)[code] != c) {
       return std::nullopt;
     }
-    if (taken.insert(it->second).second) {
-      encoding[code] = it->second;
-    }
+    encoding[code] = code;
   }
   return encoding;
 }
@@ -338,6 +320,9 @@ Result<FileEncoding> ChooseFileEncoding(const FontModel& font, int first, int la
     }
     candidates.insert(candidates.end(), KnownCharsets().begin(), KnownCharsets().end());
     for (const Charset& charset : candidates) {
+      if (EqualsIgnoringCaseAscii(charset.registry, "ISO10646")) {
+        break;  // a font made from Unicode characters stays Unicode
+      }
       if (std::optional<std::array<long long, kCharCount>> bytes =
               BytesIn(charset, font, first, last)) {
         return FileEncoding{charset, false, *bytes};

@@ -62,8 +62,6 @@ inline constexpr int kMaxGlyphSide = 4096;
 // FONT_VERSION, DEFAULT_CHAR, PIXEL_SIZE, POINT_SIZE, RESOLUTION_X and _Y,
 // FONT_ASCENT, FONT_DESCENT, and the charset). Others are not kept.
 void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
-// The value of a kept property, or nothing.
-const std::string* FindProperty(const FontProperties& properties, std::string_view name);
 
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);
@@ -101,10 +99,11 @@ Result<std::array<long long, kCharCount>> SlotEncodings(const FontModel& font, i
                                                         const std::optional<FontCodePage>& remap);
 
 // How a font file holds the slots of first..last: an 8-bit charset when
-// every character with a slot there lies in one (the charset the font was
-// imported with first, then KnownCharsets), each slot as its byte; else
-// ISO10646-1, each slot as its code point. With a code page to remap
-// through, always Unicode. -1: the slot is not written as a character.
+// every slot there holds that charset's character of its own number (the
+// charset the font records, from its import or capture, first; then
+// KnownCharsets), each slot as its number; else, and for a font that
+// records ISO10646, ISO10646-1 with each slot as its code point. With a
+// code page to remap through, always Unicode. -1: not written as a character.
 struct FileEncoding {
   Charset charset;
   bool unicode = false;

@@ -96,9 +96,9 @@ TEST(FontCharacters, AKoi8FontRoundTripsWithItsCharsetAndProperties) {
   EXPECT_EQ(again.glyphs['A'], font.glyphs['A']);
 }
 
-// A document's own characters decide the file's charset: one 8-bit charset
-// that holds them all, else Unicode; FreeType finds each glyph by its
-// character.
+// A document's own characters decide the file's charset: the first 8-bit
+// charset whose bytes are its slots' characters, else Unicode; FreeType
+// finds each glyph by its character.
 TEST(FontCharacters, TheCharsetIsTheOneThatHoldsEveryCharacter) {
   FontModel font = NewFont();
   for (int code = 0; code < kCharCount; ++code) {
@@ -113,8 +113,8 @@ TEST(FontCharacters, TheCharsetIsTheOneThatHoldsEveryCharacter) {
   const Result<std::string> euro = WriteBdf(font, 32, 128, std::nullopt);
   ASSERT_TRUE(euro.ok());
   EXPECT_EQ(Line(*euro, "FONT "),
-            "FONT -Bitquill-New-Medium-R-Normal--16-160-72-72-C-80-ISO8859-7");
-  EXPECT_NE(euro->find("STARTCHAR char128\nENCODING 164\n"), std::string::npos);
+            "FONT -Bitquill-New-Medium-R-Normal--16-160-72-72-C-80-MICROSOFT-CP1250");
+  EXPECT_NE(euro->find("STARTCHAR char128\nENCODING 128\n"), std::string::npos);
 
   font.characters[129] = U'\u2603';
   const Result<std::string> snowman = WriteBdf(font, 32, 129, std::nullopt);

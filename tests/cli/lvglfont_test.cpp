@@ -4,7 +4,9 @@
 // and dumped by a harness; both decompressed by the documented RLE. Every
 // glyph must come back with its pixels at their place from the baseline.
 
+#include <ft2build.h>
 #include <gtest/gtest.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <fstream>
@@ -710,6 +712,62 @@ TEST_F(LvglCli, ExportsAndSaysWhatItLeftOut) {
       EXPECT_EQ(run.err, r.err);
     }
   }
+}
+
+// A capture of a character list holds exactly those characters at their
+// code points, in LVGL (read by the decoder here) and in BDF (read by FreeType).
+class CharacterListExport : public TempDirTest {};
+
+TEST_F(CharacterListExport, HoldsExactlyTheListedCharacters) {
+  std::set<std::uint32_t> expected;
+  for (std::uint32_t c = 0x20; c <= 0x7E; ++c) {
+    expected.insert(c);
+  }
+  expected.insert(0xB0);
+  expected.insert(0x20AC);
+  const CliRun capture = RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--chars",
+                                 "0x20-0x7E,'\xC2\xB0','\xE2\x82\xAC'", "-o", Path("c.bqd")});
+  ASSERT_EQ(capture.exitCode, 0) << capture.err;
+  EXPECT_EQ(capture.err, "\xE2\x82\xAC \xE2\x86\x92 128\n");
+  ASSERT_EQ(RunCli({"export", Path("c.bqd"), "--format", "lvgl-bin", "-o", Path("c.bin")}).exitCode,
+            0);
+  ASSERT_EQ(RunCli({"export", Path("c.bqd"), "--format", "bdf", "-o", Path("c.bdf")}).exitCode, 0);
+
+  std::ifstream lvglFile(Path("c.bin"), std::ios::binary);
+  const std::vector<std::uint8_t> lvgl((std::istreambuf_iterator<char>(lvglFile)),
+                                       std::istreambuf_iterator<char>());
+  std::set<std::uint32_t> inLvgl;
+  for (const CharMap& map : ParseBinary(lvgl).maps) {
+    if (map.type == 3) {
+      for (const std::uint32_t offset : map.list) {
+        inLvgl.insert(map.start + offset);
+      }
+    } else {
+      for (std::uint32_t i = 0; i < map.length; ++i) {
+        inLvgl.insert(map.start + i);
+      }
+    }
+  }
+  EXPECT_EQ(inLvgl, expected);
+
+  std::ifstream bdfFile(Path("c.bdf"), std::ios::binary);
+  const std::vector<std::uint8_t> bdf((std::istreambuf_iterator<char>(bdfFile)),
+                                      std::istreambuf_iterator<char>());
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  ASSERT_EQ(FT_New_Memory_Face(library, bdf.data(), static_cast<FT_Long>(bdf.size()), 0, &face), 0);
+  EXPECT_EQ(face->charmap != nullptr ? face->charmap->encoding : FT_ENCODING_NONE,
+            FT_ENCODING_UNICODE);
+  std::set<std::uint32_t> inBdf;
+  FT_UInt index = 0;
+  for (FT_ULong c = FT_Get_First_Char(face, &index); index != 0;
+       c = FT_Get_Next_Char(face, c, &index)) {
+    inBdf.insert(static_cast<std::uint32_t>(c));
+  }
+  EXPECT_EQ(inBdf, expected);
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
 }
 
 }  // namespace
