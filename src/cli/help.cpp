@@ -14,7 +14,7 @@ struct VerbHelpText {
 
 // Each verb's usage and what every option does, with its default. The man
 // page is made from the same texts.
-constexpr std::array<VerbHelpText, 9> kVerbs = {{
+constexpr std::array<VerbHelpText, 10> kVerbs = {{
     {"new", "bitquill-cli new [--size WxH] [--name NAME] [-o OUT.bqd]",
      "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
      "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
@@ -129,7 +129,8 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "bitquill-cli capture [--into FILE.bqd] -o OUT.bqd [--face NAME | --font-file PATH]\n"
      "    [--height PX | --points PT] [--quality TEXT] [--weight W] [--italic]\n"
      "    [--underline] [--strikeout] [--variable] [--codepage default|parallax|N]\n"
-     "    [--range A-B] [--size WxH|auto | --keep-size] [--name NAME]",
+     "    [--range A-B] [--size WxH|auto | --keep-size] [--name NAME]\n"
+     "    [--chars LIST | --text TEXT | --text-file FILE]",
      "Draws an installed font (or a font file) into the font's cells.\n"
      "  --face NAME      an installed family (bitquill-cli fonts lists them); a name\n"
      "                   that is none is refused (default Courier New, or the face\n"
@@ -155,7 +156,25 @@ constexpr std::array<VerbHelpText, 9> kVerbs = {{
      "                   face's own; the default into a new font\n"
      "  --keep-size      keep the cell as it is (the default with --into)\n"
      "  --into FILE.bqd  the document to draw into (default: a new font)\n"
+     "  --chars LIST     draw exactly these characters: code points and ranges in\n"
+     "                   decimal, 0x hex, U+XXXX or a quoted character, separated\n"
+     "                   by commas (0x20-0x7E,'\u00b0','\u20ac'); one below 256 takes\n"
+     "                   its own slot, the others the free slots from 128 up in list\n"
+     "                   order, named on stderr (\u20ac \u2192 128); into a new font the\n"
+     "                   other slots hold no character\n"
+     "  --text TEXT, --text-file FILE\n"
+     "                   the characters a text uses (UTF-8), each once\n"
      "Glyphs that lose ink at the cell's edge are named on stderr.\n"},
+    {"chars", "bitquill-cli chars FILE.bqd [--set LIST | --codepage CP] [--range A-B] [-o OUT.bqd]",
+     "Lists the character each slot holds (\"176 U+00B0 \u00b0\"), or sets them.\n"
+     "  --set LIST       the slots of the range take the list's characters in order\n"
+     "                   (the list as capture --chars takes it, as many characters\n"
+     "                   as slots); a character another slot holds is refused\n"
+     "  --codepage CP    the slots of the range take the code page's characters:\n"
+     "                   latin1, default, parallax or a code page number\n"
+     "  --range A-B      the slots listed or set (default: all 256 listed, the\n"
+     "                   font's range set)\n"
+     "  -o OUT.bqd       the document to write (default: standard output)\n"},
     {"fonts", "bitquill-cli fonts",
      "Lists the installed font families, one per line: the names --face takes.\n"},
     {"transform", "bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]",

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
       {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
       {"capture", CaptureVerb}, {"fonts", FontsVerb},   {"transform", TransformVerb},
+      {"chars", CharsVerb},
   };
   if (argc < 2) {
     return UsageError();

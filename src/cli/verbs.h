@@ -17,6 +17,8 @@ int SheetVerb(const std::vector<std::string>& words);
 int CaptureVerb(const std::vector<std::string>& words);
 // The installed font families, one per line: the capture dialog's list.
 int FontsVerb(const std::vector<std::string>& words);
+// The slots' characters: listed, or set from a list or a code page.
+int CharsVerb(const std::vector<std::string>& words);
 // One operation on many glyphs: flips, shift, bold, resize of the cell, ...
 int TransformVerb(const std::vector<std::string>& words);
 

@@ -296,3 +296,54 @@ TEST_F(CliDocVerbs, ImageVerbWithoutItsHelperFailsClearly) {
 
 }  // namespace
 }  // namespace bitquill::test
+
+namespace bitquill::test {
+namespace {
+
+class CliChars : public TempDirTest {};
+
+// The slots' characters listed, set from a list or a code page, and the
+// refusals: a character another slot holds, a list of the wrong length.
+TEST_F(CliChars, ListsAndSetsTheSlotsCharacters) {
+  ASSERT_EQ(RunCli({"new", "-o", Path("n.bqd")}).exitCode, 0);
+  EXPECT_EQ(RunCli({"chars", Path("n.bqd"), "--range", "31-33"}).out,
+            "31 U+001F\n32 U+0020\n33 U+0021 !\n");
+
+  const CliRun set = RunCli({"chars", Path("n.bqd"), "--set", "U+0410-U+0412", "--range",
+                             "0xC0-0xC2", "-o", Path("s.bqd")});
+  ASSERT_EQ(set.exitCode, 0) << set.err;
+  EXPECT_EQ(RunCli({"chars", Path("s.bqd"), "--range", "191-193"}).out,
+            "191 U+00BF \xC2\xBF\n192 U+0410 \xD0\x90\n193 U+0411 \xD0\x91\n");
+
+  const CliRun page = RunCli(
+      {"chars", Path("n.bqd"), "--codepage", "1251", "--range", "0x98-0xC0", "-o", Path("p.bqd")});
+  ASSERT_EQ(page.exitCode, 0) << page.err;
+  const CliRun listed = RunCli({"chars", Path("p.bqd"), "--range", "0x98-0x99"});
+  EXPECT_EQ(listed.out, "153 U+2122 \xE2\x84\xA2\n");  // 0x98 is undefined in 1251: no character
+
+  struct Refusal {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  };
+  for (const Refusal& r : {
+           Refusal{{"--set", "'A'", "--range", "66-66"}, 1, "A (U+0041) is held by slot 65.\n"},
+           Refusal{{"--set", "'A','B'", "--range", "66-66"},
+                   1,
+                   "The list names 2 characters for 1 slot (66 to 66).\n"},
+           Refusal{{"--set", "'A'", "--codepage", "1252"},
+                   2,
+                   "bitquill-cli: --set and --codepage cannot be given together\n"
+                   "Try 'bitquill-cli help chars'.\n"},
+       }) {
+    std::vector<std::string> args = {"chars", Path("n.bqd")};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    args.insert(args.end(), {"-o", Path("r.bqd")});
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, r.exitCode) << r.err;
+    EXPECT_EQ(run.err, r.err);
+  }
+}
+
+}  // namespace
+}  // namespace bitquill::test

@@ -1,0 +1,140 @@
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+#include "cli/cliargs.h"
+#include "cli/clidocument.h"
+#include "cli/clioutput.h"
+#include "cli/verbs.h"
+#include "font/charmap.h"
+#include "font/codepage.h"
+
+namespace bitquill::cli {
+namespace {
+
+// The slots of a --range (default first..last), or the exit code of its refusal.
+std::optional<int> ReadSlotRange(const Arguments& args, int& first, int& last) {
+  const auto range = args.Value("--range");
+  if (!range) {
+    return std::nullopt;
+  }
+  if (const auto outside = CodeProblem("--range", *range)) {
+    return Fail(*outside);
+  }
+  const auto ends = SplitRange(*range);
+  const auto from = ends ? ParseInteger(ends->first) : std::nullopt;
+  const auto to = ends ? ParseInteger(ends->second) : std::nullopt;
+  if (!from || !to || *from < 0 || *to > kCharCount - 1 || *from > *to) {
+    return UsageError("--range: \"" + *range + "\" is not a range of codes 0 to 255");
+  }
+  first = static_cast<int>(*from);
+  last = static_cast<int>(*to);
+  return std::nullopt;
+}
+
+// One line per slot with a character: "176 U+00B0 °".
+std::string CharacterLines(const FontModel& font, int first, int last) {
+  std::string lines;
+  for (int slot = first; slot <= last; ++slot) {
+    const char32_t c = font.characters[slot];
+    if (c == kNoCharacter) {
+      continue;
+    }
+    const std::string name = CharacterName(c);
+    const std::string point = CodePointName(c);
+    lines += std::to_string(slot) + ' ' + point + (name != point ? ' ' + name : "") + '\n';
+  }
+  return lines;
+}
+
+}  // namespace
+
+int CharsVerb(const std::vector<std::string>& words) {
+  const auto args = ParseArguments(words, {"--set", "--codepage", "--range", "-o"}, {});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"FILE.bqd"})) {
+    return UsageError(*problem);
+  }
+  const auto set = args->Value("--set");
+  const auto codePage = args->Value("--codepage");
+  if (set && codePage) {
+    return UsageError("--set and --codepage cannot be given together");
+  }
+  std::optional<std::vector<char32_t>> characters;
+  if (set) {
+    Result<std::vector<char32_t>> listed = ParseCharacterList(*set);
+    if (!listed) {
+      return UsageError("--set: " + listed.message());
+    }
+    characters = std::move(listed.value());
+  }
+  std::optional<FontCodePage> page;
+  if (codePage) {
+    page = ParseFontCodePage(*codePage);
+    if (!page) {
+      return UsageError("--codepage: \"" + *codePage +
+                        "\" is not latin1, default, parallax or a code page number");
+    }
+  }
+  Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (!font) {
+    return Fail(font.message());
+  }
+  const bool changing = set || codePage;
+  int first = changing ? font->firstChar : 0;
+  int last = changing ? font->lastChar : kCharCount - 1;
+  if (const std::optional<int> refused = ReadSlotRange(*args, first, last)) {
+    return *refused;
+  }
+  if (!changing) {
+    if (args->Value("-o")) {
+      return UsageError("-o needs --set or --codepage");
+    }
+    PrintOut(CharacterLines(font.value(), first, last));
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFailure;
+  }
+
+  // The range's slots take the list's characters in order, or the page's.
+  SlotCharacters wanted = font->characters;
+  if (page) {
+    const Result<SlotCharacters> ofPage = SlotCharactersOf(*page);
+    if (!ofPage) {
+      return Fail(ofPage.message());
+    }
+    for (int slot = first; slot <= last; ++slot) {
+      wanted[slot] = ofPage.value()[slot];
+    }
+  } else {
+    const std::size_t slots = static_cast<std::size_t>(last - first + 1);
+    if (characters->size() != slots) {
+      return Fail("The list names " + std::to_string(characters->size()) +
+                  (characters->size() == 1 ? " character" : " characters") + " for " +
+                  std::to_string(slots) + (slots == 1 ? " slot (" : " slots (") +
+                  std::to_string(first) + " to " + std::to_string(last) + ").");
+    }
+    for (int slot = first; slot <= last; ++slot) {
+      wanted[slot] = (*characters)[static_cast<std::size_t>(slot - first)];
+    }
+  }
+  // A character holds one slot.
+  std::unordered_map<char32_t, int> holder;
+  for (int slot = 0; slot < kCharCount; ++slot) {
+    if (slot < first || slot > last) {
+      holder.emplace(wanted[slot], slot);
+    }
+  }
+  for (int slot = first; slot <= last; ++slot) {
+    const auto it = holder.find(wanted[slot]);
+    if (wanted[slot] != kNoCharacter && it != holder.end()) {
+      return Fail(CharacterName(wanted[slot]) + " (" + CodePointName(wanted[slot]) +
+                  ") is held by slot " + std::to_string(it->second) + ".");
+    }
+    holder.emplace(wanted[slot], slot);
+  }
+  font->characters = wanted;
+  return WriteDocumentTo(args->Value("-o"), font.value());
+}
+
+}  // namespace bitquill::cli
