@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "cli/cliargs.h"
+#include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
@@ -62,11 +63,12 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
 }  // namespace
 
 int ExportVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(words,
-                                   {"--format", "--preset", "--scan", "--unit", "--bpp", "--range",
-                                    "--codepage", "--symbol", "--label", "-o"},
-                                   {"--header", "--width-table", "--offset-table", "--width-prefix",
-                                    "--variable", "--line-units", "--pad-first", "--compress"});
+  const auto args =
+      ParseArguments(words,
+                     {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage",
+                      "--symbol", "--label", "-o", "--chars", "--text", "--text-file"},
+                     {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
+                      "--line-units", "--pad-first", "--compress"});
   if (!args) {
     return UsageError(args.message());
   }
@@ -115,6 +117,16 @@ int ExportVerb(const std::vector<std::string>& words) {
       return UsageError("--codepage: \"" + *codePage + "\" is not a code page");
     }
   }
+  ListedCharacters listed = ReadListedCharacters(*args);
+  if (listed.exitCode) {
+    return *listed.exitCode;
+  }
+  if (listed.characters && (settings.usePreset || !IsFontFileFormat(settings.exportFormat))) {
+    return UsageError(
+        "a character list applies to the font file formats (bdf, psf, gfx, lvgl, lvgl-bin); "
+        "the data formats take --range");
+  }
+  settings.characters = std::move(listed.characters);
   const std::optional<std::string> range = args->Value("--range");
   const auto ends = range ? SplitRange(*range) : std::nullopt;
   if (range && !ends) {

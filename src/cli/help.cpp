@@ -30,6 +30,7 @@ constexpr std::array<VerbHelpText, 10> kVerbs = {{
      "    [--range A-B] [--header] [--width-table] [--offset-table] [--width-prefix]\n"
      "    [--variable] [--line-units] [--pad-first] [--compress]\n"
      "    [--codepage latin1|default|parallax|N] [--symbol IDENT] [--label NAME] [-o OUT]\n"
+     "    [--chars LIST | --text TEXT | --text-file FILE]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
      "  --format F       propeller-hex, propeller-binary, c-text, asm8088 (source\n"
@@ -63,6 +64,10 @@ constexpr std::array<VerbHelpText, 10> kVerbs = {{
      "                   points through a code page (default: the slot numbers,\n"
      "                   ISO8859-1); lvgl and lvgl-bin leave out the slots that\n"
      "                   have no character of their own and count them on stderr\n"
+     "  --chars LIST     bdf, psf, gfx, lvgl, lvgl-bin: only the slots holding these\n"
+     "                   characters (the list as capture takes it; --text and\n"
+     "                   --text-file: the characters a text uses); gfx keeps its\n"
+     "                   code range with blank entries between; not with --range\n"
      "  --symbol IDENT   c, gfx, lvgl: the C name of the data (default:\n"
      "                   the font's name and height, as in Sample16px)\n"
      "  --label NAME     propeller-hex, propeller-binary: start with a DAT line and\n"

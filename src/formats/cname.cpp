@@ -1,5 +1,7 @@
 #include "formats/cname.h"
 
+#include "font/textcodec.h"
+
 #include <algorithm>
 #include <array>
 
@@ -163,6 +165,16 @@ std::string CommentText(std::u16string_view name) {
     out.pop_back();
   }
   return out;
+}
+
+std::string FontNoticeComment(const FontProperties& properties) {
+  std::string text;
+  for (const char* name : {"FAMILY_NAME", "COPYRIGHT"}) {
+    if (const std::string* value = FindProperty(properties, name)) {
+      text += (text.empty() ? "" : ". ") + CommentText(Utf8ToUtf16(*value));
+    }
+  }
+  return text.empty() ? std::string() : "/* " + text + " */\n";
 }
 
 }  // namespace bitquill

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "font/fontmodel.h"
+
 namespace bitquill {
 
 // Names that the C outputs (C Source, GFX) and the labelled assembler texts write.
@@ -18,5 +20,10 @@ std::string DefaultSymbol(std::u16string_view fontName, int height);
 // `name` made safe inside a C comment of one line: non-ASCII characters as
 // '?', control characters as spaces, "*/" as "* /", no trailing backslash.
 std::string CommentText(std::u16string_view name);
+
+// The font file's family and copyright as a C comment line for the C
+// outputs' heads ("/* DejaVu Sans. Copyright (c) ... */\n"); empty when the
+// font keeps neither.
+std::string FontNoticeComment(const FontProperties& properties);
 
 }  // namespace bitquill

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "font/charmap.h"
 #include "font/glyphcount.h"
 #include "formats/bdffont.h"
 #include "formats/binaryexport.h"
@@ -53,7 +54,9 @@ void AddNote(ExportOutput& output, const std::string& note) {
   }
 }
 
-Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settings) {
+// `listed`: the font holds the listed characters alone, the slots between
+// them none: they are not counted as left out.
+Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settings, bool listed) {
   const Result<LvglGlyphSet> set = CollectLvglGlyphs(font, settings.startChar, settings.endChar,
                                                      settings.codePage, settings.bitsPerPixel);
   if (!set) {
@@ -74,7 +77,7 @@ Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settin
     }
     output = File(std::move(bytes.value()), "LVGL Binary Fonts (*.bin)", "bin");
   }
-  if (set->leftOut > 0) {
+  if (set->leftOut > 0 && !listed) {
     AddNote(output, LvglLeftOutMessage(set->leftOut));
   }
   // The glyph descriptions LVGL builds from a binary font hold bitmap offsets
@@ -85,7 +88,90 @@ Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settin
   return output;
 }
 
-Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings) {
+// A font of the listed characters alone: the slots that hold them keep
+// their glyphs and characters (through the code page, when one is given),
+// the slots between them are blank and stand for no character. The
+// characters the font does not hold are named in `missing`.
+struct ListedFont {
+  FontModel font;
+  ExportSettings settings;
+  std::vector<char32_t> missing;
+};
+Result<ListedFont> OnlyListed(const FontModel& font, const ExportSettings& settings) {
+  ListedFont listed{font, settings, {}};
+  if (settings.codePage) {
+    const Result<SlotCharacters> page = SlotCharactersOf(*settings.codePage);
+    if (!page) {
+      return Error{page.message()};
+    }
+    listed.font.characters = page.value();
+    listed.settings.codePage.reset();
+  }
+  const SlotCharacters characters = listed.font.characters;
+  std::array<bool, kCharCount> keep{};
+  for (const char32_t c : *settings.characters) {
+    const auto slot = std::find(characters.begin(), characters.end(), c);
+    if (slot == characters.end()) {
+      listed.missing.push_back(c);
+    } else {
+      keep[static_cast<std::size_t>(slot - characters.begin())] = true;
+    }
+  }
+  int first = -1;
+  int last = -1;
+  for (int code = 0; code < kCharCount; ++code) {
+    if (keep[code]) {
+      first = first < 0 ? code : first;
+      last = code;
+    } else {
+      listed.font.characters[code] = kNoCharacter;
+      listed.font.ClearGlyph(code);
+      listed.font.charWidth[code] = 0;
+    }
+  }
+  if (first < 0) {
+    return Error{"None of the listed characters is in the font."};
+  }
+  listed.settings.startChar = first;
+  listed.settings.endChar = last;
+  listed.settings.characters.reset();
+  return listed;
+}
+
+std::string MissingCharactersNote(const std::vector<char32_t>& missing) {
+  if (missing.empty()) {
+    return {};
+  }
+  std::string note = std::to_string(missing.size()) +
+                     (missing.size() == 1 ? " listed character is" : " listed characters are") +
+                     " not in the font:";
+  for (std::size_t i = 0; i < missing.size() && i < 16; ++i) {
+    note += " " + CharacterName(missing[i]);
+  }
+  return note + (missing.size() > 16 ? " ..." : "");
+}
+
+Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings,
+                                 bool listed = false);
+
+// A list first makes the font of its characters.
+Result<ExportOutput> RunListedFontFile(const FontModel& font, const ExportSettings& settings) {
+  const Result<ListedFont> listed = OnlyListed(font, settings);
+  if (!listed) {
+    return Error{listed.message()};
+  }
+  Result<ExportOutput> output = RunFontFile(listed->font, listed->settings, true);
+  if (output) {
+    AddNote(output.value(), MissingCharactersNote(listed->missing));
+  }
+  return output;
+}
+
+Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings,
+                                 bool listed) {
+  if (settings.characters) {
+    return RunListedFontFile(font, settings);
+  }
   switch (settings.exportFormat) {
     case ExportFormat::kBdfFont: {
       const Result<std::string> text =
@@ -120,7 +206,7 @@ Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& se
     }
     case ExportFormat::kLvglC:
     case ExportFormat::kLvglBinary:
-      return RunLvgl(font, settings);
+      return RunLvgl(font, settings, listed);
     default:
       return Error{"Not a font file format."};
   }

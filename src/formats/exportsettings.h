@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "font/choice.h"
 #include "font/codepage.h"
@@ -125,6 +126,9 @@ struct ExportSettings {
   bool padFirst = false;
   // BDF, PSF and LVGL: the code page of the characters written (none: slot numbers).
   std::optional<FontCodePage> codePage;
+  // The font file formats: only the slots holding these characters are
+  // written (the range then spans them); nothing: the range's slots.
+  std::optional<std::vector<char32_t>> characters;
   // LVGL fonts: glyph bitmaps run-length coded.
   bool compress = false;
   // C Source, GFX and the LVGL C font: the data's C name (empty: the font's default symbol).

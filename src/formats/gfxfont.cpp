@@ -1,5 +1,7 @@
 #include "formats/gfxfont.h"
 
+#include "formats/cname.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +96,8 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
     *bitmapBytes = bitmap.size();
   }
   const std::string name(symbol);
-  std::string out = "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
+  std::string out = FontNoticeComment(font.properties);
+  out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
   for (std::size_t i = 0; i < bitmap.size(); ++i) {
     out += i % kValuesPerLine == 0 ? "  " : " ";
     out += Formatted("0x%02llX", bitmap[i]);

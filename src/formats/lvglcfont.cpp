@@ -69,7 +69,8 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
          "\", written by Bitquill: " + Number(static_cast<long long>(set.glyphs.size())) +
          " glyphs, " + Number(set.lineHeight) + " pixels high, baseline " + Number(descent) +
          " above the bottom, " + Number(bpp) + (bpp == 1 ? " bit" : " bits") + " per pixel" +
-         (compress ? ", compressed" : "") + ". */\n\n";
+         (compress ? ", compressed" : "") + ". */\n";
+  out += set.notice + "\n";
   out +=
       "#ifdef __has_include\n"
       "#if __has_include(\"lvgl.h\")\n"

@@ -1,5 +1,7 @@
 #include "formats/lvglglyphs.h"
 
+#include "formats/cname.h"
+
 #include <algorithm>
 
 #include "font/pixellevels.h"
@@ -109,6 +111,7 @@ Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int las
   LvglGlyphSet set;
   set.bitsPerPixel = bitsPerPixel;
   set.lineHeight = font.cellHeight;
+  set.notice = FontNoticeComment(font.properties);
   set.ascent = BaselineOf(font);
   const PixelLevels levels(font.backColor, font.foreColor, bitsPerPixel);
   const int origin = OriginColumnOf(font);

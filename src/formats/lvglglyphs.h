@@ -47,7 +47,8 @@ struct LvglGlyphSet {
   // the order of their code points.
   std::vector<LvglGlyph> glyphs;
   std::vector<LvglCharMap> maps;
-  int leftOut = 0;  // slots of the range without a character of their own
+  int leftOut = 0;     // slots of the range without a character of their own
+  std::string notice;  // the font file's family and copyright, as a comment line
 };
 
 // The glyphs of slots first..last that have a Unicode character under

@@ -770,5 +770,45 @@ TEST_F(CharacterListExport, HoldsExactlyTheListedCharacters) {
   FT_Done_FreeType(library);
 }
 
+// An export with a list writes only the slots holding its characters: LVGL
+// and BDF those glyphs, GFX its code range with blank entries between; a
+// character the font lacks is named; the data formats refuse a list.
+TEST_F(CharacterListExport, AnExportWritesOnlyTheListedCharacters) {
+  ASSERT_EQ(
+      RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "-o", Path("f.bqd")}).exitCode,
+      0);
+  const CliRun lvgl = RunCli({"export", Path("f.bqd"), "--format", "lvgl-bin", "--chars",
+                              "'A'-'C',U+2603", "-o", Path("l.bin")});
+  ASSERT_EQ(lvgl.exitCode, 0) << lvgl.err;
+  EXPECT_EQ(lvgl.err, "1 listed character is not in the font: \xE2\x98\x83\n");
+  std::ifstream lvglFile(Path("l.bin"), std::ios::binary);
+  const Decoded decoded = ParseBinary(std::vector<std::uint8_t>(
+      (std::istreambuf_iterator<char>(lvglFile)), std::istreambuf_iterator<char>()));
+  ASSERT_EQ(decoded.maps.size(), 1u);
+  EXPECT_EQ(decoded.maps[0].start, 'A');
+  EXPECT_EQ(decoded.maps[0].length, 3u);
+
+  const CliRun bdf = RunCli({"export", Path("f.bqd"), "--format", "bdf", "--chars", "'A','C'"});
+  ASSERT_EQ(bdf.exitCode, 0) << bdf.err;
+  EXPECT_NE(bdf.out.find("\nCHARS 2\n"), std::string::npos);
+  EXPECT_EQ(bdf.out.find("ENCODING 66\n"), std::string::npos);
+
+  const CliRun gfx = RunCli({"export", Path("f.bqd"), "--format", "gfx", "--chars", "'A','C'"});
+  ASSERT_EQ(gfx.exitCode, 0) << gfx.err;
+  const std::size_t b = gfx.out.find("// 0x42 'B'");
+  ASSERT_NE(b, std::string::npos);
+  const std::string entry = gfx.out.substr(gfx.out.rfind('{', b), b - gfx.out.rfind('{', b));
+  EXPECT_NE(entry.find(",   0,   0,"), std::string::npos) << entry;  // no bitmap
+  EXPECT_NE(gfx.out.find("0x41, 0x43,"), std::string::npos);
+
+  const CliRun data = RunCli({"export", Path("f.bqd"), "--format", "c", "--chars", "'A'"});
+  EXPECT_EQ(data.exitCode, 2);
+  EXPECT_NE(data.err.find("the data formats take --range"), std::string::npos);
+  const CliRun both =
+      RunCli({"export", Path("f.bqd"), "--format", "bdf", "--chars", "'A'", "--range", "0-9"});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_NE(both.err.find("--range and --chars cannot be given together"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace bitquill::test
