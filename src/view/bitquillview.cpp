@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -315,9 +317,42 @@ void CBitquillView::keyPressEvent(QKeyEvent* event) {
     EditCharacter(selectedChar);
     return;
   }
-  if (!MoveSelection(event->key())) {
+  if (!MoveSelection(event->key()) && !SelectTypedCharacter(event->text())) {
     QAbstractScrollArea::keyPressEvent(event);
   }
+}
+
+bool CBitquillView::SelectTypedCharacter(const QString& text) {
+  const QList<uint> typed = text.toUcs4();
+  if (typed.size() != 1 || typed[0] < 0x20 || typed[0] == 0x7F) {
+    return false;
+  }
+  const SlotCharacters& characters = document_->Font().characters;
+  const auto slot =
+      std::find(characters.begin(), characters.end(), static_cast<char32_t>(typed[0]));
+  if (slot != characters.end()) {
+    SetSelectedChar(static_cast<int>(slot - characters.begin()));
+    ScrollToSelection();
+  }
+  return true;  // a character the font lacks selects nothing, and is no command either
+}
+
+bool CBitquillView::viewportEvent(QEvent* event) {
+  // Each cell's tip names the character its slot holds.
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int code = HitTestWindowPoint(help->pos());
+    if (code < 0) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(),
+                         QString::number(code) + QString::fromStdString(CharacterStatusTail(
+                                                     document_->Font().characters[code])),
+                         viewport());
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CBitquillView::wheelEvent(QWheelEvent* event) {

@@ -83,6 +83,7 @@ class CBitquillView : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +98,8 @@ class CBitquillView : public QAbstractScrollArea {
   int ZoomStep(int percent, bool in) const;
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key);
+  // A typed character selects the slot that holds it (true: the key was one).
+  bool SelectTypedCharacter(const QString& text);
   void UpdateScrollExtent();
   void OnDocumentChanged(const FontChanges& changes);
 

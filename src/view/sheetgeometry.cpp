@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "font/charmap.h"
+
 namespace bitquill {
 
 int SheetGeometry::HitTest(int x, int y) const {
@@ -34,7 +36,16 @@ std::string HoverStatusText(const FontModel& font, int code) {
   } else {
     std::snprintf(text, sizeof text, "Character # %d Decimal, %.2X Hex", code, code);
   }
-  return text;
+  return text + CharacterStatusTail(font.characters[code]);
+}
+
+std::string CharacterStatusTail(char32_t character) {
+  if (character == kNoCharacter) {
+    return " \u00b7 no character";
+  }
+  const std::string name = CharacterName(character);
+  const std::string point = CodePointName(character);
+  return " \u00b7 " + (name != point ? "'" + name + "' " : std::string()) + point;
 }
 
 std::string FontStatusText(const FontModel& font) {

@@ -46,7 +46,10 @@ struct SheetGeometry {
 int ZoomToFit(int windowWidth, int cellWidth, int gap = kDefaultCellGap);
 
 // The status texts for the character under the mouse and for the font.
+// The character's text ends with the character its slot holds:
+// " · '°' U+00B0", " · U+0020" for a space or a control, " · no character".
 std::string HoverStatusText(const FontModel& font, int code);
+std::string CharacterStatusTail(char32_t character);
 std::string FontStatusText(const FontModel& font);
 
 }  // namespace bitquill

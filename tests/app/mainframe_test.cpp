@@ -102,7 +102,8 @@ TEST_F(MainFrame, StatusBarFollowsTabsChangesAndTheKeyboard) {
   view->setFocus();
   view->SetSelectedChar(65);
   QTest::keyClick(view, Qt::Key_Right);
-  EXPECT_EQ(frame.CharacterStatusText(), QStringLiteral("Character # 66 Decimal, 42 Hex"));
+  EXPECT_EQ(frame.CharacterStatusText(),
+            QStringLiteral("Character # 66 Decimal, 42 Hex \u00b7 'B' U+0042"));
 }
 
 // The preview dock shows and hides from the View panel and follows the

@@ -201,7 +201,7 @@ TEST_F(SheetView, StatusTextsFollowTheMouse) {
   EXPECT_EQ(fontText, QStringLiteral("8x16 pixel font, Fixed Pitch"));
   const SheetGeometry g = view.Geometry();
   view.ShowHoverStatus(QPoint(g.CellLeft(65), g.CellTop(65)));
-  EXPECT_EQ(characterText, QStringLiteral("Character # 65 Decimal, 41 Hex"));
+  EXPECT_EQ(characterText, QStringLiteral("Character # 65 Decimal, 41 Hex \u00b7 'A' U+0041"));
   const int writes = characterWrites;
   view.ShowHoverStatus(QPoint(g.CellLeft(65) + 1, g.CellTop(65)));  // same character
   EXPECT_EQ(characterWrites, writes);
@@ -211,8 +211,20 @@ TEST_F(SheetView, StatusTextsFollowTheMouse) {
     font.charWidth[10] = 5;
   });
   view.ShowHoverStatus(QPoint(g.CellLeft(10), g.CellTop(10)));
-  EXPECT_EQ(characterText, QStringLiteral("Character # 10 Decimal, 0A Hex, Width= 5"));
+  EXPECT_EQ(characterText,
+            QStringLiteral("Character # 10 Decimal, 0A Hex, Width= 5 \u00b7 U+000A"));
   EXPECT_EQ(fontText, QStringLiteral("8x16 pixel font, Variable Pitch"));
+
+  SetUpFont(document, [](FontModel& font) {
+    font.variablePitch = false;
+    font.characters[129] = kNoCharacter;
+    font.characters[128] = U'\u20AC';
+  });
+  view.ShowHoverStatus(QPoint(g.CellLeft(129), g.CellTop(129)));
+  EXPECT_EQ(characterText, QStringLiteral("Character # 129 Decimal, 81 Hex \u00b7 no character"));
+  view.ShowHoverStatus(QPoint(g.CellLeft(128), g.CellTop(128)));
+  EXPECT_EQ(characterText,
+            QStringLiteral("Character # 128 Decimal, 80 Hex \u00b7 '\u20ac' U+20AC"));
 }
 
 TEST_F(SheetView, UndoRepaintsFromTheRestoredFont) {

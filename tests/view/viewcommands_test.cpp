@@ -169,6 +169,24 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
+// Typing a character selects the slot that holds it; one the font lacks
+// leaves the selection.
+TEST_F(ViewCommands, TypingACharacterSelectsItsSlot) {
+  SetUp([](FontModel& font) { font.characters[128] = U'\u20AC'; });
+  const auto type = [this](const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&view, &press);
+  };
+  type(QStringLiteral("B"));
+  EXPECT_EQ(view.SelectedChar(), 'B');
+  type(QStringLiteral("b"));
+  EXPECT_EQ(view.SelectedChar(), 'b');
+  type(QStringLiteral("\u20ac"));
+  EXPECT_EQ(view.SelectedChar(), 128);
+  type(QStringLiteral("\u2603"));
+  EXPECT_EQ(view.SelectedChar(), 128);
+}
+
 // The views hear which slots an edit changed: a paste and its Undo name the
 // one glyph; a paste that widens the range, and the settings, change it all.
 TEST_F(ViewCommands, EditsTellTheViewsWhatChanged) {
