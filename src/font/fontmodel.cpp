@@ -37,6 +37,21 @@ void SetProperty(FontProperties& properties, std::string_view name, std::string 
   }
 }
 
+std::string StyleText(const FontProperties& properties) {
+  const std::string* weight = FindProperty(properties, "WEIGHT_NAME");
+  const std::string* slant = FindProperty(properties, "SLANT");
+  std::string style = weight != nullptr ? *weight : std::string();
+  if (slant != nullptr) {
+    const std::string lower = *slant == "I" || *slant == "i"   ? "Italic"
+                              : *slant == "O" || *slant == "o" ? "Oblique"
+                                                               : "";
+    if (!lower.empty()) {
+      style += (style.empty() ? "" : " ") + lower;
+    }
+  }
+  return style;
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);

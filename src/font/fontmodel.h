@@ -37,6 +37,9 @@ using FontProperties = std::vector<std::pair<std::string, std::string>>;
 const std::string* FindProperty(const FontProperties& properties, std::string_view name);
 // Sets a property (in its place, or after the others); an empty value removes it.
 void SetProperty(FontProperties& properties, std::string_view name, std::string value);
+// The style a font file's weight and slant name: "Bold Italic", "Medium";
+// empty when it names neither.
+std::string StyleText(const FontProperties& properties);
 
 // A font's settings: everything but its glyph slots. The font settings and
 // the cell size change it; an edit holds it whole when it changes any of it.

@@ -22,7 +22,10 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
       height_(new QLineEdit),
       width_(new QLineEdit),
       background_(new ColorButton),
-      foreground_(new ColorButton) {
+      foreground_(new ColorButton),
+      family_(new QLabel),
+      style_(new QLabel),
+      copyright_(new QLabel) {
   setWindowTitle(QStringLiteral("Font Settings"));
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Font Name:")), 0, 0);
@@ -46,10 +49,20 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
   colorLayout->addWidget(new QLabel(QStringLiteral("Foreground Color:")), 0, 1);
   colorLayout->addWidget(foreground_, 1, 1);
   layout->addWidget(colors, 5, 0, 1, 5);
+  // What the font file or face it came from says of it; shown, not edited.
+  const std::pair<const char*, QLabel*> described[] = {
+      {"Family:", family_}, {"Style:", style_}, {"Copyright:", copyright_}};
+  int row = 6;
+  for (const auto& [caption, label] : described) {
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
+    layout->addWidget(label, row++, 1, 1, 4);
+  }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &CFontColorsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons, 6, 0, 1, 5);
+  layout->addWidget(buttons, row, 0, 1, 5);
 }
 
 void CFontColorsDialog::Load(const FontModel& font) {
@@ -61,6 +74,11 @@ void CFontColorsDialog::Load(const FontModel& font) {
   pitch_->setChecked(font.variablePitch);
   height_->setText(QString::number(font.cellHeight));
   width_->setText(QString::number(font.cellWidth));
+  const std::string* family = FindProperty(font.properties, "FAMILY_NAME");
+  const std::string* copyright = FindProperty(font.properties, "COPYRIGHT");
+  family_->setText(family != nullptr ? QString::fromStdString(*family) : QString());
+  style_->setText(QString::fromStdString(StyleText(font.properties)));
+  copyright_->setText(copyright != nullptr ? QString::fromStdString(*copyright) : QString());
 }
 
 QString CFontColorsDialog::Validate() {

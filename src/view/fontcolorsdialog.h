@@ -10,6 +10,8 @@
 class QCheckBox;
 class QLineEdit;
 
+class QLabel;
+
 namespace bitquill {
 
 class ColorButton;
@@ -30,6 +32,10 @@ class CFontColorsDialog : public CheckedDialog {
   void Apply(FontModel& font) const;
 
   QLineEdit* NameEdit() const { return name_; }
+  // The font file's family, style and copyright, as loaded.
+  QLabel* FamilyLabel() const { return family_; }
+  QLabel* StyleLabel() const { return style_; }
+  QLabel* CopyrightLabel() const { return copyright_; }
   QLineEdit* StartEdit() const { return start_; }
   QLineEdit* EndEdit() const { return end_; }
   QLineEdit* HeightEdit() const { return height_; }
@@ -47,6 +53,9 @@ class CFontColorsDialog : public CheckedDialog {
   QLineEdit* width_;
   ColorButton* background_;
   ColorButton* foreground_;
+  QLabel* family_;
+  QLabel* style_;
+  QLabel* copyright_;
   int startValue_ = 0;
   int endValue_ = 0;
   int heightValue_ = 0;

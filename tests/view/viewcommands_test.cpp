@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -342,6 +343,23 @@ TEST_F(ViewCommands, ARefusedFieldIsFocusedWithItsTextSelected) {
   EXPECT_EQ(dialog.focusWidget(), dialog.WidthEdit());
   EXPECT_EQ(dialog.WidthEdit()->selectedText(), QStringLiteral("129"));
   EXPECT_EQ(dialog.result(), 0);
+}
+
+// What the font file or face said of the font shows beside the settings.
+TEST_F(ViewCommands, FontSettingsShowTheFamilyStyleAndCopyright) {
+  CFontColorsDialog dialog;
+  FontModel font = NewFont();
+  font.properties = {{"FAMILY_NAME", "Koi"},
+                     {"WEIGHT_NAME", "Bold"},
+                     {"SLANT", "I"},
+                     {"COPYRIGHT", "(c) 2027 The Koi Authors"}};
+  dialog.Load(font);
+  EXPECT_EQ(dialog.FamilyLabel()->text(), QStringLiteral("Koi"));
+  EXPECT_EQ(dialog.StyleLabel()->text(), QStringLiteral("Bold Italic"));
+  EXPECT_EQ(dialog.CopyrightLabel()->text(), QStringLiteral("(c) 2027 The Koi Authors"));
+  dialog.Load(NewFont());
+  EXPECT_EQ(dialog.FamilyLabel()->text(), QString());
+  EXPECT_EQ(dialog.StyleLabel()->text(), QString());
 }
 
 TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
