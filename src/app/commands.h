@@ -37,5 +37,6 @@ inline constexpr int kLoadBitmap = 32793;
 inline constexpr int kFontSettings = 32795;
 inline constexpr int kTransformGlyphs = 32796;
 inline constexpr int kViewBaseline = 32797;
+inline constexpr int kCharacters = 32798;
 
 }  // namespace bitquill::command

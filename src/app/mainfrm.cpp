@@ -299,6 +299,8 @@ void CMainFrame::CreateActions() {
       {kSaveBitmap, "Save as Bitmap", "", "", "savebitmap", onFont(&FontCommands::SaveBitmap)},
       {kLoadBitmap, "Load from Bitmap", "", "", "loadbitmap", onFont(&FontCommands::LoadBitmap)},
       {kFontSettings, "Font Settings", "", "", "fontsettings", onFont(&FontCommands::FontSettings)},
+      {kCharacters, "Characters", "The Character of Each Slot", "", "characters",
+       onFont(&FontCommands::EditCharacters)},
       {kTransformGlyphs, "Transform", "Transform Glyphs", "", "transform",
        onFont(&FontCommands::TransformGlyphs)},
   };
@@ -724,8 +726,8 @@ void CMainFrame::UpdateActions() {
   for (const int id : {kEditPaste, kEditCut, kEditCopy}) {
     Action(id)->setEnabled(hasSelection);
   }
-  for (const int id : {kFontSettings, kCaptureFont, kExportFont, kImportFont, kSaveBitmap,
-                       kLoadBitmap, kTransformGlyphs}) {
+  for (const int id : {kFontSettings, kCharacters, kCaptureFont, kExportFont, kImportFont,
+                       kSaveBitmap, kLoadBitmap, kTransformGlyphs}) {
     Action(id)->setEnabled(hasView);
   }
   Action(kEditSelectAll)->setEnabled(false);  // no command behind it

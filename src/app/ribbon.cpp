@@ -169,6 +169,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   font->addWidget(Button(action(kSaveBitmap)), 0, 3);
   font->addWidget(Button(action(kLoadBitmap)), 1, 3);
   font->addWidget(Button(action(kFontSettings)), 2, 3);
+  font->addWidget(Button(action(kCharacters)), 0, 4);
   panels->addWidget(Panel(QStringLiteral("Font"), font));
   panels->addStretch(1);
   layout->addLayout(panels);

@@ -196,7 +196,7 @@ int CaptureVerb(const std::vector<std::string>& words) {
       return Fail(assigned.message());
     }
     assignment = std::move(assigned.value());
-    settings.listedSlots = assignment->slots;
+    settings.listedSlots = assignment->characters;
     if (settings.listedSlots.empty()) {
       PrintErr("The list names no character: nothing is captured.\n");
       return WriteDocumentTo(args->Value("-o"), doc);

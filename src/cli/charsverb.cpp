@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <string>
-#include <unordered_map>
 
 #include "cli/cliargs.h"
 #include "cli/clidocument.h"
@@ -118,20 +117,8 @@ int CharsVerb(const std::vector<std::string>& words) {
       wanted[slot] = (*characters)[static_cast<std::size_t>(slot - first)];
     }
   }
-  // A character holds one slot.
-  std::unordered_map<char32_t, int> holder;
-  for (int slot = 0; slot < kCharCount; ++slot) {
-    if (slot < first || slot > last) {
-      holder.emplace(wanted[slot], slot);
-    }
-  }
-  for (int slot = first; slot <= last; ++slot) {
-    const auto it = holder.find(wanted[slot]);
-    if (wanted[slot] != kNoCharacter && it != holder.end()) {
-      return Fail(CharacterName(wanted[slot]) + " (" + CodePointName(wanted[slot]) +
-                  ") is held by slot " + std::to_string(it->second) + ".");
-    }
-    holder.emplace(wanted[slot], slot);
+  if (const std::optional<std::string> held = CharacterHeldElsewhere(wanted, first, last)) {
+    return Fail(*held);
   }
   font->characters = wanted;
   return WriteDocumentTo(args->Value("-o"), font.value());

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace bitquill {
@@ -209,7 +210,7 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
   for (const char32_t c : characters) {
     if (c < kCharCount) {
       taken[c] = true;
-      assignment.slots.emplace_back(static_cast<int>(c), c);
+      assignment.characters.emplace_back(static_cast<int>(c), c);
     } else {
       others.push_back(c);
     }
@@ -228,7 +229,7 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
       break;
     }
     taken[next] = true;
-    assignment.slots.emplace_back(next, others[placed]);
+    assignment.characters.emplace_back(next, others[placed]);
     assignment.moved.emplace_back(others[placed], next);
   }
   if (placed < others.size()) {
@@ -236,8 +237,31 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
     return Error{std::to_string(left) + (left == 1 ? " character does" : " characters do") +
                  " not fit in the free slots from 128 to 255."};
   }
-  std::sort(assignment.slots.begin(), assignment.slots.end());
+  std::sort(assignment.characters.begin(), assignment.characters.end());
   return assignment;
+}
+
+std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
+                                                  int last) {
+  std::unordered_map<char32_t, int> holder;
+  for (int slot = 0; slot < kCharCount; ++slot) {
+    if (slot < first || slot > last) {
+      holder.emplace(characters[slot], slot);
+    }
+  }
+  for (int slot = first; slot <= last; ++slot) {
+    const char32_t c = characters[slot];
+    if (c == kNoCharacter) {
+      continue;
+    }
+    const auto [it, fresh] = holder.emplace(c, slot);
+    if (!fresh) {
+      return CharacterName(c) +
+             (CharacterName(c) != CodePointName(c) ? " (" + CodePointName(c) + ")" : "") +
+             " is held by slot " + std::to_string(it->second) + ".";
+    }
+  }
+  return std::nullopt;
 }
 
 std::string MovedCharactersText(const SlotAssignment& assignment) {

@@ -44,11 +44,17 @@ std::string CodePointName(char32_t character);
 // Free: in 128..255, taken by no listed character below 256 and, in `into`
 // (a font the capture draws into), blank.
 struct SlotAssignment {
-  std::vector<std::pair<int, char32_t>> slots;  // ascending slots
-  std::vector<std::pair<char32_t, int>> moved;  // the characters past 255, where they went
+  std::vector<std::pair<int, char32_t>> characters;  // by slot, ascending
+  std::vector<std::pair<char32_t, int>> moved;       // the characters past 255, where they went
 };
 Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
                                    const FontModel* into = nullptr);
+// A character holds one slot: what is wrong when one of the slots
+// first..last holds a character another slot holds ("A (U+0041) is held by
+// slot 65."); nothing when none does.
+std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
+                                                  int last);
+
 // "€ → 128, ° → 176".
 std::string MovedCharactersText(const SlotAssignment& assignment);
 

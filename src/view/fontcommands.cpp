@@ -14,6 +14,7 @@
 #include "formats/importtext.h"
 #include "image/sheetimage.h"
 #include "view/bitquillview.h"
+#include "view/charactersdialog.h"
 #include "view/dialogrunner.h"
 #include "view/documentobject.h"
 #include "view/exporttextfontdialog.h"
@@ -263,6 +264,22 @@ void FontCommands::FontSettings() {
     return;
   }
   document_->Change("Font Settings", [&dialog](FontModel& font) { dialog.Apply(font); });
+}
+
+void FontCommands::EditCharacters() {
+  CCharactersDialog dialog(parent_);
+  dialog.Load(document_->Font().characters);
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const FontModel& font = document_->Font();
+  FontEdit edit("Characters");
+  for (int slot = 0; slot < kCharCount; ++slot) {
+    if (dialog.Characters()[slot] != font.characters[slot]) {
+      edit.SetCharacter(font, slot, dialog.Characters()[slot]);
+    }
+  }
+  document_->Apply(std::move(edit));
 }
 
 void FontCommands::TransformGlyphs() {

@@ -36,6 +36,8 @@ class FontCommands {
   void SaveBitmap();
   void LoadBitmap();
   void FontSettings();
+  // The Characters dialog: the slots' characters, as one step.
+  void EditCharacters();
   // The glyph selected in the sheet, or -1: a scope of the transform dialog.
   void SetSelectedChar(int code) { selectedChar_ = code; }
   // "Transform Glyphs" on the selected glyph, a range or all.

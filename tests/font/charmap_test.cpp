@@ -52,8 +52,9 @@ TEST(CharacterList, ATextGivesItsCharactersOnce) {
 TEST(CharacterList, SlotsForTheCharacters) {
   const Result<SlotAssignment> placed = AssignSlots({'A', 0x20AC, 128, 0xB0, 0x2103});
   ASSERT_TRUE(placed.ok());
-  EXPECT_EQ(placed->slots, (std::vector<std::pair<int, char32_t>>{
-                               {65, 'A'}, {128, 128}, {129, 0x20AC}, {130, 0x2103}, {176, 0xB0}}));
+  EXPECT_EQ(placed->characters,
+            (std::vector<std::pair<int, char32_t>>{
+                {65, 'A'}, {128, 128}, {129, 0x20AC}, {130, 0x2103}, {176, 0xB0}}));
   EXPECT_EQ(MovedCharactersText(placed.value()),
             "\xE2\x82\xAC \xE2\x86\x92 129, \xE2\x84\x83 \xE2\x86\x92 130");
 
@@ -62,7 +63,7 @@ TEST(CharacterList, SlotsForTheCharacters) {
   DrawGlyph(font, 128, {"#"});
   const Result<SlotAssignment> into = AssignSlots({0x20AC}, &font);
   ASSERT_TRUE(into.ok());
-  EXPECT_EQ(into->slots, (std::vector<std::pair<int, char32_t>>{{129, 0x20AC}}));
+  EXPECT_EQ(into->characters, (std::vector<std::pair<int, char32_t>>{{129, 0x20AC}}));
 
   Chars many;
   for (char32_t c = 0x400; c < 0x400 + 130; ++c) {

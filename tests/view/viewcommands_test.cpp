@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -15,6 +17,7 @@
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
+#include "view/charactersdialog.h"
 #include "view/colorbutton.h"
 #include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
@@ -186,6 +189,39 @@ TEST_F(ViewCommands, TypingACharacterSelectsItsSlot) {
   EXPECT_EQ(view.SelectedChar(), 128);
   type(QStringLiteral("\u2603"));
   EXPECT_EQ(view.SelectedChar(), 128);
+}
+
+// The Characters dialog edits the slots' characters in its table and sets
+// them from a list; a character in two slots is refused; OK is one step.
+TEST_F(ViewCommands, TheCharactersDialogSetsTheSlotsCharacters) {
+  scripted.On<CCharactersDialog>([](CCharactersDialog& dialog) {
+    QTableWidget* table = dialog.Table();
+    EXPECT_EQ(table->item(65, CCharactersDialog::kCharacterColumn)->text(), QStringLiteral("A"));
+    EXPECT_EQ(table->item(65, CCharactersDialog::kCodePointColumn)->text(),
+              QStringLiteral("U+0041"));
+    table->item(128, CCharactersDialog::kCharacterColumn)->setText(QStringLiteral("\u20ac"));
+    EXPECT_EQ(table->item(128, CCharactersDialog::kCodePointColumn)->text(),
+              QStringLiteral("U+20AC"));  // the other cell follows
+    table->item(129, CCharactersDialog::kCodePointColumn)->setText(QString());  // none
+    table->setCurrentCell(200, 1);
+    dialog.SetFromList()->setCurrentIndex(CCharactersDialog::kList);
+    dialog.SetFromEdit()->setText(QStringLiteral("U+0410-U+0411"));
+    EXPECT_EQ(dialog.SetFromChoice(), QString());
+    table->item(66, CCharactersDialog::kCharacterColumn)->setText(QStringLiteral("A"));
+    EXPECT_EQ(dialog.Validate(), QStringLiteral("A (U+0041) is held by slot 65."));
+    table->item(66, CCharactersDialog::kCharacterColumn)->setText(QStringLiteral("B"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.EditCharacters();
+  EXPECT_EQ(Font().characters[128], U'\u20AC');
+  EXPECT_EQ(Font().characters[129], kNoCharacter);
+  EXPECT_EQ(Font().characters[200], U'\u0410');
+  EXPECT_EQ(Font().characters[201], U'\u0411');
+  EXPECT_EQ(Font().characters[66], U'B');
+  EXPECT_EQ(Doc().UndoLabel(), "Characters");
+  document.Undo();
+  EXPECT_EQ(Font().characters, Latin1Characters());
 }
 
 // The views hear which slots an edit changed: a paste and its Undo name the
