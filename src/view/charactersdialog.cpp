@@ -32,6 +32,7 @@ CCharactersDialog::CCharactersDialog(QWidget* parent)
   table_->setHorizontalHeaderLabels(
       {QStringLiteral("Slot"), QStringLiteral("Character"), QStringLiteral("Code Point")});
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,7 +45,8 @@ CCharactersDialog::CCharactersDialog(QWidget* parent)
   }
   setFrom_->addItems({QStringLiteral("Code Page"), QStringLiteral("Unicode Block"),
                       QStringLiteral("List"), QStringLiteral("Text")});
-  value_->setPlaceholderText(QStringLiteral("1251, U+0400, 0x20-0x7E,'\u00b0', or a text"));
+  value_->setPlaceholderText(QStringLiteral("1251, U+0400, 0x20-0x7E,'\u00b0', a text"));
+  value_->setMinimumWidth(220);
   connect(table_, &QTableWidget::cellChanged, this, &CCharactersDialog::OnCellChanged);
   connect(set_, &QPushButton::clicked, this, [this] {
     if (const QString problem = SetFromChoice(); !problem.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "capture/rasteriser.h"
+#include "font/charmap.h"
 #include "font/fileio.h"
 #include "font/glyphcount.h"
 #include "font/glyphtransform.h"
@@ -78,8 +79,22 @@ void FontCommands::CaptureSystemFont() {
 
   // The capture draws into a draft; the document takes what it changed as one edit.
   FontModel draft = font;
+  CaptureSettings drawn = chosen;
+  std::string moved;
+  if (dialog.characters) {
+    const Result<SlotAssignment> assigned = AssignSlots(*dialog.characters, &draft);
+    if (!assigned) {
+      ShowMessage(QString::fromStdString(assigned.message()));
+      return;
+    }
+    drawn.listedSlots = assigned->characters;
+    moved = MovedCharactersText(assigned.value());
+    if (drawn.listedSlots.empty()) {
+      return;
+    }
+  }
   const Result<CaptureOutcome> captured =
-      bitquill::CaptureSystemFont(chosen, draft, parent_->logicalDpiY());
+      bitquill::CaptureSystemFont(drawn, draft, parent_->logicalDpiY());
   if (!captured) {
     ShowMessage(QString::fromStdString(captured.message()));
     return;
@@ -87,8 +102,13 @@ void FontCommands::CaptureSystemFont() {
   document_->Apply(FontEdit::Between(
       font, draft,
       "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile)));
-  if (!captured->clippedCodes.empty() && showStatus_) {
-    showStatus_(QString::fromStdString(ClippedInkMessage(captured->clippedCodes)));
+  // Where a list's characters went, then the glyphs that lost ink.
+  std::string said = moved;
+  if (!captured->clippedCodes.empty()) {
+    said += (said.empty() ? "" : "; ") + ClippedInkMessage(captured->clippedCodes);
+  }
+  if (!said.empty() && showStatus_) {
+    showStatus_(QString::fromStdString(said));
   }
 }
 

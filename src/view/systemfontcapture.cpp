@@ -1,4 +1,5 @@
 #include "view/systemfontcapture.h"
+
 #include "view/qtext.h"
 
 #include <QButtonGroup>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "font/charmap.h"
 #include "font/fontmodel.h"
 #include "view/capturepreview.h"
 #include "view/choicelist.h"
@@ -79,6 +81,7 @@ void CFontSelect::accept() {
 CSystemFontCapture::CSystemFontCapture(QWidget* parent)
     : CheckedDialog(parent),
       face_(new QLineEdit),
+      characters_(new QLineEdit),
       quality_(new QComboBox),
       weight_(new QComboBox),
       codePageMode_(new QButtonGroup(this)),
@@ -168,6 +171,10 @@ CSystemFontCapture::CSystemFontCapture(QWidget* parent)
     codePageLayout->addWidget(radio, mode, 0);
   }
   codePageLayout->addWidget(Edit(CaptureField::kCodePage), 2, 1);
+  // A list draws its characters instead of the code page's range.
+  codePageLayout->addWidget(new QLabel(QStringLiteral("Characters:")), 3, 0);
+  characters_->setPlaceholderText(QStringLiteral("0x20-0x7E,'\u00b0','\u20ac'"));
+  codePageLayout->addWidget(characters_, 3, 1);
   inputLayout->addWidget(codePage, 2, 3, 2, 1);
   layout->addWidget(input);
 
@@ -353,6 +360,15 @@ QString CSystemFontCapture::ReadFields() {
     return QString::fromStdString(checked.error.message);
   }
   settings = *checked.value;
+  characters.reset();
+  if (const std::string list = characters_->text().trimmed().toStdString(); !list.empty()) {
+    Result<std::vector<char32_t>> read = ParseCharacterList(list);
+    if (!read) {
+      characters_->setFocus();
+      return QString::fromStdString(read.message());
+    }
+    characters = std::move(read.value());
+  }
   return QString();
 }
 

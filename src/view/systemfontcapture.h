@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "view/checkeddialog.h"
 
@@ -46,6 +47,9 @@ class CSystemFontCapture : public CheckedDialog {
 
   // The values the dialog holds; the caller fills them before it opens.
   CaptureSettings settings;
+  // The "Characters:" field's list, when it names one: drawn instead of the
+  // code page's range (the caller finds their slots).
+  std::optional<std::vector<char32_t>> characters;
   std::string qualityPreselect;
   std::string weightPreselect;
 
@@ -66,6 +70,7 @@ class CSystemFontCapture : public CheckedDialog {
 
   QLineEdit* Edit(CaptureField field) const;
   QLineEdit* FaceEdit() const { return face_; }
+  QLineEdit* CharactersEdit() const { return characters_; }
   QComboBox* QualityList() const { return quality_; }
   QComboBox* WeightList() const { return weight_; }
   QButtonGroup* CodePageButtons() const { return codePageMode_; }
@@ -84,6 +89,7 @@ class CSystemFontCapture : public CheckedDialog {
   void SchedulePreview();
 
   QLineEdit* face_;
+  QLineEdit* characters_;
   std::map<CaptureField, QLineEdit*> edits_;
   std::map<CaptureOption, QCheckBox*> options_;
   QComboBox* quality_;

@@ -101,6 +101,38 @@ TEST_F(FontWorkflows, CaptureDialogOpensWithTheRememberedSettings) {
   EXPECT_GT(ink, 10);
 }
 
+// A capture of the "Characters:" list draws exactly those characters: one
+// below 256 in its own slot, the others in free slots from 128, named in the
+// status bar; a list that is none is refused in the dialog.
+TEST_F(FontWorkflows, ACaptureOfACharacterList) {
+  QStringList status;
+  commands.SetStatusMessage([&status](const QString& text) { status << text; });
+  scripted.On<CSystemFontCapture>([](CSystemFontCapture& dialog) {
+    dialog.FaceEdit()->setText(QStringLiteral("DejaVu Sans"));
+    dialog.CharactersEdit()->setText(QStringLiteral("'A'-"));
+    EXPECT_EQ(dialog.ReadFields(),
+              QStringLiteral("\"'A'-\" is not a character or a range of characters."));
+    dialog.CharactersEdit()->setText(QStringLiteral("'B','\u20ac'"));
+    EXPECT_EQ(dialog.ReadFields(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.CaptureSystemFont();
+  ASSERT_EQ(status.size(), 1);
+  EXPECT_TRUE(status[0].startsWith(QStringLiteral("\u20ac \u2192 128"))) << status[0].toStdString();
+  EXPECT_EQ(Font().characters[128], U'\u20AC');
+  EXPECT_EQ(Font().characters['B'], U'B');
+  EXPECT_EQ(Font().characters['C'], kNoCharacter);  // a new font: the list's characters alone
+  EXPECT_EQ(Font().firstChar, 'B');
+  EXPECT_EQ(Font().lastChar, 128);
+  int ink = 0;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      ink += Font().IsSet(128, x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 5);
+}
+
 // "Fit to Font" fills the output size that holds the range whole, and the
 // capture draws at the fitted origin; a capture that clips names the glyphs
 // in the status bar.
