@@ -103,6 +103,7 @@ constexpr std::array<VerbHelpText, 10> kVerbs = {{
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
      "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"
+     "    [--chars LIST | --text TEXT | --text-file FILE]\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
      "    [--bpp 1|2|4|8] [--line-units] [--pad-first] [--width-table] [--offset-table]\n"
      "    [--width-prefix] [--variable] [--header] [--first CODE] [--count N] [--skip K]\n"
@@ -127,6 +128,8 @@ constexpr std::array<VerbHelpText, 10> kVerbs = {{
      "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
      "                   latin1 (byte n = U+n), default (the locale's code page),\n"
      "                   parallax (the Propeller's characters) or a code page number\n"
+     "  --chars LIST     bdf, pcf, psf: the glyphs of these characters alone, in the\n"
+     "                   slots capture --chars gives them (also --text, --text-file)\n"
      "  -o OUT.bqd       the document to write\n"},
     {"sheet", "bitquill-cli sheet FILE.bqd -o OUT.png|OUT.bmp",
      "Writes the font as a sheet image of 32 x 8 cells, BMP or PNG by the extension.\n"},

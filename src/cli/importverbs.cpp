@@ -1,5 +1,6 @@
 
 #include "cli/cliargs.h"
+#include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/sheetcodec.h"
@@ -59,10 +60,30 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (!bitmap) {
     return Fail(bitmap.message());
   }
+  const ListedCharacters listed = ReadListedCharacters(args);
+  if (listed.exitCode) {
+    return *listed.exitCode;
+  }
+  if (listed.characters && args.Value("--codepage")) {
+    return UsageError("--codepage and a character list cannot be given together");
+  }
   FontModel font;
-  const Result<BitmapFontOutcome> outcome = ImportFontFile(bitmap.value(), *codePage, font);
+  std::optional<SlotAssignment> assignment;
+  if (listed.characters) {
+    Result<SlotAssignment> assigned = AssignSlots(*listed.characters);
+    if (!assigned) {
+      return Fail(assigned.message());
+    }
+    assignment = std::move(assigned.value());
+  }
+  const Result<BitmapFontOutcome> outcome =
+      assignment ? ImportListedCharacters(bitmap.value(), *assignment, font)
+                 : ImportFontFile(bitmap.value(), *codePage, font);
   if (!outcome) {
     return Fail(outcome.message());
+  }
+  if (assignment && !assignment->moved.empty()) {
+    PrintErr(MovedCharactersText(*assignment) + '\n');
   }
   for (const std::string& note : FontFileNotes(bitmap.value(), outcome.value(), codePageName,
                                                args.Value("--codepage").has_value())) {
@@ -78,7 +99,8 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (!words.empty() && words[0] == "table") {
     return ImportTableVerb(words);
   }
-  const auto args = ParseArguments(words, {"--into", "-o", "--codepage", "--name"}, {});
+  const auto args = ParseArguments(
+      words, {"--into", "-o", "--codepage", "--name", "--chars", "--text", "--text-file"}, {});
   if (!args) {
     return UsageError(args.message());
   }
@@ -92,8 +114,10 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (const auto kind = ValueOfCliName(kFontFileChoices, mode)) {
     return ImportFontFileVerb(*kind, *args);
   }
-  if (args->Value("--codepage")) {
-    return UsageError("--codepage applies only to bdf, pcf and psf");
+  for (const char* option : {"--codepage", "--chars", "--text", "--text-file"}) {
+    if (args->Value(option)) {
+      return UsageError(std::string(option) + " applies only to bdf, pcf and psf");
+    }
   }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);
   if (!textMode && mode != "sheet") {

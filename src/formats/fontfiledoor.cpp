@@ -89,6 +89,35 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
   return ApplyBitmapFont(bitmap, slots, font);
 }
 
+Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,
+                                                 const SlotAssignment& assignment,
+                                                 FontModel& font) {
+  SlotCharacters slots{};
+  slots.fill(kNoCharacter);
+  for (const auto& [slot, character] : assignment.characters) {
+    slots[slot] = character;
+  }
+  if (bitmap.unicode) {
+    return ApplyBitmapFont(bitmap, slots, font);
+  }
+  // An 8-bit font's codes become its charset's characters.
+  const SlotCharacters charset = CharsetCharacters(bitmap.charset).value_or(Latin1Characters());
+  BitmapFont unicode = bitmap;
+  unicode.unicode = true;
+  for (BitmapGlyph& glyph : unicode.glyphs) {
+    glyph.code = glyph.code >= 0 && glyph.code < kCharCount && charset[glyph.code] != kNoCharacter
+                     ? static_cast<std::int64_t>(charset[glyph.code])
+                     : -1;
+  }
+  Result<BitmapFontOutcome> outcome = ApplyBitmapFont(unicode, slots, font);
+  if (outcome) {
+    // The file's charset no longer describes the slots.
+    SetProperty(font.properties, "CHARSET_REGISTRY", "ISO10646");
+    SetProperty(font.properties, "CHARSET_ENCODING", "1");
+  }
+  return outcome;
+}
+
 std::string UnplacedMessage(int count, std::string_view codePageName) {
   return GlyphsHave(count) + " no place in code page " + std::string(codePageName) + ".";
 }

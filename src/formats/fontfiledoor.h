@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "font/charmap.h"
 #include "font/choice.h"
 #include "font/codepage.h"
 #include "font/fontmodel.h"
@@ -40,6 +41,11 @@ Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t
 // the slots through `codePage`.
 Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCodePage& codePage,
                                          FontModel& font);
+// The same for the glyphs of a list's characters alone, in the slots
+// AssignSlots gives them (an 8-bit font's glyphs found by their charset's
+// characters); the other slots hold no character.
+Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,
+                                                 const SlotAssignment& assignment, FontModel& font);
 
 // "N glyphs have no place in code page C."
 std::string UnplacedMessage(int count, std::string_view codePageName);

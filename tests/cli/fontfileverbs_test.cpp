@@ -234,3 +234,26 @@ TEST_F(CliFontFiles, GfxRefusesABitmapPast64K) {
 
 }  // namespace
 }  // namespace bitquill::test
+
+namespace bitquill::test {
+namespace {
+
+class CliFontFileList : public TempDirTest {};
+
+// A font file imported with a list keeps the glyphs of its characters
+// alone, an 8-bit font's found by its charset.
+TEST_F(CliFontFileList, ImportsTheListedCharacters) {
+  const CliRun run =
+      RunCli({"import", "bdf", std::string(BITQUILL_TEST_DATA) + "/fonts/6x13-ISO8859-1.bdf",
+              "--chars", "'A','\xC3\xA9'", "-o", Path("l.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(RunCli({"chars", Path("l.bqd")}).out, "65 U+0041 A\n233 U+00E9 \xC3\xA9\n");
+  EXPECT_EQ(RunCli({"info", Path("l.bqd")}).out.find("range: 65-233\n") != std::string::npos, true);
+  const CliRun both =
+      RunCli({"import", "bdf", std::string(BITQUILL_TEST_DATA) + "/fonts/6x13-ISO8859-1.bdf",
+              "--chars", "'A'", "--codepage", "1252", "-o", Path("x.bqd")});
+  EXPECT_EQ(both.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace bitquill::test
