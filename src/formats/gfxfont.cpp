@@ -129,7 +129,7 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
   out += "};\n\n";
   out += "const GFXfont " + name + " PROGMEM = {\n  (uint8_t  *)" + name +
          "Bitmaps,\n  (GFXglyph *)" + name + "Glyphs,\n";
-  out += Formatted("  0x%02llX, 0x%02llX, %lld };\n", first, last, font.cellHeight);
+  out += Formatted("  0x%02llX, 0x%02llX, %lld };\n", first, last, font.LineHeight());
   return out;
 }
 

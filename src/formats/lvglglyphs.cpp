@@ -110,7 +110,7 @@ Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int las
   }
   LvglGlyphSet set;
   set.bitsPerPixel = bitsPerPixel;
-  set.lineHeight = font.cellHeight;
+  set.lineHeight = font.LineHeight();
   set.notice = FontNoticeComment(font.properties);
   set.ascent = BaselineOf(font);
   const PixelLevels levels(font.backColor, font.foreColor, bitsPerPixel);

@@ -41,7 +41,7 @@ struct LvglCharMap {
 
 struct LvglGlyphSet {
   int bitsPerPixel = 1;
-  int lineHeight = 0;  // the cell height
+  int lineHeight = 0;  // the font's line height (the cell height unless set)
   int ascent = 0;      // rows above the baseline
   // Glyph id n (from 1; LVGL keeps 0 for "no glyph") is glyphs[n - 1], in
   // the order of their code points.
