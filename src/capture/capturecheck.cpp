@@ -32,9 +32,9 @@ FieldCheck<CaptureSettings> CheckCaptureFields(const CaptureFields& fields) {
       ReadFieldInRange(fields.pointSize, kMinCellSize, kMaxCellSize,
                        Index(CaptureField::kPointSize), settings.pointSize, error) &&
       ReadCodeField(fields.rangeStart, kMinCharCode, kMaxCharCode, Index(CaptureField::kRangeStart),
-                    settings.rangeStart, error) &&
+                    settings.rangeStart, error, fields.characters) &&
       ReadCodeField(fields.rangeEnd, kMinCharCode, kMaxCharCode, Index(CaptureField::kRangeEnd),
-                    settings.rangeEnd, error);
+                    settings.rangeEnd, error, fields.characters);
   if (!ok) {
     return FieldCheck<CaptureSettings>::Refused(error.message, error.field);
   }

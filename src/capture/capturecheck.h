@@ -17,6 +17,9 @@ struct CaptureFields {
   std::u16string pointSize;
   std::u16string rangeStart;
   std::u16string rangeEnd;
+  // The characters of the font drawn into: a character in a range field is
+  // the slot holding it.
+  SlotCharacters characters = Latin1Characters();
 };
 
 // The number fields; a refusal names the one that gets the focus.

@@ -89,7 +89,6 @@ int CaptureVerb(const std::vector<std::string>& words) {
     choices.weight = TextOf(kWeightChoices, *value);
   }
   const auto range = args->Value("--range");
-  const auto rangeEnds = range ? SplitRange(*range) : std::nullopt;
   const ListedCharacters listed = ReadListedCharacters(*args);
   if (listed.exitCode) {
     return *listed.exitCode;
@@ -100,13 +99,8 @@ int CaptureVerb(const std::vector<std::string>& words) {
   const auto size = args->Value("--size");
   // Into a new font without a size, the cell fits the face.
   const bool fitted = size ? *size == "auto" : !args->Value("--into") && !args->Flag("--keep-size");
-  if (range && !rangeEnds) {
+  if (range && range->empty()) {
     return UsageError("--range needs a value");
-  }
-  if (range) {
-    if (const std::optional<int> refused = RefuseRange(*range, *rangeEnds)) {
-      return *refused;
-    }
   }
   std::optional<std::pair<long long, long long>> sizeSides;
   if (size && !fitted) {
@@ -122,6 +116,13 @@ int CaptureVerb(const std::vector<std::string>& words) {
     return Fail(starting.message());
   }
   FontModel& doc = starting.value();
+  // A character in the range is the slot of the font drawn into that holds it.
+  const auto rangeEnds = range ? SplitRange(*range, doc.characters) : std::nullopt;
+  if (range) {
+    if (const std::optional<int> refused = RefuseRange(*range, *rangeEnds, doc.characters)) {
+      return *refused;
+    }
+  }
   fields.outputWidth =
       sizeSides ? Number(static_cast<int>(sizeSides->first)) : Number(doc.cellWidth);
   fields.outputHeight =

@@ -12,15 +12,16 @@ namespace bitquill::cli {
 namespace {
 
 // The slots of a --range (default first..last), or the exit code of its refusal.
-std::optional<int> ReadSlotRange(const Arguments& args, int& first, int& last) {
+std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
+                                 int& first, int& last) {
   const auto range = args.Value("--range");
   if (!range) {
     return std::nullopt;
   }
-  if (const auto outside = CodeProblem("--range", *range)) {
+  if (const auto outside = CodeProblem("--range", *range, characters)) {
     return Fail(*outside);
   }
-  const auto ends = SplitRange(*range);
+  const auto ends = SplitRange(*range, characters);
   const auto from = ends ? ParseInteger(ends->first) : std::nullopt;
   const auto to = ends ? ParseInteger(ends->second) : std::nullopt;
   if (!from || !to || *from < 0 || *to > kCharCount - 1 || *from > *to) {
@@ -84,7 +85,7 @@ int CharsVerb(const std::vector<std::string>& words) {
   const bool changing = set || codePage;
   int first = changing ? font->firstChar : 0;
   int last = changing ? font->lastChar : kCharCount - 1;
-  if (const std::optional<int> refused = ReadSlotRange(*args, first, last)) {
+  if (const std::optional<int> refused = ReadSlotRange(*args, font->characters, first, last)) {
     return *refused;
   }
   if (!changing) {

@@ -133,12 +133,13 @@ Result<std::pair<long long, long long>> ParseCellSize(const std::string& option,
   return Error{(option.empty() ? "" : option + ": ") + "\"" + text + "\" is not WIDTHxHEIGHT"};
 }
 
-std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text) {
+std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text,
+                                                              const SlotCharacters& characters) {
   if (text.empty()) {
     return std::nullopt;
   }
   const auto [first, last] = RangeEnds(text);
-  return std::make_pair(CodeText(first), CodeText(last));
+  return std::make_pair(CodeText(first, characters), CodeText(last, characters));
 }
 
 std::optional<std::string> NumberProblem(const std::string& option, const std::string& text) {

@@ -94,8 +94,10 @@ std::optional<std::string> NumberProblem(const std::string& option, const std::s
 std::optional<std::string> RangeProblem(const std::string& option, const std::string& text,
                                         const std::pair<std::string, std::string>& ends);
 
-// A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it.
-// Nothing for an empty text.
-std::optional<std::pair<std::string, std::string>> SplitRange(const std::string& text);
+// A range of codes: "FIRST-LAST" or one code; each end as CodeText takes it
+// (a character: the slot of the document's that holds it). Nothing for an
+// empty text.
+std::optional<std::pair<std::string, std::string>> SplitRange(
+    const std::string& text, const SlotCharacters& characters = Latin1Characters());
 
 }  // namespace bitquill::cli

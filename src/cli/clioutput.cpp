@@ -40,8 +40,9 @@ int Fail(const std::string& message) {
 }
 
 std::optional<int> RefuseRange(const std::string& text,
-                               const std::pair<std::string, std::string>& ends) {
-  if (const auto outside = CodeProblem("--range", text)) {
+                               const std::pair<std::string, std::string>& ends,
+                               const SlotCharacters& characters) {
+  if (const auto outside = CodeProblem("--range", text, characters)) {
     return Fail(*outside);
   }
   if (const auto malformed = RangeProblem("--range", text, ends)) {

@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+
 #include <string_view>
 #include <utility>
+#include "font/fontmodel.h"
 
 #include "font/result.h"
 
@@ -39,7 +41,8 @@ int OutOfMemory();
 // A --range whose text names a character outside the document's (a failure)
 // or is no code (a usage error) is said: the exit code; nothing when it reads.
 std::optional<int> RefuseRange(const std::string& text,
-                               const std::pair<std::string, std::string>& ends);
+                               const std::pair<std::string, std::string>& ends,
+                               const SlotCharacters& characters = Latin1Characters());
 // "No characters in 200..100." on stderr when the range holds none.
 void SayIfEmpty(int first, int last);
 

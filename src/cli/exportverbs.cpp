@@ -128,14 +128,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   }
   settings.characters = std::move(listed.characters);
   const std::optional<std::string> range = args->Value("--range");
-  const auto ends = range ? SplitRange(*range) : std::nullopt;
-  if (range && !ends) {
+  if (range && range->empty()) {
     return UsageError("--range needs a value");
-  }
-  if (range) {
-    if (const std::optional<int> refused = RefuseRange(*range, *ends)) {
-      return *refused;
-    }
   }
 
   const std::string& path = args->positional[0];
@@ -145,6 +139,13 @@ int ExportVerb(const std::vector<std::string>& words) {
   const Result<FontModel> font = LoadDocument(path);
   if (!font) {
     return Fail(font.message());
+  }
+  // A character in the range is the slot that holds it.
+  const auto ends = range ? SplitRange(*range, font->characters) : std::nullopt;
+  if (range) {
+    if (const std::optional<int> refused = RefuseRange(*range, *ends, font->characters)) {
+      return *refused;
+    }
   }
 
   settings.includeHeader = args->Flag("--header");

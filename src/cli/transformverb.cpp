@@ -102,10 +102,10 @@ int TransformVerb(const std::vector<std::string>& words) {
   settings.first = resize ? 0 : font->firstChar;
   settings.last = resize ? kCharCount - 1 : font->lastChar;
   if (const auto range = args->Value("--range")) {
-    if (const auto outside = CodeProblem("--range", *range)) {
+    if (const auto outside = CodeProblem("--range", *range, font->characters)) {
       return Fail(*outside);
     }
-    const auto ends = SplitRange(*range);
+    const auto ends = SplitRange(*range, font->characters);
     const auto first = ends ? ParseInteger(ends->first) : std::nullopt;
     const auto last = ends ? ParseInteger(ends->second) : std::nullopt;
     if (!first || !last || *first < 0 || *last > kCharCount - 1 || *first > *last) {

@@ -1,5 +1,6 @@
 #include "font/codetext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -23,9 +24,13 @@ std::size_t QuotedCharacterLength(std::string_view text) {
 }  // namespace
 
 std::string CodeText(std::string_view text) {
-  // The document's characters are ISO-8859-1 for now: slot n holds U+n.
+  return CodeText(text, Latin1Characters());
+}
+
+std::string CodeText(std::string_view text, const SlotCharacters& characters) {
   if (const std::optional<char32_t> character = CharacterOf(text)) {
-    return *character <= 0xFF ? std::to_string(*character) : std::string(text);
+    const auto slot = std::find(characters.begin(), characters.end(), *character);
+    return slot != characters.end() ? std::to_string(slot - characters.begin()) : std::string(text);
   }
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     unsigned long long value = 0;
@@ -49,19 +54,25 @@ std::pair<std::string, std::string> RangeEnds(std::string_view text) {
 }
 
 std::optional<std::string> CodeProblem(const std::string& option, const std::string& text) {
+  return CodeProblem(option, text, Latin1Characters());
+}
+
+std::optional<std::string> CodeProblem(const std::string& option, const std::string& text,
+                                       const SlotCharacters& characters) {
   const auto [first, last] = RangeEnds(text);
   for (const std::string& end : {first, last}) {
     const std::optional<char32_t> named = CharacterOf(end);
-    if (named && *named > 0xFF) {
-      return option + ": \"" + end + "\" is not one of the document's 256 characters (ISO-8859-1).";
+    if (named && std::find(characters.begin(), characters.end(), *named) == characters.end()) {
+      return option + ": \"" + end + "\" is not one of the document's " +
+             (characters == Latin1Characters() ? "256 characters (ISO-8859-1)." : "characters.");
     }
   }
   return std::nullopt;
 }
 
 bool ReadCodeField(std::u16string_view text, int low, int high, int field, int& value,
-                   FieldError& error) {
-  const std::string code = CodeText(Utf16ToUtf8(text));
+                   FieldError& error, const SlotCharacters& characters) {
+  const std::string code = CodeText(Utf16ToUtf8(text), characters);
   return ReadFieldInRange(Utf8ToUtf16(code), low, high, field, value, error);
 }
 

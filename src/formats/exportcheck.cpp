@@ -10,9 +10,10 @@ FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields) {
   ExportSettings settings = fields.choices;
   FieldError error;
   if (!ReadCodeField(fields.start, kMinCharCode, kMaxCharCode,
-                     static_cast<int>(ExportField::kStart), settings.startChar, error) ||
+                     static_cast<int>(ExportField::kStart), settings.startChar, error,
+                     fields.characters) ||
       !ReadCodeField(fields.end, kMinCharCode, kMaxCharCode, static_cast<int>(ExportField::kEnd),
-                     settings.endChar, error)) {
+                     settings.endChar, error, fields.characters)) {
     return FieldCheck<ExportSettings>::Refused(error.message, error.field);
   }
   const bool custom = !settings.usePreset;

@@ -12,6 +12,8 @@ struct ExportFields {
   ExportSettings choices;  // everything but the range
   std::u16string start;
   std::u16string end;
+  // The document's characters: a character in a field is the slot holding it.
+  SlotCharacters characters = Latin1Characters();
 };
 
 enum class ExportField { kStart, kEnd, kSymbol, kLabel };

@@ -57,6 +57,7 @@ void FontCommands::CaptureSystemFont() {
   dialog.settings.rangeEnd = lastCapture_.rangeEnd;
   dialog.settings.outputHeight = font.cellHeight;
   dialog.settings.outputWidth = font.cellWidth;
+  dialog.fontCharacters = font.characters;
   dialog.qualityPreselect = lastCapture_.quality;
   dialog.weightPreselect = lastCapture_.weight;
   dialog.Open();

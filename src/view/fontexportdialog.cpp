@@ -185,6 +185,7 @@ QCheckBox* CFontExportDialog::Option(ExportOption option) const {
 }
 
 void CFontExportDialog::Load(const FontModel& font) {
+  characters_ = font.characters;
   presetRadio_->setChecked(true);
   for (auto& [id, list] : lists_) {
     list->setCurrentIndex(0);
@@ -298,6 +299,7 @@ QString CFontExportDialog::Validate() {
   choices.label = label_->text().trimmed().toStdString();
   fields.start = start_->text().toStdU16String();
   fields.end = end_->text().toStdU16String();
+  fields.characters = characters_;
   const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
   if (!checked.ok()) {
     const std::map<ExportField, QLineEdit*> edits = {{ExportField::kStart, start_},

@@ -94,6 +94,7 @@ class CFontExportDialog : public CheckedDialog {
   int fontFirst_ = 0;
   int fontLast_ = 255;
   ExportSettings checked_;
+  SlotCharacters characters_ = Latin1Characters();  // the loaded font's
 };
 
 }  // namespace bitquill

@@ -321,6 +321,7 @@ FieldCheck<CaptureSettings> CSystemFontCapture::CheckFields() const {
   fields.pointSize = text(CaptureField::kPointSize);
   fields.rangeStart = text(CaptureField::kRangeStart);
   fields.rangeEnd = text(CaptureField::kRangeEnd);
+  fields.characters = fontCharacters;
   FieldCheck<CaptureSettings> checked = CheckCaptureFields(fields);
   // A fitted size draws the glyphs at the fitted origin, while it stands.
   if (checked.ok() && fitted_ && checked.value->changeSize &&

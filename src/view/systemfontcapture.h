@@ -50,6 +50,9 @@ class CSystemFontCapture : public CheckedDialog {
   // The "Characters:" field's list, when it names one: drawn instead of the
   // code page's range (the caller finds their slots).
   std::optional<std::vector<char32_t>> characters;
+  // The characters of the font captured into: a character in the range
+  // fields is the slot holding it.
+  SlotCharacters fontCharacters = Latin1Characters();
   std::string qualityPreselect;
   std::string weightPreselect;
 

@@ -186,10 +186,11 @@ QString CTransformDialog::Validate() {
     first = last = selectedChar_;
   } else if (rangeScope_->isChecked()) {
     FieldError error;
-    const bool read =
-        ReadCodeField(from_->text().toStdU16String(), 0, kCharCount - 1, kFromField, first,
-                      error) &&
-        ReadCodeField(to_->text().toStdU16String(), first, kCharCount - 1, kToField, last, error);
+    const SlotCharacters characters = font_ != nullptr ? font_->characters : Latin1Characters();
+    const bool read = ReadCodeField(from_->text().toStdU16String(), 0, kCharCount - 1, kFromField,
+                                    first, error, characters) &&
+                      ReadCodeField(to_->text().toStdU16String(), first, kCharCount - 1, kToField,
+                                    last, error, characters);
     if (!read) {
       (error.field == kFromField ? from_ : to_)->setFocus();
       return QString::fromStdString(error.message);

@@ -1,4 +1,5 @@
 #include "font/charmap.h"
+#include "font/codetext.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,32 @@ TEST(CharacterList, SlotsForTheCharacters) {
   const Result<SlotAssignment> tooMany = AssignSlots(many);
   ASSERT_FALSE(tooMany.ok());
   EXPECT_EQ(tooMany.message(), "2 characters do not fit in the free slots from 128 to 255.");
+}
+
+}  // namespace
+}  // namespace bitquill
+
+namespace bitquill {
+namespace {
+
+// A character in a code field is the slot of the document's that holds it;
+// one the document lacks stays text for the number check, and is named.
+TEST(CodeText, ACharacterIsTheSlotHoldingIt) {
+  SlotCharacters characters = Latin1Characters();
+  characters[128] = U'\u20AC';
+  characters[0xE9] = kNoCharacter;
+  EXPECT_EQ(CodeText("'\xE2\x82\xAC'", characters), "128");
+  EXPECT_EQ(CodeText("U+20AC", characters), "128");
+  EXPECT_EQ(CodeText("'A'", characters), "65");
+  EXPECT_EQ(CodeText("0x41", characters), "65");
+  EXPECT_EQ(CodeText("'\xC3\xA9'", characters), "'\xC3\xA9'");
+  EXPECT_EQ(CodeText("'\xC3\xA9'"), "233");  // without a document: ISO-8859-1
+  EXPECT_EQ(CodeProblem("--range", "'A'-'\xC3\xA9'", characters),
+            "--range: \"'\xC3\xA9'\" is not one of the document's characters.");
+  EXPECT_EQ(
+      CodeProblem("--range", "'A'-'\xE2\x82\xAC'"),
+      "--range: \"'\xE2\x82\xAC'\" is not one of the document's 256 characters (ISO-8859-1).");
+  EXPECT_FALSE(CodeProblem("--range", "'A'-'\xE2\x82\xAC'", characters));
 }
 
 }  // namespace
