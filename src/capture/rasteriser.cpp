@@ -152,6 +152,9 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   if (settings.listedSlots.empty()) {
     for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
       slots.push_back(code);
+      if (characters.value()[code] == kNoCharacter) {
+        texts.value()[code].clear();  // a byte the page leaves undefined draws nothing
+      }
     }
   } else {
     // A list draws its characters, each in its slot, and nothing else.

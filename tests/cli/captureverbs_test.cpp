@@ -151,6 +151,20 @@ TEST_F(CliCapture, DefaultsCaptureEveryCodeIntoANewFontFittedToTheFace) {
   EXPECT_GT(InkOf(font, 'A'), 10);
 }
 
+// A capture stores the characters of its code page; a byte the page leaves
+// undefined holds no character and draws nothing.
+TEST_F(CliCapture, TheCodePagesCharactersAreStored) {
+  const CliRun run = RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--codepage",
+                             "1253", "--range", "0xA9-0xAB", "-o", Path("g.bqd")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const FontModel font = Load("g.bqd");
+  EXPECT_EQ(font.characters[0xAA], kNoCharacter);
+  EXPECT_EQ(InkOf(font, 0xAA), 0);
+  EXPECT_EQ(font.characters[0xAB], U'\u00AB');
+  EXPECT_GT(InkOf(font, 0xAB), 0);
+  EXPECT_EQ(RunCli({"chars", Path("g.bqd"), "--range", "0xAA-0xAB"}).out, "171 U+00AB \xC2\xAB\n");
+}
+
 // A cell given or kept names the glyphs that lost ink at its edge, and the
 // capture still succeeds; --size auto fits also a font captured into.
 TEST_F(CliCapture, ClippedGlyphsAreNamedAndAutoFits) {
