@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -123,6 +124,43 @@ int CharsVerb(const std::vector<std::string>& words) {
   }
   font->characters = wanted;
   return WriteDocumentTo(args->Value("-o"), font.value());
+}
+
+int PagesVerb(const std::vector<std::string>& words) {
+  const auto args = ParseArguments(words, {}, {});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (const auto problem = PositionalProblem(*args, {"FILE.bqd"})) {
+    return UsageError(*problem);
+  }
+  const Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (!font) {
+    return Fail(font.message());
+  }
+  // One line a page: its number, its lowest and highest character, how many.
+  std::string lines;
+  const auto line = [&lines](int number, const SlotCharacters& characters) {
+    char32_t low = kNoCharacter;
+    char32_t high = 0;
+    int count = 0;
+    for (const char32_t c : characters) {
+      if (c != kNoCharacter) {
+        low = std::min(low, c);
+        high = std::max(high, c);
+        ++count;
+      }
+    }
+    lines += std::to_string(number) + ' ' +
+             (count == 0 ? std::string("-") : CodePointName(low) + ".." + CodePointName(high)) +
+             ' ' + std::to_string(count) + '\n';
+  };
+  line(1, font->characters);
+  for (std::size_t page = 0; page < font->morePages.size(); ++page) {
+    line(static_cast<int>(page) + 2, font->morePages[page].characters);
+  }
+  PrintOut(lines);
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFailure;
 }
 
 }  // namespace bitquill::cli

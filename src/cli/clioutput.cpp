@@ -134,6 +134,7 @@ const char* UsageText() {
          "      [--codepage default|parallax|N] [--range A-B] [--size WxH|auto | --keep-size]\n"
          "      [--chars LIST | --text TEXT | --text-file FILE]\n"
          "  bitquill-cli chars FILE.bqd [--set LIST | --codepage CP] [--range A-B] [-o OUT.bqd]\n"
+         "  bitquill-cli pages FILE.bqd\n"
          "  bitquill-cli fonts\n"
          "  bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]\n"
          "\n"

@@ -14,7 +14,7 @@ struct VerbHelpText {
 
 // Each verb's usage and what every option does, with its default. The man
 // page is made from the same texts.
-constexpr std::array<VerbHelpText, 10> kVerbs = {{
+constexpr std::array<VerbHelpText, 11> kVerbs = {{
     {"new", "bitquill-cli new [--size WxH] [--name NAME] [-o OUT.bqd]",
      "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
      "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
@@ -183,6 +183,9 @@ constexpr std::array<VerbHelpText, 10> kVerbs = {{
      "  --range A-B      the slots listed or set (default: all 256 listed, the\n"
      "                   font's range set)\n"
      "  -o OUT.bqd       the document to write (default: standard output)\n"},
+    {"pages", "bitquill-cli pages FILE.bqd",
+     "Lists the pages of 256 slots, one line a page: its number, its lowest and\n"
+     "highest character and how many characters it holds (\"2 U+0400..U+04FF 256\").\n"},
     {"fonts", "bitquill-cli fonts",
      "Lists the installed font families, one per line: the names --face takes.\n"},
     {"transform", "bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]",

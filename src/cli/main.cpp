@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
       {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
       {"capture", CaptureVerb}, {"fonts", FontsVerb},   {"transform", TransformVerb},
-      {"chars", CharsVerb},
+      {"chars", CharsVerb},     {"pages", PagesVerb},
   };
   if (argc < 2) {
     return UsageError();

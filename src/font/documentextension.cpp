@@ -1,5 +1,8 @@
 #include "font/documentextension.h"
 
+#include <algorithm>
+#include <bit>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,15 +26,28 @@ constexpr std::uint32_t kCharactersTag = Tag("CHRS");
 constexpr std::uint32_t kMetricsTag = Tag("METR");
 constexpr std::uint32_t kPropertiesTag = Tag("PROP");
 constexpr std::uint32_t kGlyphNamesTag = Tag("GNAM");
+// A page after the first: i32 first and last of its range, then its 256
+// records as the version 3 file's (i32 width, i32 height, the pixels).
+constexpr std::uint32_t kPageTag = Tag("PAGE");
 constexpr std::size_t kPageCharactersSize = 4 * kCharCount;
+constexpr std::size_t kChunkHeaderSize = 8;
+
+std::size_t PageSize(const FontModel& font) {
+  return 8 + kCharCount * (8 + 4 * static_cast<std::size_t>(font.cellWidth) *
+                                   static_cast<std::size_t>(font.cellHeight));
+}
 
 bool HasGlyphNames(const FontModel& font) {
-  for (const std::string& name : font.glyphNames) {
-    if (!name.empty()) {
-      return true;
-    }
-  }
-  return false;
+  const auto any = [](const std::array<std::string, kCharCount>& names) {
+    return std::any_of(names.begin(), names.end(), [](const std::string& n) { return !n.empty(); });
+  };
+  return any(font.glyphNames) ||
+         std::any_of(font.morePages.begin(), font.morePages.end(),
+                     [&any](const FontPage& page) { return any(page.glyphNames); });
+}
+
+bool HasCharacters(const FontModel& font) {
+  return font.characters != Latin1Characters() || !font.morePages.empty();
 }
 
 void PutString(ByteWriter& w, std::string_view text) {
@@ -67,17 +83,53 @@ bool IsCharacter(std::uint32_t value) {
   return value == kNoCharacter || (value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF));
 }
 
-bool ReadCharacters(ByteReader& chunk, FontModel& font) {
-  // Later pages belong to fonts of more than 256 slots; the first is this font's.
-  if (chunk.Remaining() < kPageCharactersSize || chunk.Remaining() % kPageCharactersSize != 0) {
-    return false;
-  }
-  for (char32_t& character : font.characters) {
+bool ReadCharacterPage(ByteReader& chunk, SlotCharacters& characters) {
+  for (char32_t& character : characters) {
     std::uint32_t value = 0;
     if (!chunk.U32(value) || !IsCharacter(value)) {
       return false;
     }
     character = value;
+  }
+  return true;
+}
+
+// The characters of every page, first page first.
+bool ReadCharacters(ByteReader& chunk, FontModel& font) {
+  if (chunk.Remaining() != kPageCharactersSize * static_cast<std::size_t>(font.PageCount())) {
+    return false;
+  }
+  if (!ReadCharacterPage(chunk, font.characters)) {
+    return false;
+  }
+  for (FontPage& page : font.morePages) {
+    if (!ReadCharacterPage(chunk, page.characters)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsExtent(std::int32_t value) {
+  return value >= 0 && value <= kMaxCellSize;
+}
+
+bool ReadPage(ByteReader& chunk, const FontModel& font, FontPage& page) {
+  if (chunk.Remaining() != PageSize(font) || !chunk.I32(page.firstChar) ||
+      !chunk.I32(page.lastChar) || !IsValidCharCode(page.firstChar) ||
+      !IsValidCharCode(page.lastChar)) {
+    return false;
+  }
+  const std::size_t pixelBytes =
+      4 * static_cast<std::size_t>(font.cellWidth) * static_cast<std::size_t>(font.cellHeight);
+  for (int code = 0; code < kCharCount; ++code) {
+    const std::uint8_t* pixels = nullptr;
+    if (!chunk.I32(page.charWidth[code]) || !chunk.I32(page.charHeight[code]) ||
+        !IsExtent(page.charWidth[code]) || !IsExtent(page.charHeight[code]) ||
+        !chunk.Take(pixelBytes, pixels)) {
+      return false;
+    }
+    page.glyphs[code].AssignLittleEndian(font.cellWidth, font.cellHeight, pixels);
   }
   return true;
 }
@@ -99,30 +151,78 @@ bool ReadProperties(ByteReader& chunk, FontModel& font) {
 }
 
 bool ReadGlyphNames(ByteReader& chunk, FontModel& font) {
-  for (std::string& name : font.glyphNames) {
-    if (!GetString(chunk, name)) {
+  const auto read = [&chunk](std::array<std::string, kCharCount>& names) {
+    return std::all_of(names.begin(), names.end(),
+                       [&chunk](std::string& name) { return GetString(chunk, name); });
+  };
+  if (!read(font.glyphNames)) {
+    return false;
+  }
+  for (FontPage& page : font.morePages) {
+    if (!read(page.glyphNames)) {
       return false;
     }
   }
   return chunk.Remaining() == 0;
 }
 
+std::size_t StringsSize(const std::array<std::string, kCharCount>& names) {
+  std::size_t size = 0;
+  for (const std::string& name : names) {
+    size += 4 + name.size();
+  }
+  return size;
+}
+
 }  // namespace
 
 bool HasExtension(const FontModel& font) {
-  return font.characters != Latin1Characters() || font.lineHeight != 0 ||
-         !font.properties.empty() || HasGlyphNames(font) || !font.otherChunks.empty();
+  return HasCharacters(font) || font.lineHeight != 0 || !font.properties.empty() ||
+         HasGlyphNames(font) || !font.otherChunks.empty();
 }
 
-void WriteExtension(const FontModel& font, std::vector<std::uint8_t>& out) {
+void WriteExtensionPieces(const FontModel& font, const ByteSink& sink) {
   if (!HasExtension(font)) {
     return;
   }
+  std::vector<std::uint8_t> out;
   ByteWriter(out).U32(kExtensionSignature);
-  if (font.characters != Latin1Characters()) {
+  // The pages first, their pixels straight from the glyphs.
+  for (const FontPage& page : font.morePages) {
+    ByteWriter w(out);
+    w.U32(kPageTag);
+    w.U32(static_cast<std::uint32_t>(PageSize(font)));
+    w.I32(page.firstChar);
+    w.I32(page.lastChar);
+    for (int code = 0; code < kCharCount; ++code) {
+      w.I32(page.charWidth[code]);
+      w.I32(page.charHeight[code]);
+      const GlyphImage& glyph = page.glyphs[code];
+      if constexpr (std::endian::native == std::endian::little) {
+        if (glyph.Width() == font.cellWidth && glyph.Height() == font.cellHeight) {
+          sink(out);
+          out.clear();
+          sink(std::span(reinterpret_cast<const std::uint8_t*>(glyph.Bits()),
+                         glyph.PixelCount() * sizeof(Color)));
+          continue;
+        }
+      }
+      for (int y = 0; y < font.cellHeight; ++y) {
+        for (int x = 0; x < font.cellWidth; ++x) {
+          w.U32(glyph.Contains(x, y) ? glyph.GetPixel(x, y) : font.backColor);
+        }
+      }
+    }
+  }
+  if (HasCharacters(font)) {
     PutChunk(out, kCharactersTag, [&font](ByteWriter& w) {
       for (const char32_t character : font.characters) {
         w.U32(character);
+      }
+      for (const FontPage& page : font.morePages) {
+        for (const char32_t character : page.characters) {
+          w.U32(character);
+        }
       }
     });
   }
@@ -143,15 +243,41 @@ void WriteExtension(const FontModel& font, std::vector<std::uint8_t>& out) {
       for (const std::string& name : font.glyphNames) {
         PutString(w, name);
       }
+      for (const FontPage& page : font.morePages) {
+        for (const std::string& name : page.glyphNames) {
+          PutString(w, name);
+        }
+      }
     });
   }
   out.insert(out.end(), font.otherChunks.begin(), font.otherChunks.end());
+  sink(out);
 }
 
 std::size_t ExtensionSize(const FontModel& font) {
-  std::vector<std::uint8_t> bytes;
-  WriteExtension(font, bytes);
-  return bytes.size();
+  if (!HasExtension(font)) {
+    return 0;
+  }
+  std::size_t size = 4 + font.morePages.size() * (kChunkHeaderSize + PageSize(font));
+  if (HasCharacters(font)) {
+    size += kChunkHeaderSize + kPageCharactersSize * static_cast<std::size_t>(font.PageCount());
+  }
+  if (font.lineHeight != 0) {
+    size += kChunkHeaderSize + 4;
+  }
+  if (!font.properties.empty()) {
+    size += kChunkHeaderSize + 4;
+    for (const auto& [name, value] : font.properties) {
+      size += 8 + name.size() + value.size();
+    }
+  }
+  if (HasGlyphNames(font)) {
+    size += kChunkHeaderSize + StringsSize(font.glyphNames);
+    for (const FontPage& page : font.morePages) {
+      size += StringsSize(page.glyphNames);
+    }
+  }
+  return size + font.otherChunks.size();
 }
 
 void ClearExtension(FontModel& font) {
@@ -159,6 +285,7 @@ void ClearExtension(FontModel& font) {
   font.lineHeight = 0;
   font.properties.clear();
   font.otherChunks.clear();
+  font.morePages.clear();
   for (std::string& name : font.glyphNames) {
     name.clear();
   }
@@ -171,6 +298,9 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
     return Status::Ok();  // trailing bytes of another kind are ignored
   }
   const Error damaged{kUnexpectedFileFormat};
+  // The chunks as they lie; the pages are read first, for the chunks that
+  // hold a value for each page.
+  std::vector<std::pair<std::uint32_t, std::span<const std::uint8_t>>> chunks;
   while (r.Remaining() > 0) {
     std::uint32_t tag = 0;
     std::uint32_t length = 0;
@@ -178,9 +308,22 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
     if (!r.U32(tag) || !r.U32(length) || !r.Take(length, payload)) {
       return damaged;
     }
-    ByteReader chunk(std::span(payload, length));
+    chunks.emplace_back(tag, std::span(payload, length));
+  }
+  for (const auto& [tag, payload] : chunks) {
+    if (tag == kPageTag) {
+      ByteReader chunk(payload);
+      if (!ReadPage(chunk, font, font.morePages.emplace_back())) {
+        return damaged;
+      }
+    }
+  }
+  for (const auto& [tag, payload] : chunks) {
+    ByteReader chunk(payload);
     bool read = true;
-    if (tag == kCharactersTag) {
+    if (tag == kPageTag) {
+      continue;
+    } else if (tag == kCharactersTag) {
       read = ReadCharacters(chunk, font);
     } else if (tag == kMetricsTag) {
       read = chunk.I32(font.lineHeight) && font.lineHeight >= 0 && font.lineHeight <= 1024;
@@ -191,8 +334,8 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
     } else {
       ByteWriter keep(font.otherChunks);
       keep.U32(tag);
-      keep.U32(length);
-      keep.Bytes(payload, length);
+      keep.U32(static_cast<std::uint32_t>(payload.size()));
+      keep.Bytes(payload.data(), payload.size());
     }
     if (!read) {
       return damaged;

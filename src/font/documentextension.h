@@ -10,8 +10,9 @@
 
 namespace bitquill {
 
-// What a document holds beyond the version 3 file: the slots' characters,
-// the line height, the font file's properties and the glyphs' names. It
+// What a document holds beyond the version 3 file: the pages after the
+// first, the slots' characters, the line height, the font file's properties
+// and the glyphs' names. It
 // follows the version 3 tail as the signature "BQX1" and chunks of a u32
 // tag, a u32 length and the payload, little-endian, no padding. A document
 // with none of it is written exactly as version 3.
@@ -19,8 +20,10 @@ inline constexpr std::uint32_t kExtensionSignature = 0x31585142;  // "BQX1"
 
 // Whether `font` holds anything the version 3 file cannot.
 bool HasExtension(const FontModel& font);
-// Appends the extension of `font` to `out` (nothing when it has none).
-void WriteExtension(const FontModel& font, std::vector<std::uint8_t>& out);
+// Hands the extension of `font` to `sink` in pieces, the pages' pixels
+// straight from their glyphs (nothing when it has none).
+void WriteExtensionPieces(const FontModel& font, const ByteSink& sink);
+// Its exact size.
 std::size_t ExtensionSize(const FontModel& font);
 
 // Resets what the extension holds to a version 3 file's values.

@@ -75,8 +75,8 @@ void WriteDocumentPieces(const FontModel& font, const ByteSink& sink) {
   w.Bool(font.variablePitch);
   w.I32(font.reservedInt);
   w.Bool(font.reservedFlag);
-  WriteExtension(font, piece);
   sink(piece);
+  WriteExtensionPieces(font, sink);
 }
 
 void WriteDocument(const FontModel& font, std::vector<std::uint8_t>& out) {

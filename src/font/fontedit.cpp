@@ -35,6 +35,10 @@ FontEdit FontEdit::Between(const FontModel& from, const FontModel& to, std::stri
   if (!(static_cast<const FontHeader&>(from) == static_cast<const FontHeader&>(to))) {
     edit.header_ = static_cast<const FontHeader&>(to);
   }
+  // Pages whose glyphs are shared compare without reading their pixels.
+  if (from.morePages != to.morePages) {
+    edit.morePages_ = to.morePages;
+  }
   for (int code = 0; code < kCharCount; ++code) {
     SlotValue value = SlotOf(to, code);
     if (!Holds(from, code, value)) {
@@ -90,7 +94,7 @@ const SlotValue* FontEdit::Slot(int code) const {
 
 FontChanges FontEdit::Changes() const {
   FontChanges changes;
-  changes.whole = header_.has_value();
+  changes.whole = header_.has_value() || morePages_.has_value();
   for (const auto& [code, value] : slots_) {
     changes.codes.push_back(code);
   }
@@ -102,6 +106,13 @@ std::size_t FontEdit::HeldBytes() const {
   for (const auto& [code, value] : slots_) {
     total += value.glyph.PixelCount() * sizeof(Color);
   }
+  if (morePages_) {
+    for (const FontPage& page : *morePages_) {
+      for (const GlyphImage& glyph : page.glyphs) {
+        total += glyph.PixelCount() * sizeof(Color);
+      }
+    }
+  }
   return total;
 }
 
@@ -109,12 +120,18 @@ void FontEdit::DropUnchanged(const FontModel& font) {
   if (header_ && *header_ == static_cast<const FontHeader&>(font)) {
     header_.reset();
   }
+  if (morePages_ && *morePages_ == font.morePages) {
+    morePages_.reset();
+  }
   std::erase_if(slots_, [&font](const auto& slot) { return Holds(font, slot.first, slot.second); });
 }
 
 void FontEdit::SwapWith(FontModel& font) {
   if (header_) {
     std::swap(*header_, static_cast<FontHeader&>(font));
+  }
+  if (morePages_) {
+    std::swap(*morePages_, font.morePages);
   }
   for (auto& [code, value] : slots_) {
     std::swap(value.glyph, font.glyphs[code]);
@@ -128,6 +145,9 @@ void FontEdit::SwapWith(FontModel& font) {
 void FontEdit::Absorb(FontEdit&& later) {
   if (!header_) {
     header_ = std::move(later.header_);
+  }
+  if (!morePages_) {
+    morePages_ = std::move(later.morePages_);
   }
   for (auto& [code, value] : later.slots_) {
     const auto it = FindSlot(slots_, code);

@@ -26,7 +26,7 @@ struct SlotValue {
 SlotValue SlotOf(const FontModel& font, int code);
 
 // What an edit changed, for the views that show the font: every slot when
-// the settings changed (the cell, the colours, the range), else the slots.
+// the settings or the pages after the first changed, else the slots.
 struct FontChanges {
   bool whole = false;
   std::vector<int> codes;  // the changed slots, ascending
@@ -58,13 +58,15 @@ class FontEdit {
   void SetCharacter(const FontModel& font, int code, char32_t character);
   // Sets the settings.
   void SetHeader(FontHeader header) { header_ = std::move(header); }
+  // Sets the pages after the first, all of them.
+  void SetMorePages(std::vector<FontPage> pages) { morePages_ = std::move(pages); }
   // Widens the range of `font` (or of the settings this edit sets) to hold
   // first..last, when it does not.
   void WidenRange(const FontModel& font, int first, int last);
 
   const std::string& Label() const { return label_; }
   void SetLabel(std::string label) { label_ = std::move(label); }
-  bool Empty() const { return !header_ && slots_.empty(); }
+  bool Empty() const { return !header_ && !morePages_ && slots_.empty(); }
   // The slot's value this edit sets, or null.
   const SlotValue* Slot(int code) const;
   const std::optional<FontHeader>& Header() const { return header_; }
@@ -85,6 +87,7 @@ class FontEdit {
 
   std::string label_;
   std::optional<FontHeader> header_;
+  std::optional<std::vector<FontPage>> morePages_;
   std::vector<std::pair<int, SlotValue>> slots_;  // ascending codes, each once
 };
 

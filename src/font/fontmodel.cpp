@@ -52,6 +52,12 @@ std::string StyleText(const FontProperties& properties) {
   return style;
 }
 
+SlotCharacters NoCharacters() {
+  SlotCharacters characters{};
+  characters.fill(kNoCharacter);
+  return characters;
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);
@@ -72,6 +78,7 @@ void FontModel::InitBlankFont(int width, int height) {
   for (std::string& name : glyphNames) {
     name.clear();
   }
+  morePages.clear();
   for (int code = 0; code < kCharCount; ++code) {
     charWidth[code] = width;
     charHeight[code] = height;
@@ -79,13 +86,13 @@ void FontModel::InitBlankFont(int width, int height) {
   }
 }
 
-void FontModel::ResizeCells(int width, int height) {
-  if ((width == cellWidth && height == cellHeight) || !IsValidCellSize(width) ||
-      !IsValidCellSize(height)) {
-    return;
-  }
-  const int oldWidth = cellWidth;
-  const int oldHeight = cellHeight;
+namespace {
+
+// Resizes one page's glyphs, widths and heights from the old cell to the new.
+void ResizeSlots(std::array<GlyphImage, kCharCount>& glyphs,
+                 std::array<std::int32_t, kCharCount>& charWidth,
+                 std::array<std::int32_t, kCharCount>& charHeight, int oldWidth, int oldHeight,
+                 int width, int height, Color backColor) {
   const int keepWidth = std::min(oldWidth, width);
   const int keepHeight = std::min(oldHeight, height);
   GlyphImage resized;
@@ -94,7 +101,7 @@ void FontModel::ResizeCells(int width, int height) {
     resized.Create(width, height, backColor);
     // Content stays anchored top-left: growing adds background at the right
     // and bottom, shrinking crops there.
-    for (int y = 0; y < keepHeight; ++y) {
+    for (int y = 0; y < keepHeight && !glyph.IsEmpty(); ++y) {
       const Color* from = std::as_const(glyph).Bits() + static_cast<std::size_t>(y) * oldWidth;
       std::copy(from, from + keepWidth, resized.Bits() + static_cast<std::size_t>(y) * width);
     }
@@ -113,6 +120,20 @@ void FontModel::ResizeCells(int width, int height) {
     if (charHeight[code] == oldHeight) {
       charHeight[code] = height;
     }
+  }
+}
+
+}  // namespace
+
+void FontModel::ResizeCells(int width, int height) {
+  if ((width == cellWidth && height == cellHeight) || !IsValidCellSize(width) ||
+      !IsValidCellSize(height)) {
+    return;
+  }
+  ResizeSlots(glyphs, charWidth, charHeight, cellWidth, cellHeight, width, height, backColor);
+  for (FontPage& page : morePages) {
+    ResizeSlots(page.glyphs, page.charWidth, page.charHeight, cellWidth, cellHeight, width, height,
+                backColor);
   }
   cellWidth = width;
   cellHeight = height;

@@ -29,6 +29,8 @@ inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
 using SlotCharacters = std::array<char32_t, kCharCount>;
 // Slot n holds U+n: a new font's characters, and an older document's.
 SlotCharacters Latin1Characters();
+// Every slot holds none.
+SlotCharacters NoCharacters();
 
 // A font file's descriptive properties by name ("FAMILY_NAME",
 // "COPYRIGHT", ...), values as UTF-8 text, in the file's order.
@@ -70,15 +72,34 @@ struct FontHeader {
   bool operator==(const FontHeader& other) const = default;
 };
 
+// A page of 256 slots after the font's first: each slot's glyph, width,
+// height, character and name as the first page's, and the page's own range.
+struct FontPage {
+  std::array<GlyphImage, kCharCount> glyphs;
+  std::array<std::int32_t, kCharCount> charWidth{};
+  std::array<std::int32_t, kCharCount> charHeight{};
+  SlotCharacters characters = NoCharacters();
+  std::array<std::string, kCharCount> glyphNames;
+  std::int32_t firstChar = 0;
+  std::int32_t lastChar = kCharCount - 1;
+
+  bool operator==(const FontPage& other) const = default;
+};
+
 // One bitmap font: its settings, and 256 glyph slots: the glyph images of
 // one cell size with their used widths and heights, the character each
-// stands for and its name in the font file it came from.
+// stands for and its name in the font file it came from. A font of more
+// characters has more pages of 256 slots; the first page is the font's own
+// slots, and a font of one page is the whole of the version 3 file.
 struct FontModel : FontHeader {
   std::array<GlyphImage, kCharCount> glyphs;
   std::array<std::int32_t, kCharCount> charWidth{};
   std::array<std::int32_t, kCharCount> charHeight{};
   SlotCharacters characters = Latin1Characters();
   std::array<std::string, kCharCount> glyphNames;
+  std::vector<FontPage> morePages;  // pages 2 and on
+
+  int PageCount() const { return 1 + static_cast<int>(morePages.size()); }
 
   // The ink rule: a pixel is set exactly when its colour equals foreColor in all 24 bits.
   bool IsInk(Color color) const { return (color & kColorMask) == (foreColor & kColorMask); }

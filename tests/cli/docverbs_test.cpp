@@ -345,5 +345,28 @@ TEST_F(CliChars, ListsAndSetsTheSlotsCharacters) {
   }
 }
 
+// The pages of a font and the characters each holds.
+TEST_F(CliChars, PagesListsEachPage) {
+  FontModel font = NewFont();
+  font.characters[0] = kNoCharacter;
+  FontPage& cyrillic = font.morePages.emplace_back();
+  for (int code = 0; code < kCharCount; ++code) {
+    cyrillic.glyphs[code].Create(font.cellWidth, font.cellHeight, font.backColor);
+    cyrillic.characters[code] = static_cast<char32_t>(0x400 + code);
+  }
+  FontPage& empty = font.morePages.emplace_back();
+  for (GlyphImage& glyph : empty.glyphs) {
+    glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
+  }
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(font, bytes);
+  std::ofstream(Path("p.bqd"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  const CliRun run = RunCli({"pages", Path("p.bqd")});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "1 U+0001..U+00FF 255\n2 U+0400..U+04FF 256\n3 - 0\n");
+}
+
 }  // namespace
 }  // namespace bitquill::test

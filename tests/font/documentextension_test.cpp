@@ -78,7 +78,7 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
 
   Bytes unknown = v3;
   PutU32(unknown, kExtensionSignature);
-  PutU32(unknown, 0x45474150);  // "PAGE": a chunk of a newer program
+  PutU32(unknown, 0x52545546);  // "FUTR": a chunk of a newer program
   PutU32(unknown, 3);
   unknown.insert(unknown.end(), {7, 8, 9});
   const Result<FontModel> kept = ReadDocument(unknown);
@@ -96,7 +96,7 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
     PutU32(badCharacter, i == 9 ? 0xD800 : static_cast<std::uint32_t>(i));
   }
   Bytes pastTheEnd;
-  PutU32(pastTheEnd, 0x45474150);
+  PutU32(pastTheEnd, 0x52545546);
   PutU32(pastTheEnd, 100);
   pastTheEnd.push_back(1);
   Bytes shortHeader = {1, 2};
@@ -121,7 +121,7 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
 TEST(DocumentExtension, UnknownChunksGoWithTheFirstChange) {
   Bytes bytes = Written(NewFont());
   PutU32(bytes, kExtensionSignature);
-  PutU32(bytes, 0x45474150);
+  PutU32(bytes, 0x52545546);
   PutU32(bytes, 0);
   CBitquillDoc doc;
   ASSERT_TRUE(doc.OnOpenDocument(bytes).ok());
@@ -130,6 +130,86 @@ TEST(DocumentExtension, UnknownChunksGoWithTheFirstChange) {
   EXPECT_TRUE(doc.Font().otherChunks.empty());
   doc.Undo();
   EXPECT_EQ(doc.Serialize(), bytes);
+}
+
+// A font of more than 256 characters keeps its pages after the first in the
+// extension: glyphs, widths, ranges, characters and names, at every cell
+// size; the first page stays the version 3 file.
+TEST(DocumentExtension, PagesAfterTheFirstReadBack) {
+  for (const auto& [width, height] : {std::pair{1, 1}, std::pair{5, 3}, std::pair{128, 128}}) {
+    FontModel font = NewFont();
+    font.InitBlankFont(width, height);
+    for (int p = 0; p < 2; ++p) {
+      FontPage& page = font.morePages.emplace_back();
+      for (int code = 0; code < kCharCount; ++code) {
+        page.glyphs[code].Create(width, height, font.backColor);
+        page.charWidth[code] = width;
+        page.charHeight[code] = height;
+      }
+      page.glyphs[7].SetPixel(width - 1, height - 1, font.foreColor);
+      page.characters[7] = static_cast<char32_t>(0x400 + 256 * p + 7);
+      page.glyphNames[7] = "page" + std::to_string(p + 2);
+      page.firstChar = 7;
+      page.lastChar = 7;
+    }
+    const Bytes bytes = Written(font);
+    EXPECT_EQ(bytes.size(), DocumentSize(font)) << width;
+    const Result<FontModel> back = ReadDocument(bytes);
+    ASSERT_TRUE(back.ok()) << back.message();
+    EXPECT_EQ(back.value(), font) << width;
+    FontModel first = font;
+    ClearExtension(first);
+    const Bytes v3 = Written(first);
+    EXPECT_TRUE(std::equal(v3.begin(), v3.end(), bytes.begin())) << width;
+  }
+}
+
+// A page chunk of the wrong size, or characters for fewer pages than the
+// font has, are damage.
+TEST(DocumentExtension, APageThatDoesNotFitIsDamage) {
+  FontModel font = NewFont();
+  font.InitBlankFont(1, 1);
+  font.morePages.emplace_back();
+  for (GlyphImage& glyph : font.morePages[0].glyphs) {
+    glyph.Create(1, 1, kWhite);
+  }
+  const Bytes good = Written(font);
+  Bytes cut = good;
+  // The last chunk is the characters of both pages: claim one page's.
+  const std::size_t charactersAt = good.size() - 8 - 2 * 1024;
+  cut[charactersAt + 4] = 0x00;
+  cut[charactersAt + 5] = 0x04;
+  cut.resize(charactersAt + 8 + 1024);
+  EXPECT_FALSE(ReadDocument(cut).ok());
+  Bytes shortPage = good;
+  FontModel plain = font;
+  ClearExtension(plain);
+  const std::size_t pageAt = Written(plain).size() + 4;
+  shortPage[pageAt + 4] -= 1;  // the PAGE chunk one byte shorter than a page
+  EXPECT_FALSE(ReadDocument(shortPage).ok());
+  EXPECT_TRUE(ReadDocument(good).ok());
+}
+
+// Edits and their Undo carry the pages; a new cell resizes every page.
+TEST(DocumentExtension, EditsCarryThePages) {
+  CBitquillDoc doc;
+  doc.OnNewDocument();
+  doc.Change("Import", [](FontModel& font) {
+    FontPage& page = font.morePages.emplace_back();
+    for (GlyphImage& glyph : page.glyphs) {
+      glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
+    }
+    page.characters[0] = U'\u0400';
+  });
+  EXPECT_EQ(doc.Font().PageCount(), 2);
+  doc.Change("Font Settings", [](FontModel& font) { font.ResizeCells(4, 4); });
+  EXPECT_EQ(doc.Font().morePages[0].glyphs[0].Width(), 4);
+  doc.Undo();
+  EXPECT_EQ(doc.Font().morePages[0].glyphs[0].Width(), 8);
+  doc.Undo();
+  EXPECT_EQ(doc.Font().PageCount(), 1);
+  doc.Redo();
+  EXPECT_EQ(doc.Font().morePages[0].characters[0], U'\u0400');
 }
 
 }  // namespace
