@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -44,13 +45,20 @@ namespace {
 // is counted.
 using GlyphsOfSlots = std::array<const BitmapGlyph*, kCharCount>;
 
+// The glyphs that find no slot on the first page but go on later pages, by
+// the order they take there (their code, or character): each with the
+// character it stands for.
+using LaterGlyphs = std::map<std::int64_t, std::pair<char32_t, const BitmapGlyph*>>;
+
 GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
-                          BitmapFontOutcome& outcome) {
+                          BitmapFontOutcome& outcome, LaterGlyphs* later) {
   GlyphsOfSlots glyphOf{};
   if (!bitmap.unicode) {
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
       if (glyph.code >= 0 && glyph.code < kCharCount) {
         glyphOf[glyph.code] = &glyph;
+      } else if (later != nullptr && glyph.code >= kCharCount) {
+        (*later)[glyph.code] = {kNoCharacter, &glyph};  // a code of two bytes
       } else {
         ++outcome.unplaced;
       }
@@ -72,7 +80,12 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
       const std::vector<int>* found = slotsOfCode(glyph.code);
       if (found == nullptr) {
-        ++outcome.unplaced;
+        if (later != nullptr && glyph.code >= 0 && glyph.code <= 0x10FFFF &&
+            (glyph.code < 0xD800 || glyph.code > 0xDFFF)) {
+          (*later)[glyph.code] = {static_cast<char32_t>(glyph.code), &glyph};
+        } else {
+          ++outcome.unplaced;
+        }
         continue;
       }
       for (const int slot : *found) {
@@ -91,6 +104,17 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
     for (const int slot : *found) {
       if (glyphOf[slot] == nullptr) {
         glyphOf[slot] = &bitmap.glyphs[index];
+      }
+    }
+  }
+  if (later != nullptr) {
+    // A glyph of the table without a slot goes on by its first character
+    // that no other glyph took.
+    for (const auto& [code, index] : bitmap.characters) {
+      if (index < bitmap.glyphs.size() && !placed[index] && code >= 0 && code <= 0x10FFFF &&
+          (code < 0xD800 || code > 0xDFFF) && later->count(code) == 0) {
+        (*later)[code] = {static_cast<char32_t>(code), &bitmap.glyphs[index]};
+        placed[index] = true;
       }
     }
   }
@@ -114,10 +138,10 @@ struct CellBox {
   long long top = 0;
 };
 
-CellBox FitCell(const BitmapFont& bitmap, const GlyphsOfSlots& glyphOf) {
+CellBox FitCell(const BitmapFont& bitmap, const std::vector<const BitmapGlyph*>& placed) {
   CellBox box{std::min(0, bitmap.cellLeft), bitmap.cellLeft + bitmap.cellWidth,
               bitmap.ascent - bitmap.cellHeight, bitmap.ascent};
-  for (const BitmapGlyph* glyph : glyphOf) {
+  for (const BitmapGlyph* glyph : placed) {
     if (glyph == nullptr || !Usable(*glyph)) {
       continue;
     }
@@ -178,15 +202,67 @@ void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
   }
 }
 
+namespace {
+
+// Draws a glyph's bits into a cell image, its box against the origin and baseline.
+void DrawGlyph(const BitmapGlyph& glyph, int origin, int ascent, Color ink, GlyphImage& image) {
+  const std::size_t stride = static_cast<std::size_t>(glyph.width + 7) / 8;
+  const int left = origin + glyph.xOffset;
+  const int top = ascent - (glyph.yOffset + glyph.height);
+  for (int row = 0; row < glyph.height; ++row) {
+    const std::uint8_t* line = glyph.rows.data() + static_cast<std::size_t>(row) * stride;
+    for (int column = 0; column < glyph.width; ++column) {
+      if ((line[column / 8] & (0x80 >> (column % 8))) != 0) {
+        image.SetPixel(left + column, top + row, ink);
+      }
+    }
+  }
+}
+
+// One page's slots as the import fills them.
+struct PageGlyphs {
+  GlyphsOfSlots glyphOf{};
+  SlotCharacters characters = NoCharacters();
+};
+
+}  // namespace
+
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
-                                          FontModel& font) {
+                                          FontModel& font, bool keepEveryGlyph) {
   BitmapFontOutcome outcome;
-  const GlyphsOfSlots glyphOf = PlaceGlyphs(bitmap, slots, outcome);
-  if (bitmap.cellWidth == 0 &&
-      std::none_of(glyphOf.begin(), glyphOf.end(), [](const BitmapGlyph* g) { return g; })) {
+  LaterGlyphs later;
+  std::vector<PageGlyphs> pages(1);
+  pages[0].glyphOf = PlaceGlyphs(bitmap, slots, outcome, keepEveryGlyph ? &later : nullptr);
+  if (bitmap.unicode) {
+    pages[0].characters = slots;
+  } else if (std::optional<SlotCharacters> charset = CharsetCharacters(bitmap.charset)) {
+    pages[0].characters = *charset;
+  } else {
+    pages[0].characters = Latin1Characters();
+  }
+  // The rest in their order, 256 a page.
+  int slot = kCharCount;
+  for (const auto& [order, entry] : later) {
+    if (slot == kCharCount) {
+      pages.emplace_back();
+      slot = 0;
+    }
+    pages.back().glyphOf[slot] = entry.second;
+    pages.back().characters[slot] = entry.first;
+    ++slot;
+  }
+  std::vector<const BitmapGlyph*> placed;
+  for (const PageGlyphs& page : pages) {
+    for (const BitmapGlyph* glyph : page.glyphOf) {
+      if (glyph != nullptr) {
+        placed.push_back(glyph);
+      }
+    }
+  }
+  if (bitmap.cellWidth == 0 && placed.empty()) {
     return Error{kNoGlyphInSlots};
   }
-  const CellBox box = FitCell(bitmap, glyphOf);
+  const CellBox box = FitCell(bitmap, placed);
   if (box.right - box.left > kMaxCellSize || box.top - box.bottom > kMaxCellSize) {
     return Error{kFontTooLarge};
   }
@@ -205,54 +281,57 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);
   font.properties = bitmap.properties;
-  if (bitmap.unicode) {
-    font.characters = slots;
-  } else if (std::optional<SlotCharacters> charset = CharsetCharacters(bitmap.charset)) {
-    font.characters = *charset;
+  font.characters = pages[0].characters;
+  font.morePages.resize(pages.size() - 1);
+  for (FontPage& page : font.morePages) {
+    for (GlyphImage& glyph : page.glyphs) {
+      glyph.Create(cellWidth, cellHeight, font.backColor);
+    }
   }
 
-  std::array<bool, kCharCount> filled{};
-  std::array<int, kCharCount> advance{};
-  for (int slot = 0; slot < kCharCount; ++slot) {
-    const BitmapGlyph* glyph = glyphOf[slot];
-    if (glyph == nullptr || !Usable(*glyph)) {
-      continue;
-    }
-    filled[slot] = true;
-    font.glyphNames[slot] = glyph->name;
-    advance[slot] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
-    const std::size_t stride = static_cast<std::size_t>(glyph->width + 7) / 8;
-    GlyphImage& image = font.glyphs[slot];
-    const int left = origin + glyph->xOffset;
-    const int top = ascent - (glyph->yOffset + glyph->height);
-    for (int row = 0; row < glyph->height; ++row) {
-      const std::uint8_t* line = glyph->rows.data() + static_cast<std::size_t>(row) * stride;
-      for (int column = 0; column < glyph->width; ++column) {
-        if ((line[column / 8] & (0x80 >> (column % 8))) != 0) {
-          image.SetPixel(left + column, top + row, font.foreColor);
-        }
-      }
-    }
-  }
-  // Fixed pitch only when every filled advance spans the cell from column 0;
-  // the widths hold the origin's columns and the advance.
+  // Each page's glyphs, names and advances; fixed pitch only when every
+  // filled advance spans the cell from column 0 (the widths hold the
+  // origin's columns and the advance).
+  std::vector<std::array<int, kCharCount>> advance(pages.size());
+  std::vector<std::array<bool, kCharCount>> filled(pages.size());
   bool fixed = origin == 0;
-  int first = -1;
-  int last = -1;
-  for (int slot = 0; slot < kCharCount; ++slot) {
-    if (filled[slot]) {
-      first = first < 0 ? slot : first;
-      last = slot;
-      fixed = fixed && advance[slot] == cellWidth;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    FontPage* more = p == 0 ? nullptr : &font.morePages[p - 1];
+    if (more != nullptr) {
+      more->characters = pages[p].characters;
+    }
+    for (int code = 0; code < kCharCount; ++code) {
+      const BitmapGlyph* glyph = pages[p].glyphOf[code];
+      filled[p][code] = glyph != nullptr && Usable(*glyph);
+      if (!filled[p][code]) {
+        continue;
+      }
+      (more != nullptr ? more->glyphNames : font.glyphNames)[code] = glyph->name;
+      advance[p][code] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
+      fixed = fixed && advance[p][code] == cellWidth;
+      DrawGlyph(*glyph, origin, ascent, font.foreColor,
+                (more != nullptr ? more->glyphs : font.glyphs)[code]);
     }
   }
   font.variablePitch = !fixed;
-  for (int slot = 0; slot < kCharCount; ++slot) {
-    font.charWidth[slot] = filled[slot] ? advance[slot] : (fixed ? cellWidth : 0);
-  }
-  if (first >= 0) {
-    font.firstChar = first;
-    font.lastChar = last;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    FontPage* more = p == 0 ? nullptr : &font.morePages[p - 1];
+    auto& widths = more != nullptr ? more->charWidth : font.charWidth;
+    auto& heights = more != nullptr ? more->charHeight : font.charHeight;
+    int first = -1;
+    int last = -1;
+    for (int code = 0; code < kCharCount; ++code) {
+      widths[code] = filled[p][code] ? advance[p][code] : (fixed ? cellWidth : 0);
+      heights[code] = cellHeight;
+      if (filled[p][code]) {
+        first = first < 0 ? code : first;
+        last = code;
+      }
+    }
+    if (first >= 0) {
+      (more != nullptr ? more->firstChar : font.firstChar) = first;
+      (more != nullptr ? more->lastChar : font.lastChar) = last;
+    }
   }
   return outcome;
 }

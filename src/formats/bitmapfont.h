@@ -87,8 +87,10 @@ struct BitmapFontOutcome {
 // the origin's column; the name the family name. The slots' characters are
 // those of `slots` (Unicode fonts) or of the font's charset (ISO-8859-1 when
 // iconv does not know it); the properties and glyph names go along.
+// With `keepEveryGlyph`, the glyphs without a slot on the first page go on
+// pages after it, 256 a page in the order of their codes (characters).
 Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCharacters& slots,
-                                          FontModel& font);
+                                          FontModel& font, bool keepEveryGlyph = false);
 
 // The character each slot of first..last is written as in a Unicode font:
 // its character in the code page `remap` when one is given (write these
