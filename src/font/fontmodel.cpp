@@ -58,6 +58,28 @@ SlotCharacters NoCharacters() {
   return characters;
 }
 
+FontModel PageAsFont(const FontModel& font, int index) {
+  FontModel page;
+  static_cast<FontHeader&>(page) = font;
+  if (index == 0) {
+    page.glyphs = font.glyphs;
+    page.charWidth = font.charWidth;
+    page.charHeight = font.charHeight;
+    page.characters = font.characters;
+    page.glyphNames = font.glyphNames;
+    return page;
+  }
+  const FontPage& from = font.morePages[static_cast<std::size_t>(index - 1)];
+  page.glyphs = from.glyphs;
+  page.charWidth = from.charWidth;
+  page.charHeight = from.charHeight;
+  page.characters = from.characters;
+  page.glyphNames = from.glyphNames;
+  page.firstChar = from.firstChar;
+  page.lastChar = from.lastChar;
+  return page;
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);

@@ -119,6 +119,10 @@ struct FontModel : FontHeader {
   bool operator==(const FontModel& other) const = default;
 };
 
+// The font with its page `index` (0: the first) as its only page: its
+// settings, and that page's slots and range (the glyphs shared, not copied).
+FontModel PageAsFont(const FontModel& font, int index);
+
 // A new document's font: 8 x 16 cells, range 0 to 255, name "New", white
 // background, black ink, every glyph blank.
 FontModel NewFont();

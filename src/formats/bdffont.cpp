@@ -323,19 +323,26 @@ struct BdfSpacing {
   long long averageWidth = 0;
 };
 
-// Each glyph's ink box, measured once for the properties and the boxes.
-using InkBoxes = std::array<InkBox, kCharCount>;
+// One glyph the file holds: its page (as a font of that page alone), its
+// slot there, the encoding it is written with, and its ink box, measured
+// once for the properties and the boxes.
+struct WrittenGlyph {
+  const FontModel* page = nullptr;
+  int code = 0;
+  long long encoding = 0;
+  InkBox ink;
+};
 
-BdfSpacing SpacingOf(const FontModel& font, int first, int last, const InkBoxes& inks) {
+BdfSpacing SpacingOf(const FontModel& font, const std::vector<WrittenGlyph>& glyphs) {
   const int origin = OriginColumnOf(font);
   int count = 0;
   long long sum = 0;
   int common = -1;
   bool same = true;
   bool within = true;
-  for (int code = first; code <= last; ++code) {
-    const int advance = AdvanceOf(font, code);
-    const InkBox& ink = inks[code];
+  for (const WrittenGlyph& glyph : glyphs) {
+    const int advance = AdvanceOf(*glyph.page, glyph.code);
+    const InkBox& ink = glyph.ink;
     if (advance == 0 && ink.Empty()) {
       continue;
     }
@@ -400,35 +407,44 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   if (!chosen) {
     return Error{chosen.message()};
   }
-  const std::array<long long, kCharCount>& encoding = chosen->encoding;
   const int height = font.cellHeight;
   const int ascent = BaselineOf(font);
   const int descent = height - ascent;
   const int origin = OriginColumnOf(font);
-  const auto advanceOf = [&font](int code) { return AdvanceOf(font, code); };
-  InkBoxes inks{};
-  for (int code = first; code <= last; ++code) {
-    inks[code] = InkBoxOf(font, code);
+  // Only slots that stand for a character are written: the first page's of
+  // first..last, then every later page's of its range.
+  std::vector<FontModel> pages;
+  for (int page = 1; page < font.PageCount(); ++page) {
+    pages.push_back(PageAsFont(font, page));
   }
-  const BdfSpacing spacing = SpacingOf(font, first, last, inks);
-  int count = 0;
-  int defaultChar = -1;
-  // Only slots that stand for a character are written.
-  for (int code = first; code <= last; ++code) {
-    if (encoding[code] < 0) {
-      continue;
+  std::vector<WrittenGlyph> written;
+  const auto take = [&written](const FontModel& page, int from, int to,
+                               const std::array<long long, kCharCount>& encoding) {
+    for (int code = from; code <= to; ++code) {
+      if (encoding[code] >= 0) {
+        written.push_back({&page, code, encoding[code], InkBoxOf(page, code)});
+      }
     }
-    ++count;
-    if (defaultChar < 0 || code == ' ') {
-      defaultChar = code;
+  };
+  take(font, first, last, chosen->encoding);
+  for (const FontModel& page : pages) {
+    const Result<std::array<long long, kCharCount>> encoding =
+        SlotEncodings(page, page.firstChar, page.lastChar, std::nullopt);
+    take(page, page.firstChar, page.lastChar, encoding.value());
+  }
+  const BdfSpacing spacing = SpacingOf(font, written);
+  const int count = static_cast<int>(written.size());
+  long long defaultEncoding = 0;
+  for (const WrittenGlyph& glyph : written) {
+    if (&glyph == &written.front() || (glyph.page == &font && glyph.code == ' ')) {
+      defaultEncoding = glyph.encoding;
     }
   }
-  long long defaultEncoding = defaultChar >= 0 ? encoding[defaultChar] : 0;
   // The font file's own default character, when it is still written.
   if (const std::string* kept = FindProperty(font.properties, "DEFAULT_CHAR")) {
-    for (int code = first; code <= last; ++code) {
-      if (encoding[code] >= 0 && std::to_string(encoding[code]) == *kept) {
-        defaultEncoding = encoding[code];
+    for (const WrittenGlyph& glyph : written) {
+      if (std::to_string(glyph.encoding) == *kept) {
+        defaultEncoding = glyph.encoding;
       }
     }
   }
@@ -501,28 +517,27 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
   }
   out += "ENDPROPERTIES\n";
   out += "CHARS " + std::to_string(count) + "\n";
-  for (int code = first; code <= last; ++code) {
-    if (encoding[code] < 0) {
-      continue;
-    }
-    const int width = advanceOf(code);
+  for (const WrittenGlyph& glyph : written) {
+    const FontModel& page = *glyph.page;
+    const int code = glyph.code;
+    const int width = AdvanceOf(page, code);
     char name[32];
-    if (IsGlyphName(font.glyphNames[code])) {
+    if (IsGlyphName(page.glyphNames[code])) {
       // the font file's own name
     } else if (!chosen->unicode) {
       std::snprintf(name, sizeof name, "char%d", code);
     } else {
-      std::snprintf(name, sizeof name, "uni%04llX", encoding[code]);
+      std::snprintf(name, sizeof name, "uni%04llX", glyph.encoding);
     }
     out += "STARTCHAR ";
-    out += IsGlyphName(font.glyphNames[code]) ? font.glyphNames[code] : std::string(name);
-    out += "\nENCODING " + std::to_string(encoding[code]) + "\n";
+    out += IsGlyphName(page.glyphNames[code]) ? page.glyphNames[code] : std::string(name);
+    out += "\nENCODING " + std::to_string(glyph.encoding) + "\n";
     out += "SWIDTH " + std::to_string((width * 1000 + height / 2) / height) + " 0\n";
     out += "DWIDTH " + std::to_string(width) + " 0\n";
     // The box spans from the cell's left edge over the advance and every ink
     // pixel, also right of the advance, and never past the cell.
     const int boxWidth =
-        std::min(font.cellWidth, std::max(width == 0 ? 0 : origin + width, inks[code].right + 1));
+        std::min(font.cellWidth, std::max(width == 0 ? 0 : origin + width, glyph.ink.right + 1));
     if (boxWidth == 0) {
       out += "BBX 0 0 0 0\nBITMAP\nENDCHAR\n";
       continue;
@@ -530,7 +545,7 @@ Result<std::string> WriteBdf(const FontModel& font, int first, int last,
     out += "BBX " + std::to_string(boxWidth) + box + "\n";
     out += "BITMAP\n";
     for (int y = 0; y < height; ++y) {
-      AppendHexRow(out, font, code, y, boxWidth);
+      AppendHexRow(out, page, code, y, boxWidth);
     }
     out += "ENDCHAR\n";
   }

@@ -55,10 +55,10 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
   GlyphsOfSlots glyphOf{};
   if (!bitmap.unicode) {
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
+      // A code of two bytes (a charset of more than 256 characters) has no
+      // character this program knows yet: it is counted, not kept.
       if (glyph.code >= 0 && glyph.code < kCharCount) {
         glyphOf[glyph.code] = &glyph;
-      } else if (later != nullptr && glyph.code >= kCharCount) {
-        (*later)[glyph.code] = {kNoCharacter, &glyph};  // a code of two bytes
       } else {
         ++outcome.unplaced;
       }
@@ -390,7 +390,8 @@ std::optional<std::array<long long, kCharCount>> BytesIn(const Charset& charset,
 
 Result<FileEncoding> ChooseFileEncoding(const FontModel& font, int first, int last,
                                         const std::optional<FontCodePage>& remap) {
-  if (!remap) {
+  // A font of more than one page holds more characters than a byte names.
+  if (!remap && font.morePages.empty()) {
     std::vector<Charset> candidates;
     const std::string* registry = FindProperty(font.properties, "CHARSET_REGISTRY");
     const std::string* encoding = FindProperty(font.properties, "CHARSET_ENCODING");

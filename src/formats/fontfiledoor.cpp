@@ -86,7 +86,8 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
     }
     slots = read.value();
   }
-  return ApplyBitmapFont(bitmap, slots, font);
+  // Every glyph is kept: what finds no slot on the first page goes on later pages.
+  return ApplyBitmapFont(bitmap, slots, font, true);
 }
 
 Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,

@@ -37,8 +37,9 @@ std::string FontFileBaseName(std::string_view path);
 Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t> bytes,
                                  const std::string& name);
 
-// Makes `font` a new font from a parsed bitmap font; a Unicode font reaches
-// the slots through `codePage`.
+// Makes `font` a new font from a parsed bitmap font, every glyph kept: a
+// Unicode font reaches the first page's slots through `codePage`, its other
+// glyphs go on later pages in code point order.
 Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCodePage& codePage,
                                          FontModel& font);
 // The same for the glyphs of a list's characters alone, in the slots

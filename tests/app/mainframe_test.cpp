@@ -481,7 +481,7 @@ TEST_F(MainFrame, AFileOpenedByAnyNameHasOneWindow) {
 }
 
 // A Unicode font whose code page question is cancelled opens nothing and says
-// it was the user's choice; glyphs a font file leaves out are told.
+// it was the user's choice; accepted, every glyph of the font is kept.
 TEST_F(MainFrame, AFontFilesQuestionAndNotes) {
   ScriptedDialogs scripted;
   scripted.On<CodePageDialog>([](CodePageDialog&) { return int{QDialog::Rejected}; });
@@ -493,11 +493,12 @@ TEST_F(MainFrame, AFontFilesQuestionAndNotes) {
   EXPECT_FALSE(frame.OpenWasCancelled());
   scripted.On<CodePageDialog>([](CodePageDialog&) { return int{QDialog::Accepted}; });
   messages.shown.clear();
-  ASSERT_NE(frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz")),
-            nullptr);
-  ASSERT_EQ(messages.shown.size(), 1);
-  EXPECT_TRUE(messages.shown[0].endsWith(QStringLiteral(" have no place in code page latin1.")))
-      << messages.shown[0].toStdString();
+  DocumentObject* opened =
+      frame.OpenDocument(QStringLiteral(BITQUILL_TEST_DATA "/fonts/Lat15-Fixed16.psf.gz"));
+  ASSERT_NE(opened, nullptr);
+  // Every glyph is kept: those the code page has no slot for on a later page.
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('|').toStdString();
+  EXPECT_EQ(opened->Font().PageCount(), 2);
 }
 
 // Opening a dialog again holds on to nothing, in the program's look (its

@@ -50,7 +50,9 @@ TEST_F(CliFontFiles, ImportsEachKindIntoANewFont) {
   const CliRun psf =
       RunCli({"import", "psf", DataFont("Lat15-Fixed16.psf.gz"), "-o", Path("c.bqd")});
   ASSERT_EQ(psf.exitCode, 0) << psf.err;
-  EXPECT_EQ(psf.err.substr(psf.err.find(' ')), " glyphs have no place in code page latin1.\n");
+  EXPECT_EQ(psf.err, "");  // every glyph kept, those past Latin-1 on a later page
+  EXPECT_EQ(RunCli({"pages", Path("c.bqd")}).out.substr(0, 2), "1 ");
+  EXPECT_NE(RunCli({"pages", Path("c.bqd")}).out.find("\n2 U+"), std::string::npos);
   EXPECT_EQ(Load("c.bqd").fontName, u"Lat15-Fixed16");
 }
 

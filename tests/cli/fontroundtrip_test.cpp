@@ -274,5 +274,41 @@ TEST(FontRoundTrip, EveryPcfLayout) {
   std::filesystem::remove_all(folder);
 }
 
+// A Unicode font of more than 256 characters imports whole, in pages after
+// the first, and comes back out as BDF that FreeType draws glyph for glyph
+// like the original: every character at its code point, every advance.
+TEST(FontRoundTrip, AFontOfManyPagesKeepsEveryGlyph) {
+  std::string glyphs;
+  int count = 0;
+  const auto add = [&glyphs, &count](int code) {
+    char hex[3];
+    std::string rows;
+    for (int row = 0; row < 4; ++row) {
+      std::snprintf(hex, sizeof hex, "%02X", (code * 37 + row * 11) & 0xFF);
+      rows += std::string(hex) + "\n";
+    }
+    glyphs += "STARTCHAR u" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
+              "\nSWIDTH 500 0\nDWIDTH " + std::to_string(4 + code % 5) +
+              " 0\nBBX 8 4 0 -1\nBITMAP\n" + rows + "ENDCHAR\n";
+    ++count;
+  };
+  for (int code = 0x20; code <= 0x7E; ++code)
+    add(code);
+  for (int code = 0x400; code <= 0x4FF; ++code)
+    add(code);
+  for (int code = 0x3041; code <= 0x3096; ++code)
+    add(code);
+  add(0x1F600);
+  std::string bdf = Bdf("8 4 0 -1", glyphs, count);
+  bdf.replace(bdf.find("\"ISO8859\""), 9, "\"ISO10646\"");
+  const Imported imported = Import(FontFileKind::kBdf, AsBytes(bdf));
+  EXPECT_EQ(imported.font.PageCount(), 3);  // Latin-1's slots, then 256 + 87 characters
+  const Bytes exported = ExportBdf(imported.font);
+  const Drawing before = test::DrawnByFreeType(AsBytes(bdf), 0, 0x1FFFF);
+  const Drawing after = test::DrawnByFreeType(exported, 0, 0x1FFFF);
+  EXPECT_EQ(before.size(), static_cast<std::size_t>(count));
+  EXPECT_EQ(after, before);
+}
+
 }  // namespace
 }  // namespace bitquill

@@ -144,8 +144,12 @@ TEST(BdfFont, AUnicodeFontReachesTheSlotsThroughTheCodePage) {
   text.replace(text.find("ENCODING 103"), 12, "ENCODING 937");  // U+03A9, omega
   int unplaced = -1;
   const FontModel latin1 = Import(FontFileKind::kBdf, AsBytes(text), FontCodePage{}, &unplaced);
-  EXPECT_EQ(unplaced, 1);
+  EXPECT_EQ(unplaced, 0);  // omega is kept, on a page after the first
   EXPECT_EQ(latin1.lastChar, 65);
+  ASSERT_EQ(latin1.PageCount(), 2);
+  EXPECT_EQ(latin1.morePages[0].characters[0], U'\u03A9');
+  EXPECT_EQ(latin1.morePages[0].firstChar, 0);
+  EXPECT_EQ(latin1.morePages[0].lastChar, 0);
   // The Propeller's table puts omega at 0x13.
   const FontModel parallax = Import(FontFileKind::kBdf, AsBytes(text),
                                     FontCodePage{FontCodePage::Kind::kParallax, 0}, &unplaced);
@@ -157,7 +161,8 @@ TEST(BdfFont, AUnicodeFontReachesTheSlotsThroughTheCodePage) {
 
 // Fonts as real files have them: no CHARS or ENDFONT (u8g2's icon fonts), a
 // CHARS count that disagrees, a code given twice, codes an 8-bit font has
-// no slot for, a Unicode font of which nothing has a slot but an empty glyph.
+// no slot for, a Unicode font of which only an empty glyph has a slot on
+// the first page.
 TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
   const auto cut = [](std::string text, const std::string& what) {
     const std::size_t at = text.find(what);
@@ -202,16 +207,16 @@ TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
   EXPECT_EQ(FontFileNotes(bitmap.value(), BitmapFontOutcome{}, "1252", true),
             std::vector<std::string>{"The font's codes are bytes, not Unicode characters: the "
                                      "code page does not apply."});
-  // Only an empty glyph has a slot: the count of the rest, not "no pixels".
+  // Only an empty glyph has a slot on the first page: the rest go on later pages.
   BitmapFont unicode;
   unicode.unicode = true;
   unicode.glyphs.push_back(BitmapGlyph{0, 0, 0, 0, 0, 0, {}, {}});
   unicode.glyphs.push_back(BitmapGlyph{937, 4, 1, 1, 0, 0, {0x80}, {}});
   FontModel font;
-  const auto refused = ImportFontFile(unicode, FontCodePage{}, font);
-  ASSERT_FALSE(refused.ok());
-  EXPECT_EQ(refused.message(),
-            "1 glyph has no place among the 256 characters, and the rest have no pixels.");
+  const auto kept = ImportFontFile(unicode, FontCodePage{}, font);
+  ASSERT_TRUE(kept.ok()) << kept.message();
+  ASSERT_EQ(font.PageCount(), 2);
+  EXPECT_EQ(font.morePages[0].characters[0], U'\u03A9');
   // Damage is still refused: a glyph cut off at the end.
   EXPECT_FALSE(
       ParseFontFile(FontFileKind::kBdf, AsBytes(std::string(kSmallBdf).substr(0, 380)), "n").ok());
@@ -337,8 +342,9 @@ TEST(RealFonts, ConsoleFontWithAUnicodeTable) {
   EXPECT_EQ(psf.fontName, u"name");
   EXPECT_EQ(psf.firstChar, 32);
   EXPECT_EQ(psf.lastChar, 255);
-  EXPECT_GT(unplaced, 0);    // the font also draws characters outside Latin-1
-  EXPECT_LT(unplaced, 256);  // glyphs counted, not the entries of its Unicode table
+  EXPECT_EQ(unplaced, 0);  // every glyph is kept: those outside Latin-1 on later pages
+  EXPECT_EQ(psf.PageCount(), 2);
+  EXPECT_EQ(psf.morePages[0].characters[0], U'\u011E');  // its first character past Latin-1
   int ink = 0;
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {
