@@ -273,6 +273,15 @@ Result<TransformOutcome> ApplyTransform(FontModel& font, const TransformSettings
     return FitWidths(font, settings);
   }
   if (settings.op == TransformOp::kResizeCell) {
+    // Every page takes the new cell as the first does.
+    for (int index = 1; index < font.PageCount(); ++index) {
+      FontModel page = PageAsFont(font, index);
+      ResizeCell(page, settings);
+      FontPage& kept = font.morePages[static_cast<std::size_t>(index - 1)];
+      kept.glyphs = std::move(page.glyphs);
+      kept.charWidth = page.charWidth;
+      kept.charHeight = page.charHeight;
+    }
     return ResizeCell(font, settings);
   }
   TransformOutcome outcome;

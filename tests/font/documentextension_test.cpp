@@ -6,6 +6,7 @@
 
 #include "font/bitquilldoc.h"
 #include "font/documentfile.h"
+#include "font/glyphtransform.h"
 #include "support/glyphart.h"
 
 namespace bitquill {
@@ -204,6 +205,15 @@ TEST(DocumentExtension, EditsCarryThePages) {
   EXPECT_EQ(doc.Font().PageCount(), 2);
   doc.Change("Font Settings", [](FontModel& font) { font.ResizeCells(4, 4); });
   EXPECT_EQ(doc.Font().morePages[0].glyphs[0].Width(), 4);
+  FontModel transformed = doc.Font();
+  TransformSettings resize;
+  resize.op = TransformOp::kResizeCell;
+  resize.width = 6;
+  resize.height = 5;
+  resize.anchor = CellAnchor::kBottom;
+  ASSERT_TRUE(ApplyTransform(transformed, resize).ok());
+  EXPECT_EQ(transformed.morePages[0].glyphs[0].Width(), 6);
+  EXPECT_EQ(transformed.morePages[0].glyphs[0].Height(), 5);
   doc.Undo();
   EXPECT_EQ(doc.Font().morePages[0].glyphs[0].Width(), 8);
   doc.Undo();
