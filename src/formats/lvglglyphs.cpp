@@ -125,6 +125,19 @@ Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int las
     glyph.codePoint = static_cast<char32_t>(codePoint);
     set.glyphs.push_back(std::move(glyph));
   }
+  // Every later page's characters, each page over its range.
+  for (int index = 1; index < font.PageCount(); ++index) {
+    const FontModel page = PageAsFont(font, index);
+    for (int code = page.firstChar; code <= page.lastChar; ++code) {
+      const char32_t character = page.characters[code];
+      if (character == kNoCharacter) {
+        continue;
+      }
+      LvglGlyph glyph = GlyphOf(page, code, levels, set.ascent, origin);
+      glyph.codePoint = character;
+      set.glyphs.push_back(std::move(glyph));
+    }
+  }
   std::stable_sort(
       set.glyphs.begin(), set.glyphs.end(),
       [](const LvglGlyph& a, const LvglGlyph& b) { return a.codePoint < b.codePoint; });

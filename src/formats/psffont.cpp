@@ -1,6 +1,7 @@
 #include "formats/psffont.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace bitquill {
 namespace {
@@ -203,30 +204,51 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int
                                            const std::optional<FontCodePage>& codePage) {
   const Result<std::array<long long, kCharCount>> encodings =
       SlotEncodings(font, first, last, codePage);
-  // A Unicode table when the slots are not ISO-8859-1's (a console takes
-  // bytes as its own charset's otherwise).
-  const bool table = codePage || font.characters != Latin1Characters();
   if (!encodings) {
     return Error{encodings.message()};
   }
+  // The glyphs: the first page's 256 slots in their places (those outside
+  // the range blank), then each later page's slots that hold a character.
+  struct Written {
+    const FontModel* page;
+    int code;
+    long long character;  // -1: none
+    bool blank;
+  };
+  std::vector<FontModel> pages;
+  for (int index = 1; index < font.PageCount(); ++index) {
+    pages.push_back(PageAsFont(font, index));
+  }
+  std::vector<Written> written;
+  for (int code = 0; code < kCharCount; ++code) {
+    written.push_back({&font, code, encodings.value()[code], code < first || code > last});
+  }
+  for (const FontModel& page : pages) {
+    for (int code = page.firstChar; code <= page.lastChar; ++code) {
+      if (page.characters[code] != kNoCharacter) {
+        written.push_back({&page, code, static_cast<long long>(page.characters[code]), false});
+      }
+    }
+  }
+  // A Unicode table when the slots are not ISO-8859-1's (a console takes
+  // bytes as its own charset's otherwise).
+  const bool table = codePage || font.characters != Latin1Characters() || !pages.empty();
   const int stride = (font.cellWidth + 7) / 8;
   const std::uint32_t charSize = static_cast<std::uint32_t>(stride * font.cellHeight);
   std::vector<std::uint8_t> out(std::begin(kPsf2Magic), std::end(kPsf2Magic));
   PutU32(out, 0);  // version
   PutU32(out, kPsf2HeaderSize);
   PutU32(out, table ? kPsf2HasUnicodeTable : 0);
-  PutU32(out, kCharCount);
+  PutU32(out, static_cast<std::uint32_t>(written.size()));
   PutU32(out, charSize);
   PutU32(out, static_cast<std::uint32_t>(font.cellHeight));
   PutU32(out, static_cast<std::uint32_t>(font.cellWidth));
-  // A PSF holds every slot: those outside the range are blank.
-  for (int code = 0; code < kCharCount; ++code) {
-    const bool inRange = code >= first && code <= last;
+  for (const Written& glyph : written) {
     for (int y = 0; y < font.cellHeight; ++y) {
       for (int x0 = 0; x0 < font.cellWidth; x0 += 8) {
         std::uint8_t byte = 0;
         for (int bit = 0; bit < 8 && x0 + bit < font.cellWidth; ++bit) {
-          if (inRange && font.IsSet(code, x0 + bit, y)) {
+          if (!glyph.blank && glyph.page->IsSet(glyph.code, x0 + bit, y)) {
             byte = static_cast<std::uint8_t>(byte | 0x80 >> bit);
           }
         }
@@ -235,9 +257,9 @@ Result<std::vector<std::uint8_t>> WritePsf(const FontModel& font, int first, int
     }
   }
   if (table) {
-    for (int code = 0; code < kCharCount; ++code) {
-      if (encodings.value()[code] >= 0) {
-        AppendUtf8(out, static_cast<char32_t>(encodings.value()[code]));
+    for (const Written& glyph : written) {
+      if (glyph.character >= 0) {
+        AppendUtf8(out, static_cast<char32_t>(glyph.character));
       }
       out.push_back(0xFF);
     }

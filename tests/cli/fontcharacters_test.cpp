@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "font/documentfile.h"
 #include "formats/bdffont.h"
 #include "formats/fontfiledoor.h"
+#include "formats/lvglglyphs.h"
 #include "formats/psffont.h"
 
 namespace bitquill {
@@ -138,6 +141,44 @@ TEST(FontCharacters, TheCharsetIsTheOneThatHoldsEveryCharacter) {
     euroFound = euroFound || (character == 0x20AC && glyph == 128);
   }
   EXPECT_TRUE(euroFound);
+}
+
+// PSF and LVGL hold every page's characters: PSF's glyphs after the first
+// page's 256, each with its table entry; LVGL's maps.
+TEST(FontCharacters, PsfAndLvglWriteEveryPage) {
+  FontModel font = NewFont();
+  FontPage& page = font.morePages.emplace_back();
+  for (int code = 0; code < kCharCount; ++code) {
+    page.glyphs[code].Create(font.cellWidth, font.cellHeight, font.backColor);
+  }
+  page.glyphs[3].FillRect(0, 0, 3, 3, font.foreColor);
+  page.characters[3] = U'\u0416';
+  page.characters[4] = U'\u0417';
+  page.firstChar = 3;
+  page.lastChar = 4;
+
+  const Result<std::vector<std::uint8_t>> psf = WritePsf(font, 0, 255, std::nullopt);
+  ASSERT_TRUE(psf.ok());
+  const Result<BitmapFont> read = ParsePsf(psf.value(), "t");
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read->glyphs.size(), 258u);
+  std::map<std::int64_t, std::size_t> glyphOf;
+  for (const auto& [character, glyph] : read->characters) {
+    glyphOf.emplace(character, glyph);
+  }
+  ASSERT_EQ(glyphOf.count(0x416), 1u);
+  EXPECT_EQ(glyphOf[0x416], 256u);
+  EXPECT_EQ(glyphOf[0x417], 257u);
+  EXPECT_FALSE(read->glyphs[256].rows.empty());
+
+  const Result<LvglGlyphSet> lvgl = CollectLvglGlyphs(font, 0, 255, std::nullopt, 1);
+  ASSERT_TRUE(lvgl.ok());
+  std::set<char32_t> points;
+  for (const LvglGlyph& glyph : lvgl->glyphs) {
+    points.insert(glyph.codePoint);
+  }
+  EXPECT_EQ(points.size(), 258u);
+  EXPECT_EQ(points.count(U'\u0416'), 1u);
 }
 
 }  // namespace
