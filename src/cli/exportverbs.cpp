@@ -66,7 +66,7 @@ int ExportVerb(const std::vector<std::string>& words) {
   const auto args =
       ParseArguments(words,
                      {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage",
-                      "--symbol", "--label", "-o", "--chars", "--text", "--text-file"},
+                      "--symbol", "--label", "-o", "--chars", "--text", "--text-file", "--page"},
                      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
                       "--line-units", "--pad-first", "--compress"});
   if (!args) {
@@ -127,6 +127,17 @@ int ExportVerb(const std::vector<std::string>& words) {
         "the data formats take --range");
   }
   settings.characters = std::move(listed.characters);
+  if (const auto page = args->Value("--page")) {
+    const std::optional<long long> number = ParseInteger(*page);
+    if (!number || *number < 1 || *number > 65536) {
+      return UsageError("--page: \"" + *page + "\" is not a page number");
+    }
+    if (WritesEveryPage(settings)) {
+      return UsageError("--page does not apply to --format " + *args->Value("--format") +
+                        ": it writes every page");
+    }
+    settings.page = static_cast<int>(*number);
+  }
   const std::optional<std::string> range = args->Value("--range");
   if (range && range->empty()) {
     return UsageError("--range needs a value");
@@ -140,10 +151,15 @@ int ExportVerb(const std::vector<std::string>& words) {
   if (!font) {
     return Fail(font.message());
   }
-  // A character in the range is the slot that holds it.
-  const auto ends = range ? SplitRange(*range, font->characters) : std::nullopt;
+  if (settings.page > font->PageCount()) {
+    return Fail("The font has " + std::to_string(font->PageCount()) +
+                (font->PageCount() == 1 ? " page." : " pages."));
+  }
+  // The page written: its slots are the range's, its characters the range's characters.
+  const FontModel page = PageAsFont(font.value(), settings.page - 1);
+  const auto ends = range ? SplitRange(*range, page.characters) : std::nullopt;
   if (range) {
-    if (const std::optional<int> refused = RefuseRange(*range, *ends, font->characters)) {
+    if (const std::optional<int> refused = RefuseRange(*range, *ends, page.characters)) {
       return *refused;
     }
   }
@@ -162,9 +178,10 @@ int ExportVerb(const std::vector<std::string>& words) {
     return Fail("The symbol \"\" is not a C identifier.");
   }
   // The range fills the dialog's Start and End boxes; without it they hold the font's range.
-  ExportFields fields{
-      settings, ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(font->firstChar)),
-      ends ? Utf8ToUtf16(ends->second) : Utf8ToUtf16(std::to_string(font->lastChar))};
+  ExportFields fields{settings,
+                      ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(page.firstChar)),
+                      ends ? Utf8ToUtf16(ends->second) : Utf8ToUtf16(std::to_string(page.lastChar)),
+                      page.characters};
   const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
   if (!checked.ok()) {
     return Fail(checked.error.message);

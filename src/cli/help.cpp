@@ -30,8 +30,8 @@ constexpr std::array<VerbHelpText, 11> kVerbs = {{
      "    [--range A-B] [--header] [--width-table] [--offset-table] [--width-prefix]\n"
      "    [--variable] [--line-units] [--pad-first] [--compress]\n"
      "    [--codepage latin1|default|parallax|N] [--symbol IDENT] [--label NAME] [-o OUT]\n"
-     "    [--chars LIST | --text TEXT | --text-file FILE]\n"
-     "bitquill-cli export FILE.bqd --preset hires|xml|rom [-o OUT]",
+     "    [--chars LIST | --text TEXT | --text-file FILE] [--page N]\n"
+     "bitquill-cli export FILE.bqd --preset hires|xml|rom [--page N] [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
      "  --format F       propeller-hex, propeller-binary, c-text, asm8088 (source\n"
      "                   text), binary (a data file), bdf, psf, gfx (bitmap font\n"
@@ -68,6 +68,9 @@ constexpr std::array<VerbHelpText, 11> kVerbs = {{
      "                   characters (the list as capture takes it; --text and\n"
      "                   --text-file: the characters a text uses); gfx keeps its\n"
      "                   code range with blank entries between; not with --range\n"
+     "  --page N         the data formats, the presets and gfx: the page of 256\n"
+     "                   slots written (default 1; --range within it); bdf, psf,\n"
+     "                   lvgl and lvgl-bin write every page\n"
      "  --symbol IDENT   c, gfx, lvgl: the C name of the data (default:\n"
      "                   the font's name and height, as in Sample16px)\n"
      "  --label NAME     propeller-hex, propeller-binary: start with a DAT line and\n"

@@ -261,8 +261,23 @@ std::string SymbolOf(const FontModel& font, const ExportSettings& settings) {
   return settings.symbol.empty() ? DefaultSymbol(font.fontName, font.cellHeight) : settings.symbol;
 }
 
+bool WritesEveryPage(const ExportSettings& settings) {
+  return !settings.usePreset && IsFontFileFormat(settings.exportFormat) &&
+         settings.exportFormat != ExportFormat::kGfxHeader;
+}
+
 Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings) {
+  // The byte formats write one page's slots: that page as a font of its own.
+  if (settings.page != 1 && !WritesEveryPage(settings)) {
+    if (settings.page < 1 || settings.page > font.PageCount()) {
+      return Error{"The font has " + std::to_string(font.PageCount()) +
+                   (font.PageCount() == 1 ? " page." : " pages.")};
+    }
+    ExportSettings onePage = settings;
+    onePage.page = 1;
+    return RunExport(PageAsFont(font, settings.page - 1), title, onePage);
+  }
   if (settings.usePreset) {
     return RunPreset(font, settings.presetType);
   }

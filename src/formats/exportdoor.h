@@ -41,4 +41,8 @@ std::string SymbolOf(const FontModel& font, const ExportSettings& settings);
 Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
                                const ExportSettings& settings);
 
+// Whether the settings' format writes every page's characters (the Unicode
+// font files) rather than one page's slots (the data formats, the presets, GFX).
+bool WritesEveryPage(const ExportSettings& settings);
+
 }  // namespace bitquill

@@ -115,6 +115,8 @@ struct ExportSettings {
   int bitsPerPixel = 1;  // the data formats' depth: 1, 2, 4 or 8
   int startChar = 0;
   int endChar = 255;
+  // The page of 256 slots the byte formats write (1: the first).
+  int page = 1;
   bool includeHeader = false;
   bool variableSize = false;
   bool includeOffsetTable = false;

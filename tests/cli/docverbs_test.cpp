@@ -366,6 +366,17 @@ TEST_F(CliChars, PagesListsEachPage) {
   const CliRun run = RunCli({"pages", Path("p.bqd")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "1 U+0001..U+00FF 255\n2 U+0400..U+04FF 256\n3 - 0\n");
+
+  // The byte formats write one page: its slots, a character its slot there.
+  const CliRun second = RunCli({"export", Path("p.bqd"), "--format", "c-text", "--page", "2",
+                                "--range", "'\xD0\x81'-'\xD0\x82'"});
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.out.find(" //Character #1\r"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find(" //Character #2\r"), std::string::npos);
+  EXPECT_EQ(second.out.find(" //Character #3\r"), std::string::npos);
+  EXPECT_EQ(RunCli({"export", Path("p.bqd"), "--format", "c-text", "--page", "4"}).err,
+            "The font has 3 pages.\n");
+  EXPECT_EQ(RunCli({"export", Path("p.bqd"), "--format", "bdf", "--page", "2"}).exitCode, 2);
 }
 
 }  // namespace
