@@ -135,6 +135,7 @@ const char* UsageText() {
          "      [--chars LIST | --text TEXT | --text-file FILE]\n"
          "  bitquill-cli chars FILE.bqd [--set LIST | --codepage CP] [--range A-B] [-o OUT.bqd]\n"
          "  bitquill-cli pages FILE.bqd\n"
+         "  bitquill-cli merge FIRST.bqd OTHER.bqd... [--replace] [-o OUT.bqd]\n"
          "  bitquill-cli fonts\n"
          "  bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]\n"
          "\n"

@@ -14,7 +14,7 @@ struct VerbHelpText {
 
 // Each verb's usage and what every option does, with its default. The man
 // page is made from the same texts.
-constexpr std::array<VerbHelpText, 11> kVerbs = {{
+constexpr std::array<VerbHelpText, 12> kVerbs = {{
     {"new", "bitquill-cli new [--size WxH] [--name NAME] [-o OUT.bqd]",
      "Makes a blank font: white background, black ink, range 0..255, named \"New\".\n"
      "  --size WxH   the cell, 1..128 pixels each way (default 8x16)\n"
@@ -185,6 +185,14 @@ constexpr std::array<VerbHelpText, 11> kVerbs = {{
      "                   latin1, default, parallax or a code page number\n"
      "  --range A-B      the slots listed or set (default: all 256 listed, the\n"
      "                   font's range set)\n"
+     "  -o OUT.bqd       the document to write (default: standard output)\n"},
+    {"merge", "bitquill-cli merge FIRST.bqd OTHER.bqd... [--replace] [-o OUT.bqd]",
+     "Adds the characters of each further font to the first (the cells alike):\n"
+     "icons beside text. A character the first font has with ink keeps its glyph\n"
+     "(--replace: the other's); the others take their own slot below 256 when it\n"
+     "is free, else a free slot of a later page, then new pages. Their glyphs\n"
+     "stand on the first font's baseline and origin, in its colours (ink that\n"
+     "falls outside is named); the pitch is variable if either font's is.\n"
      "  -o OUT.bqd       the document to write (default: standard output)\n"},
     {"pages", "bitquill-cli pages FILE.bqd",
      "Lists the pages of 256 slots, one line a page: its number, its lowest and\n"

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
       {"new", NewVerb},         {"info", InfoVerb},     {"convert", ConvertVerb},
       {"export", ExportVerb},   {"import", ImportVerb}, {"sheet", SheetVerb},
       {"capture", CaptureVerb}, {"fonts", FontsVerb},   {"transform", TransformVerb},
-      {"chars", CharsVerb},     {"pages", PagesVerb},
+      {"chars", CharsVerb},     {"pages", PagesVerb},   {"merge", MergeVerb},
   };
   if (argc < 2) {
     return UsageError();

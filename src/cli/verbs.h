@@ -19,6 +19,8 @@ int CaptureVerb(const std::vector<std::string>& words);
 int FontsVerb(const std::vector<std::string>& words);
 // The slots' characters: listed, or set from a list or a code page.
 int CharsVerb(const std::vector<std::string>& words);
+// The characters of further fonts added to the first.
+int MergeVerb(const std::vector<std::string>& words);
 // The pages of 256 slots and the characters each holds.
 int PagesVerb(const std::vector<std::string>& words);
 // One operation on many glyphs: flips, shift, bold, resize of the cell, ...

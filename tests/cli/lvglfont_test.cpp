@@ -810,5 +810,50 @@ TEST_F(CharacterListExport, AnExportWritesOnlyTheListedCharacters) {
   EXPECT_NE(both.err.find("--range and --chars cannot be given together"), std::string::npos);
 }
 
+// A text font and an icon font merged export as one LVGL font that holds
+// every character of both.
+TEST_F(CharacterListExport, AMergedFontHoldsBothFontsCharacters) {
+  for (const auto& [name, list] :
+       {std::pair{"text", "0x20-0x7E"}, std::pair{"icons", "U+2600-U+2605,U+2190-U+2193"}}) {
+    const CliRun capture =
+        RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--size", "12x19", "--chars",
+                list, "-o", Path(std::string(name) + ".bqd")});
+    ASSERT_EQ(capture.exitCode, 0) << capture.err;
+  }
+  const CliRun merge =
+      RunCli({"merge", Path("text.bqd"), Path("icons.bqd"), "-o", Path("both.bqd")});
+  ASSERT_EQ(merge.exitCode, 0) << merge.err;
+  EXPECT_EQ(merge.err.substr(0, 21), "10 characters added, ");
+  ASSERT_EQ(
+      RunCli({"export", Path("both.bqd"), "--format", "lvgl-bin", "-o", Path("both.bin")}).exitCode,
+      0);
+  std::ifstream file(Path("both.bin"), std::ios::binary);
+  const Decoded decoded = ParseBinary(std::vector<std::uint8_t>(
+      (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  std::set<std::uint32_t> points;
+  for (const CharMap& map : decoded.maps) {
+    if (map.type == 3) {
+      for (const std::uint32_t offset : map.list) {
+        points.insert(map.start + offset);
+      }
+    } else {
+      for (std::uint32_t i = 0; i < map.length; ++i) {
+        points.insert(map.start + i);
+      }
+    }
+  }
+  std::set<std::uint32_t> expected;
+  for (std::uint32_t c = 0x20; c <= 0x7E; ++c) {
+    expected.insert(c);
+  }
+  for (std::uint32_t c = 0x2600; c <= 0x2605; ++c) {
+    expected.insert(c);
+  }
+  for (std::uint32_t c = 0x2190; c <= 0x2193; ++c) {
+    expected.insert(c);
+  }
+  EXPECT_EQ(points, expected);
+}
+
 }  // namespace
 }  // namespace bitquill::test

@@ -1,0 +1,57 @@
+#include <string>
+
+#include "cli/cliargs.h"
+#include "cli/clidocument.h"
+#include "cli/clioutput.h"
+#include "cli/verbs.h"
+#include "font/charmap.h"
+#include "font/fontmerge.h"
+
+namespace bitquill::cli {
+
+int MergeVerb(const std::vector<std::string>& words) {
+  const auto args = ParseArguments(words, {"-o"}, {"--replace"});
+  if (!args) {
+    return UsageError(args.message());
+  }
+  if (args->positional.size() < 2) {
+    return UsageError(args->positional.empty() ? "missing FIRST.bqd" : "missing OTHER.bqd");
+  }
+  Result<FontModel> font = LoadDocument(args->positional[0]);
+  if (!font) {
+    return Fail(font.message());
+  }
+  MergeOutcome total;
+  for (std::size_t i = 1; i < args->positional.size(); ++i) {
+    const Result<FontModel> other = LoadDocument(args->positional[i]);
+    if (!other) {
+      return Fail(other.message());
+    }
+    const Result<MergeOutcome> merged =
+        MergeFonts(font.value(), other.value(), args->Flag("--replace"));
+    if (!merged) {
+      return Fail("\"" + args->positional[i] + "\": " + merged.message());
+    }
+    total.added += merged->added;
+    total.replaced += merged->replaced;
+    total.kept += merged->kept;
+    total.clipped.insert(total.clipped.end(), merged->clipped.begin(), merged->clipped.end());
+  }
+  std::string said = std::to_string(total.added) +
+                     (total.added == 1 ? " character" : " characters") + " added, " +
+                     std::to_string(total.replaced) + " replaced, " + std::to_string(total.kept) +
+                     " kept from the first font.\n";
+  if (!total.clipped.empty()) {
+    said += std::to_string(total.clipped.size()) +
+            (total.clipped.size() == 1 ? " glyph lost" : " glyphs lost") +
+            " ink on the first font's baseline:";
+    for (const char32_t c : total.clipped) {
+      said += " " + CharacterName(c);
+    }
+    said += "\n";
+  }
+  PrintErr(said);
+  return WriteDocumentTo(args->Value("-o"), font.value());
+}
+
+}  // namespace bitquill::cli

@@ -1,0 +1,156 @@
+#include "font/fontmerge.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "font/metrics.h"
+
+namespace bitquill {
+namespace {
+
+// A slot of a font: its page (0: the first) and code.
+struct Slot {
+  int page = 0;
+  int code = 0;
+};
+
+// A slot's glyph, width and character, of a font or a const font.
+template <class Font>
+auto& GlyphAt(Font& font, Slot slot) {
+  return slot.page == 0 ? font.glyphs[slot.code]
+                        : font.morePages[static_cast<std::size_t>(slot.page - 1)].glyphs[slot.code];
+}
+template <class Font>
+auto& WidthAt(Font& font, Slot slot) {
+  return slot.page == 0
+             ? font.charWidth[slot.code]
+             : font.morePages[static_cast<std::size_t>(slot.page - 1)].charWidth[slot.code];
+}
+template <class Font>
+auto& CharacterAt(Font& font, Slot slot) {
+  return slot.page == 0
+             ? font.characters[slot.code]
+             : font.morePages[static_cast<std::size_t>(slot.page - 1)].characters[slot.code];
+}
+
+bool HasInk(const FontModel& font, const GlyphImage& glyph) {
+  return !glyph.IsEmpty() && !glyph.HoldsOnly(font.backColor, font.backColor);
+}
+
+// The other font's glyph on this font's baseline and origin, in its colours.
+GlyphImage Moved(const FontModel& font, const FontModel& other, const GlyphImage& glyph, int dx,
+                 int dy, bool& clipped) {
+  GlyphImage out;
+  out.Create(font.cellWidth, font.cellHeight, font.backColor);
+  for (int y = 0; y < glyph.Height(); ++y) {
+    for (int x = 0; x < glyph.Width(); ++x) {
+      if (!other.IsInk(glyph.GetPixel(x, y))) {
+        continue;
+      }
+      if (out.Contains(x + dx, y + dy)) {
+        out.SetPixel(x + dx, y + dy, font.foreColor);
+      } else {
+        clipped = true;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool replace) {
+  if (font.cellWidth != other.cellWidth || font.cellHeight != other.cellHeight) {
+    return Error{"The fonts' cells differ: " + std::to_string(font.cellWidth) + "x" +
+                 std::to_string(font.cellHeight) + " and " + std::to_string(other.cellWidth) + "x" +
+                 std::to_string(other.cellHeight) + "."};
+  }
+  const int dx = OriginColumnOf(font) - OriginColumnOf(other);
+  const int dy = BaselineOf(font) - BaselineOf(other);
+  std::unordered_map<char32_t, Slot> holder;
+  for (int page = 0; page < font.PageCount(); ++page) {
+    const SlotCharacters& characters =
+        page == 0 ? font.characters : font.morePages[static_cast<std::size_t>(page - 1)].characters;
+    for (int code = 0; code < kCharCount; ++code) {
+      if (characters[code] != kNoCharacter) {
+        holder.emplace(characters[code], Slot{page, code});
+      }
+    }
+  }
+  // The other font's characters in code point order, each with its glyph.
+  std::map<char32_t, Slot> incoming;
+  for (int page = 0; page < other.PageCount(); ++page) {
+    const SlotCharacters& characters =
+        page == 0 ? other.characters
+                  : other.morePages[static_cast<std::size_t>(page - 1)].characters;
+    for (int code = 0; code < kCharCount; ++code) {
+      if (characters[code] != kNoCharacter) {
+        incoming.emplace(characters[code], Slot{page, code});
+      }
+    }
+  }
+  MergeOutcome outcome;
+  Slot free{1, 0};  // where the search for a free slot of the later pages goes on
+  const auto nextFree = [&font, &free]() {
+    for (;; ++free.code) {
+      if (free.code == kCharCount) {
+        free = Slot{free.page + 1, 0};
+      }
+      if (free.page > static_cast<int>(font.morePages.size())) {
+        FontPage& page = font.morePages.emplace_back();
+        for (GlyphImage& glyph : page.glyphs) {
+          glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
+        }
+        page.charWidth.fill(font.variablePitch ? 0 : font.cellWidth);
+        page.charHeight.fill(font.cellHeight);
+        page.firstChar = kCharCount - 1;
+        page.lastChar = 0;
+      }
+      FontPage& page = font.morePages[static_cast<std::size_t>(free.page - 1)];
+      if (page.characters[free.code] == kNoCharacter && !HasInk(font, page.glyphs[free.code])) {
+        return free;
+      }
+    }
+  };
+  for (const auto& [character, source] : incoming) {
+    const GlyphImage& glyph = GlyphAt(other, source);
+    Slot target;
+    const auto held = holder.find(character);
+    if (held != holder.end()) {
+      if (HasInk(font, GlyphAt(font, held->second)) && !replace) {
+        ++outcome.kept;
+        continue;
+      }
+      target = held->second;
+      ++(HasInk(font, GlyphAt(font, target)) ? outcome.replaced : outcome.added);
+    } else if (character < kCharCount && font.characters[character] == kNoCharacter &&
+               !HasInk(font, font.glyphs[character])) {
+      target = Slot{0, static_cast<int>(character)};
+      ++outcome.added;
+    } else {
+      target = nextFree();
+      ++outcome.added;
+    }
+    bool clipped = false;
+    GlyphAt(font, target) = Moved(font, other, glyph, dx, dy, clipped);
+    if (clipped) {
+      outcome.clipped.push_back(character);
+    }
+    WidthAt(font, target) = std::clamp(WidthAt(other, source) + dx, 0, font.cellWidth);
+    CharacterAt(font, target) = character;
+    holder[character] = target;
+    if (target.page == 0) {
+      font.WidenRange(target.code, target.code);
+    } else {
+      FontPage& page = font.morePages[static_cast<std::size_t>(target.page - 1)];
+      page.firstChar = std::min(page.firstChar, target.code);
+      page.lastChar = std::max(page.lastChar, target.code);
+    }
+  }
+  font.variablePitch = font.variablePitch || other.variablePitch;
+  return outcome;
+}
+
+}  // namespace bitquill
