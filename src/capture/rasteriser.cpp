@@ -52,11 +52,12 @@ int EmPixels(double pointSize, int dpi) {
 
 namespace {
 
+// The slots a capture draws, by index: page * 256 + code (page 0 the first).
 struct Drawing {
   std::unique_ptr<FontRenderer> renderer;
-  CodeTexts texts;
-  SlotCharacters characters{};  // the character each slot is drawn as
-  std::vector<int> slots;       // the slots drawn, ascending
+  std::vector<std::u16string> texts;  // by index
+  std::vector<char32_t> characters;   // the character each index is drawn as
+  std::vector<int> slots;             // the indices drawn, ascending
 };
 
 std::u16string Utf16Of(char32_t c) {
@@ -149,22 +150,23 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
     return Error{characters.message()};
   }
   std::vector<int> slots;
+  std::vector<std::u16string> drawn(texts.value().begin(), texts.value().end());
+  std::vector<char32_t> drawnAs(characters.value().begin(), characters.value().end());
   if (settings.listedSlots.empty()) {
     for (int code = settings.rangeStart; code <= settings.rangeEnd; ++code) {
       slots.push_back(code);
-      if (characters.value()[code] == kNoCharacter) {
-        texts.value()[code].clear();  // a byte the page leaves undefined draws nothing
+      if (drawnAs[code] == kNoCharacter) {
+        drawn[code].clear();  // a byte the page leaves undefined draws nothing
       }
     }
   } else {
-    // A list draws its characters, each in its slot, and nothing else.
-    for (std::u16string& text : texts.value()) {
-      text.clear();
-    }
-    characters.value().fill(kNoCharacter);
+    // A list draws its characters, each in its slot (of any page), and nothing else.
+    const int pages = settings.listedSlots.back().first / kCharCount + 1;
+    drawn.assign(static_cast<std::size_t>(pages) * kCharCount, std::u16string());
+    drawnAs.assign(drawn.size(), kNoCharacter);
     for (const auto& [slot, character] : settings.listedSlots) {
-      texts.value()[slot] = Utf16Of(character);
-      characters.value()[slot] = character;
+      drawn[slot] = Utf16Of(character);
+      drawnAs[slot] = character;
       slots.push_back(slot);
     }
   }
@@ -186,12 +188,12 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
   if (!renderer) {
     return Error{renderer.message()};
   }
-  for (std::u16string& text : texts.value()) {
+  for (std::u16string& text : drawn) {
     if (IsControlText(text)) {
       text.clear();
     }
   }
-  return Drawing{std::move(renderer.value()), std::move(texts.value()), characters.value(),
+  return Drawing{std::move(renderer.value()), std::move(drawn), std::move(drawnAs),
                  std::move(slots)};
 }
 
@@ -270,8 +272,24 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   // A list drawn into a new font makes a font of its characters alone.
   if (!settings.listedSlots.empty() && IsBlankFont(font)) {
     font.characters.fill(kNoCharacter);
-    font.firstChar = drawing->slots.front();
-    font.lastChar = drawing->slots.back();
+    const auto firstPage = std::find_if(drawing->slots.begin(), drawing->slots.end(),
+                                        [](int index) { return index >= kCharCount; });
+    if (firstPage != drawing->slots.begin()) {
+      font.firstChar = drawing->slots.front();
+      font.lastChar = *(firstPage - 1);
+    }
+  }
+  // A list longer than the first page's free slots fills pages after it.
+  const int pages = drawing->slots.empty() ? 1 : drawing->slots.back() / kCharCount + 1;
+  while (font.PageCount() < pages) {
+    FontPage& page = font.morePages.emplace_back();
+    for (GlyphImage& glyph : page.glyphs) {
+      glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
+    }
+    page.charWidth.fill(0);
+    page.charHeight.fill(font.cellHeight);
+    page.firstChar = kCharCount - 1;
+    page.lastChar = 0;
   }
   // The face's name, style and notice go with its glyphs.
   const FaceStyle style = StyleOf(renderer.Style());
@@ -287,21 +305,27 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   SetProperty(font.properties, "CHARSET_REGISTRY", charset.registry);
   SetProperty(font.properties, "CHARSET_ENCODING", charset.encoding);
   CaptureOutcome outcome;
-  for (const int code : drawing->slots) {
-    font.characters[code] = drawing->characters[code];
-    GlyphImage& glyph = font.glyphs[code];
+  for (const int index : drawing->slots) {
+    const int code = index % kCharCount;
+    FontPage* page = index < kCharCount ? nullptr : &font.morePages[index / kCharCount - 1];
+    (page != nullptr ? page->characters : font.characters)[code] = drawing->characters[index];
+    GlyphImage& glyph = (page != nullptr ? page->glyphs : font.glyphs)[code];
     glyph.FillRect(0, 0, w, h, font.backColor);
     const DrawnText drawn =
-        renderer.DrawText(drawing->texts[code], glyph, font.foreColor, font.backColor, left, top);
+        renderer.DrawText(drawing->texts[index], glyph, font.foreColor, font.backColor, left, top);
     if (drawn.clipped) {
-      outcome.clippedCodes.push_back(code);
+      outcome.clippedCodes.push_back(index);
     }
     // Widths and heights never exceed the cell, also when the output size
     // does; a width counts from the cell's left edge, the origin's columns included.
-    font.charWidth[code] =
+    (page != nullptr ? page->charWidth : font.charWidth)[code] =
         std::min(settings.variableWidth ? std::min(WidthOfAdvance(left, drawn.advance, w), w) : w,
                  font.cellWidth);
-    font.charHeight[code] = std::min(h, font.cellHeight);
+    (page != nullptr ? page->charHeight : font.charHeight)[code] = std::min(h, font.cellHeight);
+    if (page != nullptr) {
+      page->firstChar = std::min(page->firstChar, code);
+      page->lastChar = std::max(page->lastChar, code);
+    }
   }
   return outcome;
 }

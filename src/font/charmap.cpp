@@ -232,10 +232,10 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
     assignment.characters.emplace_back(next, others[placed]);
     assignment.moved.emplace_back(others[placed], next);
   }
-  if (placed < others.size()) {
-    const std::size_t left = others.size() - placed;
-    return Error{std::to_string(left) + (left == 1 ? " character does" : " characters do") +
-                 " not fit in the free slots from 128 to 255."};
+  // The rest on the pages after the first, in list order.
+  for (int index = kCharCount; placed < others.size(); ++placed, ++index) {
+    assignment.characters.emplace_back(index, others[placed]);
+    ++assignment.onLaterPages;
   }
   std::sort(assignment.characters.begin(), assignment.characters.end());
   return assignment;
@@ -269,6 +269,12 @@ std::string MovedCharactersText(const SlotAssignment& assignment) {
   for (const auto& [character, slot] : assignment.moved) {
     text +=
         (text.empty() ? "" : ", ") + CharacterName(character) + " \u2192 " + std::to_string(slot);
+  }
+  if (assignment.onLaterPages > 0) {
+    const int last = assignment.characters.back().first / kCharCount + 1;
+    text += (text.empty() ? "" : "; ") + std::to_string(assignment.onLaterPages) +
+            (assignment.onLaterPages == 1 ? " character" : " characters") +
+            (last == 2 ? " on page 2" : " on pages 2 to " + std::to_string(last));
   }
   return text;
 }

@@ -39,13 +39,15 @@ std::string CharacterName(char32_t character);
 // "U+00B0".
 std::string CodePointName(char32_t character);
 
-// Where a list's characters go among the 256 slots: a character below 256
-// in its own slot, the others in the free slots from 128 up in list order.
+// Where a list's characters go: a character below 256 in its own slot, the
+// others in the free slots from 128 up in list order, and what does not fit
+// on the pages after the first (slot index page * 256 + code), in list order.
 // Free: in 128..255, taken by no listed character below 256 and, in `into`
 // (a font the capture draws into), blank.
 struct SlotAssignment {
-  std::vector<std::pair<int, char32_t>> characters;  // by slot, ascending
-  std::vector<std::pair<char32_t, int>> moved;       // the characters past 255, where they went
+  std::vector<std::pair<int, char32_t>> characters;  // by slot index, ascending
+  std::vector<std::pair<char32_t, int>> moved;       // the characters past 255 on the first page
+  int onLaterPages = 0;
 };
 Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
                                    const FontModel* into = nullptr);
@@ -55,7 +57,7 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
 std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
                                                   int last);
 
-// "€ → 128, ° → 176".
+// "€ → 128, ° → 176; 300 characters on pages 2 to 3".
 std::string MovedCharactersText(const SlotAssignment& assignment);
 
 }  // namespace bitquill

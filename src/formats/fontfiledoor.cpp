@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "font/glyphcount.h"
 #include "formats/bdffont.h"
@@ -93,25 +94,40 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
 Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,
                                                  const SlotAssignment& assignment,
                                                  FontModel& font) {
-  SlotCharacters slots{};
-  slots.fill(kNoCharacter);
-  for (const auto& [slot, character] : assignment.characters) {
-    slots[slot] = character;
-  }
-  if (bitmap.unicode) {
-    return ApplyBitmapFont(bitmap, slots, font);
+  SlotCharacters slots = NoCharacters();
+  std::unordered_set<char32_t> listed;
+  for (const auto& [index, character] : assignment.characters) {
+    listed.insert(character);
+    if (index < kCharCount) {
+      slots[index] = character;
+    }
   }
   // An 8-bit font's codes become its charset's characters.
-  const SlotCharacters charset = CharsetCharacters(bitmap.charset).value_or(Latin1Characters());
   BitmapFont unicode = bitmap;
-  unicode.unicode = true;
-  for (BitmapGlyph& glyph : unicode.glyphs) {
-    glyph.code = glyph.code >= 0 && glyph.code < kCharCount && charset[glyph.code] != kNoCharacter
-                     ? static_cast<std::int64_t>(charset[glyph.code])
-                     : -1;
+  if (!bitmap.unicode) {
+    const SlotCharacters charset = CharsetCharacters(bitmap.charset).value_or(Latin1Characters());
+    unicode.unicode = true;
+    for (BitmapGlyph& glyph : unicode.glyphs) {
+      glyph.code = glyph.code >= 0 && glyph.code < kCharCount && charset[glyph.code] != kNoCharacter
+                       ? static_cast<std::int64_t>(charset[glyph.code])
+                       : -1;
+    }
   }
-  Result<BitmapFontOutcome> outcome = ApplyBitmapFont(unicode, slots, font);
-  if (outcome) {
+  // Only the listed characters' glyphs; those the first page has no slot
+  // for go on later pages.
+  if (unicode.characters.empty()) {
+    std::erase_if(unicode.glyphs, [&listed](const BitmapGlyph& glyph) {
+      return glyph.code < 0 || glyph.code > 0x10FFFF ||
+             listed.count(static_cast<char32_t>(glyph.code)) == 0;
+    });
+  } else {
+    std::erase_if(unicode.characters, [&listed](const auto& entry) {
+      return entry.first < 0 || entry.first > 0x10FFFF ||
+             listed.count(static_cast<char32_t>(entry.first)) == 0;
+    });
+  }
+  Result<BitmapFontOutcome> outcome = ApplyBitmapFont(unicode, slots, font, true);
+  if (outcome && !bitmap.unicode) {
     // The file's charset no longer describes the slots.
     SetProperty(font.properties, "CHARSET_REGISTRY", "ISO10646");
     SetProperty(font.properties, "CHARSET_ENCODING", "1");

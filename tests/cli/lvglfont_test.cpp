@@ -855,5 +855,24 @@ TEST_F(CharacterListExport, AMergedFontHoldsBothFontsCharacters) {
   EXPECT_EQ(points, expected);
 }
 
+// A list longer than the first page's free slots fills pages after it, and
+// every character comes out at its code point.
+TEST_F(CharacterListExport, AListLongerThanAPageFillsPages) {
+  const CliRun capture = RunCli({"capture", "--face", "DejaVu Sans", "--height", "16", "--chars",
+                                 "U+0400-U+04FF", "-o", Path("cyr.bqd")});
+  ASSERT_EQ(capture.exitCode, 0) << capture.err;
+  EXPECT_NE(capture.err.find("; 128 characters on page 2\n"), std::string::npos) << capture.err;
+  EXPECT_EQ(RunCli({"pages", Path("cyr.bqd")}).out, "1 U+0400..U+047F 128\n2 U+0480..U+04FF 128\n");
+  const CliRun lvgl =
+      RunCli({"export", Path("cyr.bqd"), "--format", "lvgl-bin", "-o", Path("cyr.bin")});
+  ASSERT_EQ(lvgl.exitCode, 0) << lvgl.err;
+  std::ifstream file(Path("cyr.bin"), std::ios::binary);
+  const Decoded decoded = ParseBinary(std::vector<std::uint8_t>(
+      (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+  ASSERT_EQ(decoded.maps.size(), 1u);
+  EXPECT_EQ(decoded.maps[0].start, 0x400u);
+  EXPECT_EQ(decoded.maps[0].length, 256u);
+}
+
 }  // namespace
 }  // namespace bitquill::test

@@ -49,7 +49,7 @@ TEST(CharacterList, ATextGivesItsCharactersOnce) {
 }
 
 // Characters below 256 take their own slots; the others the free slots from
-// 128 up, in list order; too many are refused with their count.
+// 128 up, in list order, then the pages after the first.
 TEST(CharacterList, SlotsForTheCharacters) {
   const Result<SlotAssignment> placed = AssignSlots({'A', 0x20AC, 128, 0xB0, 0x2103});
   ASSERT_TRUE(placed.ok());
@@ -70,9 +70,12 @@ TEST(CharacterList, SlotsForTheCharacters) {
   for (char32_t c = 0x400; c < 0x400 + 130; ++c) {
     many.push_back(c);
   }
+  // What does not fit goes on the pages after the first, in list order.
   const Result<SlotAssignment> tooMany = AssignSlots(many);
-  ASSERT_FALSE(tooMany.ok());
-  EXPECT_EQ(tooMany.message(), "2 characters do not fit in the free slots from 128 to 255.");
+  ASSERT_TRUE(tooMany.ok());
+  EXPECT_EQ(tooMany->onLaterPages, 2);
+  EXPECT_EQ(tooMany->characters.back(), (std::pair<int, char32_t>{257, 0x400 + 129}));
+  EXPECT_TRUE(MovedCharactersText(tooMany.value()).ends_with("; 2 characters on page 2"));
 }
 
 }  // namespace
