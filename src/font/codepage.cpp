@@ -302,6 +302,59 @@ std::optional<SlotCharacters> CharsetCharacters(const Charset& charset) {
   return name ? ConvertBytes(*name) : std::nullopt;
 }
 
+namespace {
+
+// The EUC encoding whose two bytes a charset's row and cell are (each | 0x80).
+const char* EucOf(const Charset& charset) {
+  const std::string registry = Upper(charset.registry);
+  return registry.starts_with("JISX0208")  ? "EUC-JP"
+         : registry.starts_with("GB2312")  ? "EUC-CN"
+         : registry.starts_with("KSC5601") ? "EUC-KR"
+                                           : nullptr;
+}
+
+}  // namespace
+
+bool IsTwoByteCharset(const Charset& charset) {
+  return EucOf(charset) != nullptr;
+}
+
+std::optional<std::vector<char32_t>> TwoByteCharacters(const Charset& charset,
+                                                       const std::vector<int>& codes) {
+  const char* euc = EucOf(charset);
+  if (euc == nullptr) {
+    return std::nullopt;
+  }
+  iconv_t converter = iconv_open("UTF-32LE", euc);
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    return std::nullopt;
+  }
+  std::vector<char32_t> characters;
+  characters.reserve(codes.size());
+  for (const int code : codes) {
+    const int row = code >> 8;
+    const int cell = code & 0xFF;
+    char32_t character = kNoCharacter;
+    if (row >= 0x21 && row <= 0x7E && cell >= 0x21 && cell <= 0x7E) {
+      char in[2] = {static_cast<char>(row | 0x80), static_cast<char>(cell | 0x80)};
+      unsigned char out[8];
+      char* inPtr = in;
+      char* outPtr = reinterpret_cast<char*>(out);
+      std::size_t inLeft = 2;
+      std::size_t outLeft = sizeof out;
+      iconv(converter, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
+          sizeof out - outLeft == 4) {
+        character = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
+                                          static_cast<std::uint32_t>(out[3]) << 24);
+      }
+    }
+    characters.push_back(character);
+  }
+  iconv_close(converter);
+  return characters;
+}
+
 Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage) {
   if (codePage.kind == FontCodePage::Kind::kLatin1) {
     return Latin1Characters();

@@ -75,6 +75,14 @@ const std::vector<Charset>& KnownCharsets();
 // none), or nothing for a charset iconv cannot convert.
 std::optional<SlotCharacters> CharsetCharacters(const Charset& charset);
 
+// The characters of codes of a charset of two bytes a character (JISX0208,
+// GB2312, KSC5601: the code's bytes are the row and the cell, 0x21..0x7E),
+// each kNoCharacter where the charset has none; nothing for a charset that
+// is not one of these.
+std::optional<std::vector<char32_t>> TwoByteCharacters(const Charset& charset,
+                                                       const std::vector<int>& codes);
+bool IsTwoByteCharset(const Charset& charset);
+
 // The character of each slot (kNoCharacter where the byte stands for none);
 // a code page that cannot be converted is refused with its message.
 Result<SlotCharacters> SlotCharactersOf(const FontCodePage& codePage);

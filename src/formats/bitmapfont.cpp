@@ -54,11 +54,27 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
                           BitmapFontOutcome& outcome, LaterGlyphs* later) {
   GlyphsOfSlots glyphOf{};
   if (!bitmap.unicode) {
+    // Codes of two bytes (JISX0208, GB2312, KSC5601) go on later pages by
+    // their characters; of other charsets they are counted, not kept.
+    std::vector<int> wide;
     for (const BitmapGlyph& glyph : bitmap.glyphs) {
-      // A code of two bytes (a charset of more than 256 characters) has no
-      // character this program knows yet: it is counted, not kept.
+      if (glyph.code >= kCharCount && glyph.code <= 0xFFFF) {
+        wide.push_back(static_cast<int>(glyph.code));
+      }
+    }
+    const std::optional<std::vector<char32_t>> wideCharacters =
+        later != nullptr && !wide.empty() ? TwoByteCharacters(bitmap.charset, wide) : std::nullopt;
+    std::size_t next = 0;
+    for (const BitmapGlyph& glyph : bitmap.glyphs) {
       if (glyph.code >= 0 && glyph.code < kCharCount) {
         glyphOf[glyph.code] = &glyph;
+        continue;
+      }
+      const bool isWide = glyph.code >= kCharCount && glyph.code <= 0xFFFF;
+      const char32_t character = isWide && wideCharacters ? (*wideCharacters)[next] : kNoCharacter;
+      next += isWide ? 1 : 0;
+      if (character != kNoCharacter) {
+        (*later)[character] = {character, &glyph};
       } else {
         ++outcome.unplaced;
       }
@@ -237,6 +253,8 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     pages[0].characters = slots;
   } else if (std::optional<SlotCharacters> charset = CharsetCharacters(bitmap.charset)) {
     pages[0].characters = *charset;
+  } else if (IsTwoByteCharset(bitmap.charset)) {
+    pages[0].characters = NoCharacters();  // its characters are all on later pages
   } else {
     pages[0].characters = Latin1Characters();
   }
