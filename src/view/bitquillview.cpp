@@ -36,8 +36,48 @@ CBitquillView::CBitquillView(DocumentObject* document, StatusSink status, QWidge
   ShowHoverStatus(QPoint(0, 0));
 }
 
-SheetGeometry CBitquillView::Geometry() const {
+const FontModel& CBitquillView::Shown() const {
+  return page_ == 0 ? document_->Font() : shown_;
+}
+
+void CBitquillView::SetPage(int page) {
+  page_ = std::clamp(page, 0, document_->Font().PageCount() - 1);
+  shown_ = page_ == 0 ? FontModel() : PageAsFont(document_->Font(), page_);
+  cache_.InvalidateAll();
+  viewport()->update();
+  RefreshStatus();
+}
+
+void CBitquillView::ApplyOnPage(FontEdit edit) {
+  if (page_ == 0) {
+    document_->Apply(std::move(edit));
+    return;
+  }
+  // The page's slots become those of a copy of the pages; its range, the
+  // page's. Settings that are the font's (the baseline) go to the font.
   const FontModel& font = document_->Font();
+  FontModel page = shown_;
+  edit.SwapWith(page);
+  std::vector<FontPage> pages = font.morePages;
+  FontPage& changed = pages[static_cast<std::size_t>(page_ - 1)];
+  changed.glyphs = page.glyphs;
+  changed.charWidth = page.charWidth;
+  changed.charHeight = page.charHeight;
+  changed.characters = page.characters;
+  changed.glyphNames = page.glyphNames;
+  changed.firstChar = page.firstChar;
+  changed.lastChar = page.lastChar;
+  FontEdit onPages(edit.Label());
+  onPages.SetMorePages(std::move(pages));
+  FontHeader header = page;
+  header.firstChar = font.firstChar;
+  header.lastChar = font.lastChar;
+  onPages.SetHeader(std::move(header));
+  document_->Apply(std::move(onPages));
+}
+
+SheetGeometry CBitquillView::Geometry() const {
+  const FontModel& font = Shown();
   return SheetGeometry{font.glyphs[0].Width(), font.glyphs[0].Height(), zoom, cellGap, percent_};
 }
 
@@ -128,7 +168,7 @@ void CBitquillView::ZoomFit() {
 }
 
 void CBitquillView::UpdateScrollExtent() {
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   const SheetGeometry geometry = Geometry();
   const QSize sheet =
       font.glyphs[0].IsEmpty() ? QSize(100, 100) : QSize(geometry.Width(), geometry.Height());
@@ -147,7 +187,12 @@ void CBitquillView::resizeEvent(QResizeEvent* event) {
 }
 
 void CBitquillView::OnDocumentChanged(const FontChanges& changes) {
-  const FontModel& font = document_->Font();
+  if (page_ > 0) {
+    // The shown page follows the document (an Undo may take the page away).
+    page_ = std::min(page_, document_->Font().PageCount() - 1);
+    shown_ = page_ == 0 ? FontModel() : PageAsFont(document_->Font(), page_);
+  }
+  const FontModel& font = Shown();
   if (changes.whole) {
     cache_.InvalidateAll();
     viewport()->update();
@@ -191,14 +236,18 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
 }
 
 void CBitquillView::ShowStatus(int code) {
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   const QString text = QString::fromStdString(HoverStatusText(font, code));
   if (text != shownCharacterText_ && status_.setCharacterText) {
     shownCharacterText_ = text;
     status_.setCharacterText(text);
   }
   if (status_.setFontText) {
-    status_.setFontText(QString::fromStdString(FontStatusText(font)));
+    std::string fontText = FontStatusText(font);
+    if (const int pages = document_->Font().PageCount(); pages > 1) {
+      fontText += " \u00b7 " + PageText(font, page_, pages);
+    }
+    status_.setFontText(QString::fromStdString(fontText));
   }
 }
 
@@ -219,8 +268,8 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, QColor::fromRgb(kSheetBackground));
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
-  DrawSheet(painter, document_->Font(), Geometry(), selectedChar, exposed.translated(scroll),
-            cache_, showBaseline_ ? BaselineOf(document_->Font()) : 0);
+  DrawSheet(painter, Shown(), Geometry(), selectedChar, exposed.translated(scroll), cache_,
+            showBaseline_ ? BaselineOf(Shown()) : 0);
 }
 
 void CBitquillView::SetShowBaseline(bool show) {
@@ -259,7 +308,7 @@ void CBitquillView::ScrollToSelection() {
 }
 
 bool CBitquillView::MoveSelection(int key) {
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   const int rowsOnScreen = std::max(1, viewport()->height() / Geometry().PitchY());
   int code = selectedChar;
   switch (key) {
@@ -307,6 +356,12 @@ bool CBitquillView::MoveSelection(int key) {
 }
 
 void CBitquillView::keyPressEvent(QKeyEvent* event) {
+  // Ctrl+Page Up and Down: the page before and after.
+  if (event->modifiers() == Qt::ControlModifier &&
+      (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+    SetPage(page_ + (event->key() == Qt::Key_PageDown ? 1 : -1));
+    return;
+  }
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
     QAbstractScrollArea::keyPressEvent(event);
     return;
@@ -327,12 +382,21 @@ bool CBitquillView::SelectTypedCharacter(const QString& text) {
   if (typed.size() != 1 || typed[0] < 0x20 || typed[0] == 0x7F) {
     return false;
   }
-  const SlotCharacters& characters = document_->Font().characters;
-  const auto slot =
-      std::find(characters.begin(), characters.end(), static_cast<char32_t>(typed[0]));
-  if (slot != characters.end()) {
-    SetSelectedChar(static_cast<int>(slot - characters.begin()));
-    ScrollToSelection();
+  // The character's slot, on the page that holds it.
+  const FontModel& font = document_->Font();
+  for (int page = 0; page < font.PageCount(); ++page) {
+    const SlotCharacters& characters =
+        page == 0 ? font.characters : font.morePages[static_cast<std::size_t>(page - 1)].characters;
+    const auto slot =
+        std::find(characters.begin(), characters.end(), static_cast<char32_t>(typed[0]));
+    if (slot != characters.end()) {
+      if (page != page_) {
+        SetPage(page);
+      }
+      SetSelectedChar(static_cast<int>(slot - characters.begin()));
+      ScrollToSelection();
+      break;
+    }
   }
   return true;  // a character the font lacks selects nothing, and is no command either
 }
@@ -346,8 +410,8 @@ bool CBitquillView::viewportEvent(QEvent* event) {
       QToolTip::hideText();
     } else {
       QToolTip::showText(help->globalPos(),
-                         QString::number(code) + QString::fromStdString(CharacterStatusTail(
-                                                     document_->Font().characters[code])),
+                         QString::number(code) +
+                             QString::fromStdString(CharacterStatusTail(Shown().characters[code])),
                          viewport());
     }
     return true;
@@ -411,10 +475,10 @@ void CBitquillView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool CBitquillView::EditCharacter(int code) {
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   CPropCharEdit editor(this);
   editor.font = &font;
-  editor.propose = [this](FontEdit edit) { document_->Apply(std::move(edit)); };
+  editor.propose = [this](FontEdit edit) { ApplyOnPage(std::move(edit)); };
   editor.inkColor = font.foreColor;
   editor.paperColor = font.backColor;
   editor.currentCode = code;
@@ -445,7 +509,7 @@ bool CBitquillView::EditCharacter(int code) {
     close.SetHeader(std::move(header));
   }
   close.WidenRange(font, last, last);
-  document_->Apply(std::move(close));
+  ApplyOnPage(std::move(close));
   document_->EndGroup("Edit " + CodeName(last));
   return true;
 }
@@ -454,7 +518,7 @@ void CBitquillView::Copy() {
   if (selectedChar < 0) {
     return;
   }
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   const GlyphImage& glyph = font.glyphs[selectedChar];
   if (!glyph.HoldsOnly(font.backColor, font.foreColor)) {
     // Grey levels and other colours go as they are, one colour a pixel.
@@ -484,12 +548,12 @@ void CBitquillView::Cut() {
     return;
   }
   Copy();
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   GlyphImage cut = font.glyphs[selectedChar];
   cut.Fill(font.backColor);
   FontEdit edit("Cut " + CodeName(selectedChar));
   edit.SetGlyph(font, selectedChar, std::move(cut));
-  document_->Apply(std::move(edit));
+  ApplyOnPage(std::move(edit));
 }
 
 void CBitquillView::Paste() {
@@ -502,7 +566,7 @@ void CBitquillView::Paste() {
     return;
   }
   const QImage image = pasted.convertToFormat(QImage::Format_RGB32);
-  const FontModel& font = document_->Font();
+  const FontModel& font = Shown();
   GlyphImage glyph = font.glyphs[selectedChar];
   // Top-left aligned, no scaling; a larger image is cropped.
   for (int y = 0; y < std::min(image.height(), glyph.Height()); ++y) {
@@ -516,7 +580,7 @@ void CBitquillView::Paste() {
   FontEdit edit("Paste");
   edit.SetGlyph(font, selectedChar, std::move(glyph));
   edit.WidenRange(font, selectedChar, selectedChar);
-  document_->Apply(std::move(edit));
+  ApplyOnPage(std::move(edit));
 }
 
 QImage CBitquillView::RenderSheet() {
@@ -524,14 +588,14 @@ QImage CBitquillView::RenderSheet() {
   QImage image(geometry.Width(), geometry.Height(), QImage::Format_RGB32);
   image.fill(QColor::fromRgb(kSheetBackground));
   QPainter painter(&image);
-  DrawSheet(painter, document_->Font(), geometry, selectedChar, image.rect(), cache_);
+  DrawSheet(painter, Shown(), geometry, selectedChar, image.rect(), cache_);
   return image;
 }
 
 void CBitquillView::Print(QPrinter* printer) {
   QPainter painter(printer);
   const SheetGeometry geometry = Geometry();
-  DrawSheet(painter, document_->Font(), geometry, selectedChar,
+  DrawSheet(painter, Shown(), geometry, selectedChar,
             QRect(0, 0, geometry.Width(), geometry.Height()), cache_);
 }
 

@@ -30,6 +30,11 @@ class CBitquillView : public QAbstractScrollArea {
   CBitquillView(DocumentObject* document, StatusSink status, QWidget* parent = nullptr);
 
   DocumentObject* Document() const { return document_; }
+  // The page of 256 slots the sheet shows (0: the first) and its slots as a
+  // font of their own; every command of the sheet acts on it.
+  int Page() const { return page_; }
+  void SetPage(int page);
+  const FontModel& Shown() const;
   int Zoom() const { return zoom; }
   int SelectedChar() const { return selectedChar; }
   SheetGeometry Geometry() const;
@@ -102,6 +107,11 @@ class CBitquillView : public QAbstractScrollArea {
   bool SelectTypedCharacter(const QString& text);
   void UpdateScrollExtent();
   void OnDocumentChanged(const FontChanges& changes);
+  // An edit built against the shown page, applied to the document.
+  void ApplyOnPage(FontEdit edit);
+
+  int page_ = 0;
+  FontModel shown_;  // the shown page after the first, as a font of its own
 
   QPointer<DocumentObject> document_;
   QMenu* contextMenu_ = nullptr;

@@ -1,5 +1,6 @@
 #include "view/sheetgeometry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "font/charmap.h"
@@ -46,6 +47,20 @@ std::string CharacterStatusTail(char32_t character) {
   const std::string name = CharacterName(character);
   const std::string point = CodePointName(character);
   return " \u00b7 " + (name != point ? "'" + name + "' " : std::string()) + point;
+}
+
+std::string PageText(const FontModel& page, int index, int pages) {
+  std::string text = "Page " + std::to_string(index + 1) + " of " + std::to_string(pages);
+  char32_t low = kNoCharacter;
+  char32_t high = 0;
+  for (const char32_t c : page.characters) {
+    if (c != kNoCharacter) {
+      low = std::min(low, c);
+      high = std::max(high, c);
+    }
+  }
+  return low == kNoCharacter ? text
+                             : text + " \u00b7 " + CodePointName(low) + ".." + CodePointName(high);
 }
 
 std::string FontStatusText(const FontModel& font) {

@@ -224,6 +224,48 @@ TEST_F(ViewCommands, TheCharactersDialogSetsTheSlotsCharacters) {
   EXPECT_EQ(Font().characters, Latin1Characters());
 }
 
+// A font of more pages shows one at a time: Ctrl+Page Down shows the next,
+// typing a character shows its page; a paste there is a step of the
+// document, undone as any other.
+TEST_F(ViewCommands, ThePagesAfterTheFirst) {
+  SetUp([](FontModel& font) {
+    FontPage& page = font.morePages.emplace_back();
+    for (GlyphImage& glyph : page.glyphs) {
+      glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
+    }
+    page.characters[5] = U'\u0416';
+    page.firstChar = 5;
+    page.lastChar = 5;
+    DrawGlyph(font, 'A', {"##"});
+  });
+  QString fontText;
+  CBitquillView paged(&document,
+                      StatusSink{{}, [&fontText](const QString& text) { fontText = text; }});
+  QTest::keyClick(&paged, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(paged.Page(), 1);
+  EXPECT_TRUE(fontText.endsWith(QStringLiteral("Page 2 of 2 \u00b7 U+0416..U+0416")))
+      << fontText.toStdString();
+  QTest::keyClick(&paged, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(paged.Page(), 0);
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u0416"));
+  QCoreApplication::sendEvent(&paged, &typed);
+  EXPECT_EQ(paged.Page(), 1);
+  EXPECT_EQ(paged.SelectedChar(), 5);
+
+  paged.SetPage(0);
+  paged.SetSelectedChar('A');
+  paged.Copy();
+  paged.SetPage(1);
+  paged.SetSelectedChar(9);
+  paged.Paste();
+  EXPECT_TRUE(Font().morePages[0].glyphs[9] == Font().glyphs['A']);
+  EXPECT_EQ(Font().morePages[0].lastChar, 9);
+  EXPECT_FALSE(Font().glyphs[9] == Font().glyphs['A']);  // the first page's slot 9 as it was
+  EXPECT_EQ(Doc().UndoLabel(), "Paste");
+  document.Undo();
+  EXPECT_FALSE(Font().morePages[0].glyphs[9] == Font().glyphs['A']);
+}
+
 // The views hear which slots an edit changed: a paste and its Undo name the
 // one glyph; a paste that widens the range, and the settings, change it all.
 TEST_F(ViewCommands, EditsTellTheViewsWhatChanged) {
