@@ -307,9 +307,9 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   CaptureOutcome outcome;
   for (const int index : drawing->slots) {
     const int code = index % kCharCount;
-    FontPage* page = index < kCharCount ? nullptr : &font.morePages[index / kCharCount - 1];
-    (page != nullptr ? page->characters : font.characters)[code] = drawing->characters[index];
-    GlyphImage& glyph = (page != nullptr ? page->glyphs : font.glyphs)[code];
+    const PageSlots page = font.Page(index / kCharCount);
+    page.characters[code] = drawing->characters[index];
+    GlyphImage& glyph = page.glyphs[code];
     glyph.FillRect(0, 0, w, h, font.backColor);
     const DrawnText drawn =
         renderer.DrawText(drawing->texts[index], glyph, font.foreColor, font.backColor, left, top);
@@ -318,13 +318,13 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
     }
     // Widths and heights never exceed the cell, also when the output size
     // does; a width counts from the cell's left edge, the origin's columns included.
-    (page != nullptr ? page->charWidth : font.charWidth)[code] =
+    page.charWidth[code] =
         std::min(settings.variableWidth ? std::min(WidthOfAdvance(left, drawn.advance, w), w) : w,
                  font.cellWidth);
-    (page != nullptr ? page->charHeight : font.charHeight)[code] = std::min(h, font.cellHeight);
-    if (page != nullptr) {
-      page->firstChar = std::min(page->firstChar, code);
-      page->lastChar = std::max(page->lastChar, code);
+    page.charHeight[code] = std::min(h, font.cellHeight);
+    if (index >= kCharCount) {
+      page.firstChar = std::min(page.firstChar, code);
+      page.lastChar = std::max(page.lastChar, code);
     }
   }
   return outcome;

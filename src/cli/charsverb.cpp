@@ -155,9 +155,8 @@ int PagesVerb(const std::vector<std::string>& words) {
              (count == 0 ? std::string("-") : CodePointName(low) + ".." + CodePointName(high)) +
              ' ' + std::to_string(count) + '\n';
   };
-  line(1, font->characters);
-  for (std::size_t page = 0; page < font->morePages.size(); ++page) {
-    line(static_cast<int>(page) + 2, font->morePages[page].characters);
+  for (int page = 0; page < font->PageCount(); ++page) {
+    line(page + 1, font->Page(page).characters);
   }
   PrintOut(lines);
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFailure;

@@ -248,6 +248,25 @@ std::optional<std::string> IconvNameOf(const Charset& charset) {
   return std::nullopt;
 }
 
+// One character's bytes through iconv (to UTF-32LE), from a fresh state;
+// none for bytes that are not one whole character.
+char32_t ConvertOne(iconv_t converter, const char* bytes, std::size_t count) {
+  char in[4] = {};
+  std::copy(bytes, bytes + count, in);
+  unsigned char out[8];
+  char* inPtr = in;
+  char* outPtr = reinterpret_cast<char*>(out);
+  std::size_t inLeft = count;
+  std::size_t outLeft = sizeof out;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
+      sizeof out - outLeft != 4) {
+    return kNoCharacter;
+  }
+  return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
+                               static_cast<std::uint32_t>(out[3]) << 24);
+}
+
 // Each byte through iconv alone: a byte the charset leaves undefined (or
 // that only starts a character) stands for none.
 std::optional<SlotCharacters> ConvertBytes(const std::string& iconvName) {
@@ -257,18 +276,8 @@ std::optional<SlotCharacters> ConvertBytes(const std::string& iconvName) {
   }
   SlotCharacters characters{};
   for (int code = 0; code < 256; ++code) {
-    char in[1] = {static_cast<char>(code)};
-    unsigned char out[8];
-    char* inPtr = in;
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    characters[code] = result == static_cast<std::size_t>(-1) || sizeof out - outLeft != 4
-                           ? kNoCharacter
-                           : static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
-                                                   static_cast<std::uint32_t>(out[3]) << 24);
+    const char in[1] = {static_cast<char>(code)};
+    characters[code] = ConvertOne(converter, in, 1);
   }
   iconv_close(converter);
   return characters;
@@ -336,18 +345,8 @@ std::optional<std::vector<char32_t>> TwoByteCharacters(const Charset& charset,
     const int cell = code & 0xFF;
     char32_t character = kNoCharacter;
     if (row >= 0x21 && row <= 0x7E && cell >= 0x21 && cell <= 0x7E) {
-      char in[2] = {static_cast<char>(row | 0x80), static_cast<char>(cell | 0x80)};
-      unsigned char out[8];
-      char* inPtr = in;
-      char* outPtr = reinterpret_cast<char*>(out);
-      std::size_t inLeft = 2;
-      std::size_t outLeft = sizeof out;
-      iconv(converter, nullptr, nullptr, nullptr, nullptr);
-      if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-          sizeof out - outLeft == 4) {
-        character = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 |
-                                          static_cast<std::uint32_t>(out[3]) << 24);
-      }
+      const char in[2] = {static_cast<char>(row | 0x80), static_cast<char>(cell | 0x80)};
+      character = ConvertOne(converter, in, 2);
     }
     characters.push_back(character);
   }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "font/metrics.h"
 
@@ -15,25 +16,6 @@ struct Slot {
   int page = 0;
   int code = 0;
 };
-
-// A slot's glyph, width and character, of a font or a const font.
-template <class Font>
-auto& GlyphAt(Font& font, Slot slot) {
-  return slot.page == 0 ? font.glyphs[slot.code]
-                        : font.morePages[static_cast<std::size_t>(slot.page - 1)].glyphs[slot.code];
-}
-template <class Font>
-auto& WidthAt(Font& font, Slot slot) {
-  return slot.page == 0
-             ? font.charWidth[slot.code]
-             : font.morePages[static_cast<std::size_t>(slot.page - 1)].charWidth[slot.code];
-}
-template <class Font>
-auto& CharacterAt(Font& font, Slot slot) {
-  return slot.page == 0
-             ? font.characters[slot.code]
-             : font.morePages[static_cast<std::size_t>(slot.page - 1)].characters[slot.code];
-}
 
 bool HasInk(const FontModel& font, const GlyphImage& glyph) {
   return !glyph.IsEmpty() && !glyph.HoldsOnly(font.backColor, font.backColor);
@@ -71,8 +53,7 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
   const int dy = BaselineOf(font) - BaselineOf(other);
   std::unordered_map<char32_t, Slot> holder;
   for (int page = 0; page < font.PageCount(); ++page) {
-    const SlotCharacters& characters =
-        page == 0 ? font.characters : font.morePages[static_cast<std::size_t>(page - 1)].characters;
+    const SlotCharacters& characters = std::as_const(font).Page(page).characters;
     for (int code = 0; code < kCharCount; ++code) {
       if (characters[code] != kNoCharacter) {
         holder.emplace(characters[code], Slot{page, code});
@@ -82,9 +63,7 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
   // The other font's characters in code point order, each with its glyph.
   std::map<char32_t, Slot> incoming;
   for (int page = 0; page < other.PageCount(); ++page) {
-    const SlotCharacters& characters =
-        page == 0 ? other.characters
-                  : other.morePages[static_cast<std::size_t>(page - 1)].characters;
+    const SlotCharacters& characters = other.Page(page).characters;
     for (int code = 0; code < kCharCount; ++code) {
       if (characters[code] != kNoCharacter) {
         incoming.emplace(characters[code], Slot{page, code});
@@ -115,16 +94,17 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
     }
   };
   for (const auto& [character, source] : incoming) {
-    const GlyphImage& glyph = GlyphAt(other, source);
+    const GlyphImage& glyph = other.Page(source.page).glyphs[source.code];
     Slot target;
     const auto held = holder.find(character);
     if (held != holder.end()) {
-      if (HasInk(font, GlyphAt(font, held->second)) && !replace) {
+      if (HasInk(font, font.Page(held->second.page).glyphs[held->second.code]) && !replace) {
         ++outcome.kept;
         continue;
       }
       target = held->second;
-      ++(HasInk(font, GlyphAt(font, target)) ? outcome.replaced : outcome.added);
+      ++(HasInk(font, font.Page(target.page).glyphs[target.code]) ? outcome.replaced
+                                                                  : outcome.added);
     } else if (character < kCharCount && font.characters[character] == kNoCharacter &&
                !HasInk(font, font.glyphs[character])) {
       target = Slot{0, static_cast<int>(character)};
@@ -134,20 +114,17 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
       ++outcome.added;
     }
     bool clipped = false;
-    GlyphAt(font, target) = Moved(font, other, glyph, dx, dy, clipped);
+    font.Page(target.page).glyphs[target.code] = Moved(font, other, glyph, dx, dy, clipped);
     if (clipped) {
       outcome.clipped.push_back(character);
     }
-    WidthAt(font, target) = std::clamp(WidthAt(other, source) + dx, 0, font.cellWidth);
-    CharacterAt(font, target) = character;
+    font.Page(target.page).charWidth[target.code] =
+        std::clamp(other.Page(source.page).charWidth[source.code] + dx, 0, font.cellWidth);
+    font.Page(target.page).characters[target.code] = character;
     holder[character] = target;
-    if (target.page == 0) {
-      font.WidenRange(target.code, target.code);
-    } else {
-      FontPage& page = font.morePages[static_cast<std::size_t>(target.page - 1)];
-      page.firstChar = std::min(page.firstChar, target.code);
-      page.lastChar = std::max(page.lastChar, target.code);
-    }
+    const PageSlots page = font.Page(target.page);
+    page.firstChar = std::min(page.firstChar, target.code);
+    page.lastChar = std::max(page.lastChar, target.code);
   }
   font.variablePitch = font.variablePitch || other.variablePitch;
   return outcome;

@@ -58,25 +58,36 @@ SlotCharacters NoCharacters() {
   return characters;
 }
 
+PageSlots FontModel::Page(int index) {
+  if (index == 0) {
+    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
+  }
+  FontPage& page = morePages[static_cast<std::size_t>(index - 1)];
+  return {page.glyphs,     page.charWidth, page.charHeight, page.characters,
+          page.glyphNames, page.firstChar, page.lastChar};
+}
+
+ConstPageSlots FontModel::Page(int index) const {
+  if (index == 0) {
+    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
+  }
+  const FontPage& page = morePages[static_cast<std::size_t>(index - 1)];
+  return {page.glyphs,     page.charWidth, page.charHeight, page.characters,
+          page.glyphNames, page.firstChar, page.lastChar};
+}
+
 FontModel PageAsFont(const FontModel& font, int index) {
   FontModel page;
   static_cast<FontHeader&>(page) = font;
-  if (index == 0) {
-    page.glyphs = font.glyphs;
-    page.charWidth = font.charWidth;
-    page.charHeight = font.charHeight;
-    page.characters = font.characters;
-    page.glyphNames = font.glyphNames;
-    return page;
-  }
-  const FontPage& from = font.morePages[static_cast<std::size_t>(index - 1)];
-  page.glyphs = from.glyphs;
-  page.charWidth = from.charWidth;
-  page.charHeight = from.charHeight;
-  page.characters = from.characters;
-  page.glyphNames = from.glyphNames;
-  page.firstChar = from.firstChar;
-  page.lastChar = from.lastChar;
+  const ConstPageSlots from = font.Page(index);
+  PageSlots to = page.Page(0);
+  to.glyphs = from.glyphs;
+  to.charWidth = from.charWidth;
+  to.charHeight = from.charHeight;
+  to.characters = from.characters;
+  to.glyphNames = from.glyphNames;
+  to.firstChar = from.firstChar;
+  to.lastChar = from.lastChar;
   return page;
 }
 

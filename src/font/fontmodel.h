@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,23 @@ struct FontPage {
   bool operator==(const FontPage& other) const = default;
 };
 
+// One page's slots by reference, the first page's as the later ones': for
+// the code that treats every page alike.
+template <bool kConst>
+struct PageSlotsOf {
+  template <class T>
+  using Ref = std::conditional_t<kConst, const T&, T&>;
+  Ref<std::array<GlyphImage, kCharCount>> glyphs;
+  Ref<std::array<std::int32_t, kCharCount>> charWidth;
+  Ref<std::array<std::int32_t, kCharCount>> charHeight;
+  Ref<SlotCharacters> characters;
+  Ref<std::array<std::string, kCharCount>> glyphNames;
+  Ref<std::int32_t> firstChar;
+  Ref<std::int32_t> lastChar;
+};
+using PageSlots = PageSlotsOf<false>;
+using ConstPageSlots = PageSlotsOf<true>;
+
 // One bitmap font: its settings, and 256 glyph slots: the glyph images of
 // one cell size with their used widths and heights, the character each
 // stands for and its name in the font file it came from. A font of more
@@ -100,6 +118,9 @@ struct FontModel : FontHeader {
   std::vector<FontPage> morePages;  // pages 2 and on
 
   int PageCount() const { return 1 + static_cast<int>(morePages.size()); }
+  // Page `index` (0: the first, the font's own slots and range).
+  PageSlots Page(int index);
+  ConstPageSlots Page(int index) const;
 
   // The ink rule: a pixel is set exactly when its colour equals foreColor in all 24 bits.
   bool IsInk(Color color) const { return (color & kColorMask) == (foreColor & kColorMask); }

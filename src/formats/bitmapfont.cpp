@@ -299,7 +299,6 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);
   font.properties = bitmap.properties;
-  font.characters = pages[0].characters;
   font.morePages.resize(pages.size() - 1);
   for (FontPage& page : font.morePages) {
     for (GlyphImage& glyph : page.glyphs) {
@@ -314,41 +313,36 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   std::vector<std::array<bool, kCharCount>> filled(pages.size());
   bool fixed = origin == 0;
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    FontPage* more = p == 0 ? nullptr : &font.morePages[p - 1];
-    if (more != nullptr) {
-      more->characters = pages[p].characters;
-    }
+    const PageSlots page = font.Page(static_cast<int>(p));
+    page.characters = pages[p].characters;
     for (int code = 0; code < kCharCount; ++code) {
       const BitmapGlyph* glyph = pages[p].glyphOf[code];
       filled[p][code] = glyph != nullptr && Usable(*glyph);
       if (!filled[p][code]) {
         continue;
       }
-      (more != nullptr ? more->glyphNames : font.glyphNames)[code] = glyph->name;
+      page.glyphNames[code] = glyph->name;
       advance[p][code] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
       fixed = fixed && advance[p][code] == cellWidth;
-      DrawGlyph(*glyph, origin, ascent, font.foreColor,
-                (more != nullptr ? more->glyphs : font.glyphs)[code]);
+      DrawGlyph(*glyph, origin, ascent, font.foreColor, page.glyphs[code]);
     }
   }
   font.variablePitch = !fixed;
   for (std::size_t p = 0; p < pages.size(); ++p) {
-    FontPage* more = p == 0 ? nullptr : &font.morePages[p - 1];
-    auto& widths = more != nullptr ? more->charWidth : font.charWidth;
-    auto& heights = more != nullptr ? more->charHeight : font.charHeight;
+    const PageSlots page = font.Page(static_cast<int>(p));
     int first = -1;
     int last = -1;
     for (int code = 0; code < kCharCount; ++code) {
-      widths[code] = filled[p][code] ? advance[p][code] : (fixed ? cellWidth : 0);
-      heights[code] = cellHeight;
+      page.charWidth[code] = filled[p][code] ? advance[p][code] : (fixed ? cellWidth : 0);
+      page.charHeight[code] = cellHeight;
       if (filled[p][code]) {
         first = first < 0 ? code : first;
         last = code;
       }
     }
     if (first >= 0) {
-      (more != nullptr ? more->firstChar : font.firstChar) = first;
-      (more != nullptr ? more->lastChar : font.lastChar) = last;
+      page.firstChar = first;
+      page.lastChar = last;
     }
   }
   return outcome;

@@ -60,13 +60,14 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
   edit.SwapWith(page);
   std::vector<FontPage> pages = font.morePages;
   FontPage& changed = pages[static_cast<std::size_t>(page_ - 1)];
-  changed.glyphs = page.glyphs;
-  changed.charWidth = page.charWidth;
-  changed.charHeight = page.charHeight;
-  changed.characters = page.characters;
-  changed.glyphNames = page.glyphNames;
-  changed.firstChar = page.firstChar;
-  changed.lastChar = page.lastChar;
+  const ConstPageSlots from = std::as_const(page).Page(0);
+  changed.glyphs = from.glyphs;
+  changed.charWidth = from.charWidth;
+  changed.charHeight = from.charHeight;
+  changed.characters = from.characters;
+  changed.glyphNames = from.glyphNames;
+  changed.firstChar = from.firstChar;
+  changed.lastChar = from.lastChar;
   FontEdit onPages(edit.Label());
   onPages.SetMorePages(std::move(pages));
   FontHeader header = page;
@@ -385,8 +386,7 @@ bool CBitquillView::SelectTypedCharacter(const QString& text) {
   // The character's slot, on the page that holds it.
   const FontModel& font = document_->Font();
   for (int page = 0; page < font.PageCount(); ++page) {
-    const SlotCharacters& characters =
-        page == 0 ? font.characters : font.morePages[static_cast<std::size_t>(page - 1)].characters;
+    const SlotCharacters& characters = font.Page(page).characters;
     const auto slot =
         std::find(characters.begin(), characters.end(), static_cast<char32_t>(typed[0]));
     if (slot != characters.end()) {
