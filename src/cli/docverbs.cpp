@@ -1,12 +1,15 @@
 #include <cstdio>
 
 #include "cli/cliargs.h"
+#include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
+#include "font/charmap.h"
 #include "font/documentfile.h"
 #include "font/fieldcheck.h"
 #include "font/fileio.h"
+#include "font/fontmerge.h"
 #include "font/textcodec.h"
 
 namespace bitquill::cli {
@@ -69,16 +72,27 @@ int InfoVerb(const std::vector<std::string>& words) {
 }
 
 int ConvertVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(words, {"-o", "--name"}, {});
+  const auto args = ParseArguments(words, {"-o", "--name", "--chars", "--text", "--text-file"}, {});
   if (!args) {
     return UsageError(args.message());
   }
   if (const auto problem = PositionalProblem(*args, {"FILE"})) {
     return UsageError(*problem);
   }
+  const ListedCharacters listed = ReadListedCharacters(*args);
+  if (listed.exitCode) {
+    return *listed.exitCode;
+  }
   Result<FontModel> font = LoadDocument(args->positional[0]);
   if (!font) {
     return Fail(font.message());
+  }
+  // A list splits: the listed characters alone.
+  if (listed.characters) {
+    const std::vector<char32_t> missing = KeepOnlyCharacters(font.value(), *listed.characters);
+    if (!missing.empty()) {
+      PrintErr(MissingCharactersText(missing) + '\n');
+    }
   }
   ApplyName(*args, font.value());
   return WriteDocumentTo(args->Value("-o"), font.value());

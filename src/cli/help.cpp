@@ -22,9 +22,11 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  -o OUT.bqd   the document to write (default: standard output)\n"},
     {"info", "bitquill-cli info FILE.bqd",
      "Prints a document's version, cell, range, name, pitch and colours.\n"},
-    {"convert", "bitquill-cli convert FILE.bqd [--name NAME] [-o OUT.bqd]",
+    {"convert", "bitquill-cli convert FILE.bqd [--name NAME] [--chars LIST] [-o OUT.bqd]",
      "Reads a document of any version and writes it as version 3.\n"
-     "  -o OUT.bqd   the document to write (default: standard output)\n"},
+     "  --chars LIST     splits: the listed characters' slots alone, the others\n"
+     "                   blank (also --text, --text-file); pages left empty go\n"
+     "  -o OUT.bqd       the document to write (default: standard output)\n"},
     {"export",
      "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--bpp 1|2|4|8]\n"
      "    [--range A-B] [--header] [--width-table] [--offset-table] [--width-prefix]\n"

@@ -264,6 +264,19 @@ std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characte
   return std::nullopt;
 }
 
+std::string MissingCharactersText(const std::vector<char32_t>& missing) {
+  if (missing.empty()) {
+    return {};
+  }
+  std::string text = std::to_string(missing.size()) +
+                     (missing.size() == 1 ? " listed character is" : " listed characters are") +
+                     " not in the font:";
+  for (std::size_t i = 0; i < missing.size() && i < 16; ++i) {
+    text += " " + CharacterName(missing[i]);
+  }
+  return text + (missing.size() > 16 ? " ..." : "");
+}
+
 std::string MovedCharactersText(const SlotAssignment& assignment) {
   std::string text;
   for (const auto& [character, slot] : assignment.moved) {

@@ -57,6 +57,9 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
 std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
                                                   int last);
 
+// "2 listed characters are not in the font: ☃ ♥"; empty for none.
+std::string MissingCharactersText(const std::vector<char32_t>& missing);
+
 // "€ → 128, ° → 176; 300 characters on pages 2 to 3".
 std::string MovedCharactersText(const SlotAssignment& assignment);
 

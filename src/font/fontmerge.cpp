@@ -130,4 +130,44 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
   return outcome;
 }
 
+std::vector<char32_t> KeepOnlyCharacters(FontModel& font, const std::vector<char32_t>& characters) {
+  std::unordered_map<char32_t, bool> wanted;
+  for (const char32_t c : characters) {
+    wanted.emplace(c, false);
+  }
+  for (int index = 0; index < font.PageCount(); ++index) {
+    const PageSlots page = font.Page(index);
+    int first = -1;
+    int last = -1;
+    for (int code = 0; code < kCharCount; ++code) {
+      const auto it = wanted.find(page.characters[code]);
+      if (page.characters[code] != kNoCharacter && it != wanted.end()) {
+        it->second = true;
+        first = first < 0 ? code : first;
+        last = code;
+        continue;
+      }
+      page.characters[code] = kNoCharacter;
+      page.glyphs[code].Create(font.cellWidth, font.cellHeight, font.backColor);
+      page.charWidth[code] = font.variablePitch ? 0 : font.cellWidth;
+      page.glyphNames[code].clear();
+    }
+    if (first >= 0) {
+      page.firstChar = first;
+      page.lastChar = last;
+    }
+  }
+  std::erase_if(font.morePages, [](const FontPage& page) {
+    return std::all_of(page.characters.begin(), page.characters.end(),
+                       [](char32_t c) { return c == kNoCharacter; });
+  });
+  std::vector<char32_t> missing;
+  for (const char32_t c : characters) {
+    if (!wanted[c]) {
+      missing.push_back(c);
+    }
+  }
+  return missing;
+}
+
 }  // namespace bitquill

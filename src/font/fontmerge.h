@@ -23,4 +23,10 @@ struct MergeOutcome {
 // origin column, in its colours; the pitch becomes variable if either's is.
 Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool replace);
 
+// Splits a font: keeps the slots of the listed characters alone (the others
+// blank, without a character), drops the pages after the first that keep
+// none, and sets each page's range to its kept slots. Returns the listed
+// characters the font does not have.
+std::vector<char32_t> KeepOnlyCharacters(FontModel& font, const std::vector<char32_t>& characters);
+
 }  // namespace bitquill

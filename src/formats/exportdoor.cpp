@@ -138,19 +138,6 @@ Result<ListedFont> OnlyListed(const FontModel& font, const ExportSettings& setti
   return listed;
 }
 
-std::string MissingCharactersNote(const std::vector<char32_t>& missing) {
-  if (missing.empty()) {
-    return {};
-  }
-  std::string note = std::to_string(missing.size()) +
-                     (missing.size() == 1 ? " listed character is" : " listed characters are") +
-                     " not in the font:";
-  for (std::size_t i = 0; i < missing.size() && i < 16; ++i) {
-    note += " " + CharacterName(missing[i]);
-  }
-  return note + (missing.size() > 16 ? " ..." : "");
-}
-
 Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings,
                                  bool listed = false);
 
@@ -162,7 +149,7 @@ Result<ExportOutput> RunListedFontFile(const FontModel& font, const ExportSettin
   }
   Result<ExportOutput> output = RunFontFile(listed->font, listed->settings, true);
   if (output) {
-    AddNote(output.value(), MissingCharactersNote(listed->missing));
+    AddNote(output.value(), MissingCharactersText(listed->missing));
   }
   return output;
 }

@@ -377,6 +377,13 @@ TEST_F(CliChars, PagesListsEachPage) {
   EXPECT_EQ(RunCli({"export", Path("p.bqd"), "--format", "c-text", "--page", "4"}).err,
             "The font has 3 pages.\n");
   EXPECT_EQ(RunCli({"export", Path("p.bqd"), "--format", "bdf", "--page", "2"}).exitCode, 2);
+
+  // convert with a list splits: those characters alone, empty pages dropped.
+  const CliRun split =
+      RunCli({"convert", Path("p.bqd"), "--chars", "'A',U+0401,U+2603", "-o", Path("s.bqd")});
+  EXPECT_EQ(split.exitCode, 0) << split.err;
+  EXPECT_EQ(split.err, "1 listed character is not in the font: \xE2\x98\x83\n");
+  EXPECT_EQ(RunCli({"pages", Path("s.bqd")}).out, "1 U+0041..U+0041 1\n2 U+0401..U+0401 1\n");
 }
 
 }  // namespace
