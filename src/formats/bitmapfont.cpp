@@ -258,7 +258,20 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   } else {
     pages[0].characters = Latin1Characters();
   }
-  // The rest in their order, 256 a page.
+  // A character below 256 takes its own slot on the first page when that
+  // slot holds none (a font of a two-byte charset); the rest go on in their
+  // order, 256 a page.
+  for (auto it = later.begin(); it != later.end();) {
+    const char32_t c = it->second.first;
+    if (c < kCharCount && pages[0].characters[c] == kNoCharacter &&
+        pages[0].glyphOf[c] == nullptr) {
+      pages[0].characters[c] = c;
+      pages[0].glyphOf[c] = it->second.second;
+      it = later.erase(it);
+    } else {
+      ++it;
+    }
+  }
   int slot = kCharCount;
   for (const auto& [order, entry] : later) {
     if (slot == kCharCount) {

@@ -187,20 +187,25 @@ TEST(FontCharacters, ATwoByteCharsetIsKeptByItsCharacters) {
   const std::string bdf =
       "STARTFONT 2.1\nFONT -Misc-Test-Medium-R-Normal--2-20-75-75-C-20-JISX0208.1983-0\n"
       "SIZE 2 75 75\nFONTBOUNDINGBOX 2 2 0 0\nSTARTPROPERTIES 2\n"
-      "CHARSET_REGISTRY \"JISX0208.1983\"\nCHARSET_ENCODING \"0\"\nENDPROPERTIES\nCHARS 2\n"
+      "CHARSET_REGISTRY \"JISX0208.1983\"\nCHARSET_ENCODING \"0\"\nENDPROPERTIES\nCHARS 3\n"
       "STARTCHAR a\nENCODING 9250\nSWIDTH 1000 0\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\n80\n40\n"
       "ENDCHAR\nSTARTCHAR b\nENCODING 12321\nSWIDTH 1000 0\nDWIDTH 2 0\nBBX 2 2 0 0\n"
-      "BITMAP\nC0\nC0\nENDCHAR\nENDFONT\n";
+      "BITMAP\nC0\nC0\nENDCHAR\nSTARTCHAR s\nENCODING 8568\nSWIDTH 1000 0\nDWIDTH 2 0\n"
+      "BBX 2 2 0 0\nBITMAP\n40\n40\nENDCHAR\nENDFONT\n";
   const FontModel font = Imported(bdf);
   ASSERT_EQ(font.PageCount(), 2);
-  EXPECT_EQ(font.characters, NoCharacters());
+  // 0x2178 is the section sign, U+00A7: its own slot on the first page.
+  SlotCharacters first = NoCharacters();
+  first[0xA7] = U'\u00A7';
+  EXPECT_EQ(font.characters, first);
+  EXPECT_TRUE(font.IsSet(0xA7, 1, 0));
   EXPECT_EQ(font.morePages[0].characters[0], U'\u3042');  // 0x2422: hiragana a
   EXPECT_EQ(font.morePages[0].characters[1], U'\u4E9C');  // 0x3021
   EXPECT_EQ(font.morePages[0].lastChar, 1);
   const Result<std::string> out = WriteBdf(font, 0, 255, std::nullopt);
   ASSERT_TRUE(out.ok());
   EXPECT_NE(out->find("ENCODING 12354\n"), std::string::npos);
-  EXPECT_NE(out->find("\nCHARS 2\n"), std::string::npos);
+  EXPECT_NE(out->find("\nCHARS 3\n"), std::string::npos);
 }
 
 }  // namespace
