@@ -281,6 +281,13 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   }
   // A list longer than the first page's free slots fills pages after it.
   const int pages = drawing->slots.empty() ? 1 : drawing->slots.back() / kCharCount + 1;
+  if (static_cast<std::size_t>(pages) * kCharCount *
+          static_cast<std::size_t>(font.cellWidth * font.cellHeight) >
+      kMaxFontPixels) {
+    return Error{"The list is too long to draw: " + std::to_string(drawing->slots.size()) +
+                 " characters of " + std::to_string(font.cellWidth) + " x " +
+                 std::to_string(font.cellHeight) + " pixels."};
+  }
   while (font.PageCount() < pages) {
     FontPage& page = font.morePages.emplace_back();
     for (GlyphImage& glyph : page.glyphs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ inline constexpr int kMinCellSize = 1;
 inline constexpr int kMaxCellSize = 128;
 inline constexpr int kMinCharCode = 0;
 inline constexpr int kMaxCharCode = 255;
+
+// The most pixels a font's pages may hold together (512 MB of colours): an
+// import or capture that would make more is refused before it allocates.
+inline constexpr std::size_t kMaxFontPixels = std::size_t{128} << 20;
 
 inline bool IsValidCellSize(int size) {
   return size >= kMinCellSize && size <= kMaxCellSize;

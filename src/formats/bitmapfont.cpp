@@ -191,6 +191,12 @@ bool EqualsIgnoringCaseAscii(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height) {
+  return "The font is too large to keep whole: " + std::to_string(glyphs) + " glyphs of " +
+         std::to_string(width) + " x " + std::to_string(height) +
+         " pixels. A character list (--chars) keeps a part.";
+}
+
 void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
   if (name == "FAMILY_NAME") {
     font.familyName = value;
@@ -308,6 +314,10 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   const int cellHeight = static_cast<int>(box.top - box.bottom);
   const int origin = static_cast<int>(-box.left);
   const int ascent = static_cast<int>(box.top);
+  if (pages.size() * kCharCount * static_cast<std::size_t>(cellWidth * cellHeight) >
+      kMaxFontPixels) {
+    return Error{FontTooLargeToKeepMessage(placed.size(), cellWidth, cellHeight)};
+  }
   font.InitBlankFont(cellWidth, cellHeight);
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);

@@ -63,6 +63,9 @@ inline constexpr int kMaxGlyphSide = 4096;
 // FONT_ASCENT, FONT_DESCENT, and the charset). Others are not kept.
 void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
 
+// Refusing a font whose pages would pass kMaxFontPixels.
+std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height);
+
 // Checks the cell against 1..128 each way (the font's own message).
 Status CheckBitmapCell(const BitmapFont& font);
 

@@ -208,5 +208,26 @@ TEST(FontCharacters, ATwoByteCharsetIsKeptByItsCharacters) {
   EXPECT_NE(out->find("\nCHARS 3\n"), std::string::npos);
 }
 
+// A font whose pages would hold more pixels than a document may is refused
+// before they are made, with what would keep a part.
+TEST(FontCharacters, AFontTooLargeToKeepWholeIsRefused) {
+  std::string bdf =
+      "STARTFONT 2.1\nFONT -x-big-\nSIZE 8 75 75\nFONTBOUNDINGBOX 128 128 0 0\n"
+      "STARTPROPERTIES 1\nCHARSET_REGISTRY \"ISO10646\"\nENDPROPERTIES\n";
+  for (int code = 0x4E00; code < 0x4E00 + 9000; ++code) {
+    bdf += "STARTCHAR c\nENCODING " + std::to_string(code) +
+           "\nSWIDTH 500 0\nDWIDTH 1 0\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\n";
+  }
+  bdf += "ENDFONT\n";
+  const Result<BitmapFont> bitmap = ParseBdf(AsBytes(bdf));
+  ASSERT_TRUE(bitmap.ok());
+  FontModel font;
+  const auto refused = ImportFontFile(bitmap.value(), FontCodePage{}, font);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.message(),
+            "The font is too large to keep whole: 9000 glyphs of 128 x 128 pixels. A character "
+            "list (--chars) keeps a part.");
+}
+
 }  // namespace
 }  // namespace bitquill
