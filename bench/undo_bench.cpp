@@ -103,5 +103,51 @@ void BM_HistoryAfterPastes(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryAfterPastes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A font of 224 pages of 16 x 16 glyphs (unifont's size): a paste and its
+// Undo on page 200 against the same on the first page.
+const FontModel& ManyPages() {
+  static const FontModel font = [] {
+    FontModel made = NewFont();
+    made.InitBlankFont(16, 16);
+    FontPage page;
+    for (GlyphImage& glyph : page.glyphs) {
+      glyph.Create(16, 16, made.backColor);
+    }
+    made.morePages.assign(223, page);
+    return made;
+  }();
+  return font;
+}
+
+void BM_PasteAndUndoOnTheFirstPage(benchmark::State& state) {
+  CBitquillDoc doc;
+  doc.OnOpenFont(ManyPages());
+  Color marker = 1;
+  for (auto _ : state) {
+    GlyphImage pasted = doc.Font().glyphs[7];
+    pasted.SetPixel(3, 3, marker++);
+    FontEdit paste("Paste");
+    paste.SetGlyph(doc.Font(), 7, std::move(pasted));
+    doc.Apply(std::move(paste));
+    doc.Undo();
+  }
+}
+BENCHMARK(BM_PasteAndUndoOnTheFirstPage)->Unit(benchmark::kMicrosecond);
+
+void BM_PasteAndUndoOnPage200(benchmark::State& state) {
+  CBitquillDoc doc;
+  doc.OnOpenFont(ManyPages());
+  Color marker = 1;
+  for (auto _ : state) {
+    FontPage page = doc.Font().morePages[199];
+    page.glyphs[7].SetPixel(3, 3, marker++);
+    FontEdit paste("Paste");
+    paste.SetPageSlots(200, std::move(page));
+    doc.Apply(std::move(paste));
+    doc.Undo();
+  }
+}
+BENCHMARK(BM_PasteAndUndoOnPage200)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace bitquill::bench

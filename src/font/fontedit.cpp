@@ -35,9 +35,16 @@ FontEdit FontEdit::Between(const FontModel& from, const FontModel& to, std::stri
   if (!(static_cast<const FontHeader&>(from) == static_cast<const FontHeader&>(to))) {
     edit.header_ = static_cast<const FontHeader&>(to);
   }
-  // Pages whose glyphs are shared compare without reading their pixels.
-  if (from.morePages != to.morePages) {
+  // Pages whose glyphs are shared compare without reading their pixels; of
+  // as many pages, only those that differ.
+  if (from.morePages.size() != to.morePages.size()) {
     edit.morePages_ = to.morePages;
+  } else {
+    for (std::size_t i = 0; i < to.morePages.size(); ++i) {
+      if (!(from.morePages[i] == to.morePages[i])) {
+        edit.pageSlots_.emplace_back(static_cast<int>(i) + 1, to.morePages[i]);
+      }
+    }
   }
   for (int code = 0; code < kCharCount; ++code) {
     SlotValue value = SlotOf(to, code);
@@ -46,6 +53,16 @@ FontEdit FontEdit::Between(const FontModel& from, const FontModel& to, std::stri
     }
   }
   return edit;
+}
+
+void FontEdit::SetPageSlots(int index, FontPage page) {
+  assert(index >= 1);
+  const auto it = FindSlot(pageSlots_, index);
+  if (it != pageSlots_.end() && it->first == index) {
+    it->second = std::move(page);
+  } else {
+    pageSlots_.emplace(it, index, std::move(page));
+  }
 }
 
 void FontEdit::SetSlot(int code, SlotValue value) {
@@ -94,7 +111,7 @@ const SlotValue* FontEdit::Slot(int code) const {
 
 FontChanges FontEdit::Changes() const {
   FontChanges changes;
-  changes.whole = header_.has_value() || morePages_.has_value();
+  changes.whole = header_.has_value() || morePages_.has_value() || !pageSlots_.empty();
   for (const auto& [code, value] : slots_) {
     changes.codes.push_back(code);
   }
@@ -106,12 +123,20 @@ std::size_t FontEdit::HeldBytes() const {
   for (const auto& [code, value] : slots_) {
     total += value.glyph.PixelCount() * sizeof(Color);
   }
+  const auto pagePixels = [](const FontPage& page) {
+    std::size_t pixels = 0;
+    for (const GlyphImage& glyph : page.glyphs) {
+      pixels += glyph.PixelCount() * sizeof(Color);
+    }
+    return pixels;
+  };
   if (morePages_) {
     for (const FontPage& page : *morePages_) {
-      for (const GlyphImage& glyph : page.glyphs) {
-        total += glyph.PixelCount() * sizeof(Color);
-      }
+      total += pagePixels(page);
     }
+  }
+  for (const auto& [index, page] : pageSlots_) {
+    total += pagePixels(page);  // most of them shared with the font's
   }
   return total;
 }
@@ -123,6 +148,10 @@ void FontEdit::DropUnchanged(const FontModel& font) {
   if (morePages_ && *morePages_ == font.morePages) {
     morePages_.reset();
   }
+  std::erase_if(pageSlots_, [&font](const auto& entry) {
+    return entry.first > static_cast<int>(font.morePages.size()) ||
+           entry.second == font.morePages[static_cast<std::size_t>(entry.first - 1)];
+  });
   std::erase_if(slots_, [&font](const auto& slot) { return Holds(font, slot.first, slot.second); });
 }
 
@@ -132,6 +161,9 @@ void FontEdit::SwapWith(FontModel& font) {
   }
   if (morePages_) {
     std::swap(*morePages_, font.morePages);
+  }
+  for (auto& [index, page] : pageSlots_) {
+    std::swap(page, font.morePages[static_cast<std::size_t>(index - 1)]);
   }
   for (auto& [code, value] : slots_) {
     std::swap(value.glyph, font.glyphs[code]);
@@ -148,6 +180,12 @@ void FontEdit::Absorb(FontEdit&& later) {
   }
   if (!morePages_) {
     morePages_ = std::move(later.morePages_);
+  }
+  for (auto& [index, page] : later.pageSlots_) {
+    const auto it = FindSlot(pageSlots_, index);
+    if (it == pageSlots_.end() || it->first != index) {
+      pageSlots_.emplace(it, index, std::move(page));
+    }
   }
   for (auto& [code, value] : later.slots_) {
     const auto it = FindSlot(slots_, code);

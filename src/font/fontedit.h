@@ -58,15 +58,18 @@ class FontEdit {
   void SetCharacter(const FontModel& font, int code, char32_t character);
   // Sets the settings.
   void SetHeader(FontHeader header) { header_ = std::move(header); }
-  // Sets the pages after the first, all of them.
+  // Sets the pages after the first, all of them (pages added or removed).
   void SetMorePages(std::vector<FontPage> pages) { morePages_ = std::move(pages); }
+  // Sets the slots of one page after the first (index 1 and on): an edit of
+  // that page costs that page, whatever the number of pages.
+  void SetPageSlots(int index, FontPage page);
   // Widens the range of `font` (or of the settings this edit sets) to hold
   // first..last, when it does not.
   void WidenRange(const FontModel& font, int first, int last);
 
   const std::string& Label() const { return label_; }
   void SetLabel(std::string label) { label_ = std::move(label); }
-  bool Empty() const { return !header_ && !morePages_ && slots_.empty(); }
+  bool Empty() const { return !header_ && !morePages_ && pageSlots_.empty() && slots_.empty(); }
   // The slot's value this edit sets, or null.
   const SlotValue* Slot(int code) const;
   const std::optional<FontHeader>& Header() const { return header_; }
@@ -88,7 +91,8 @@ class FontEdit {
   std::string label_;
   std::optional<FontHeader> header_;
   std::optional<std::vector<FontPage>> morePages_;
-  std::vector<std::pair<int, SlotValue>> slots_;  // ascending codes, each once
+  std::vector<std::pair<int, FontPage>> pageSlots_;  // ascending page indices, each once
+  std::vector<std::pair<int, SlotValue>> slots_;     // ascending codes, each once
 };
 
 }  // namespace bitquill

@@ -58,8 +58,7 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
   const FontModel& font = document_->Font();
   FontModel page = shown_;
   edit.SwapWith(page);
-  std::vector<FontPage> pages = font.morePages;
-  FontPage& changed = pages[static_cast<std::size_t>(page_ - 1)];
+  FontPage changed = font.morePages[static_cast<std::size_t>(page_ - 1)];
   const ConstPageSlots from = std::as_const(page).Page(0);
   changed.glyphs = from.glyphs;
   changed.charWidth = from.charWidth;
@@ -69,7 +68,7 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
   changed.firstChar = from.firstChar;
   changed.lastChar = from.lastChar;
   FontEdit onPages(edit.Label());
-  onPages.SetMorePages(std::move(pages));
+  onPages.SetPageSlots(page_, std::move(changed));
   FontHeader header = page;
   header.firstChar = font.firstChar;
   header.lastChar = font.lastChar;
