@@ -38,5 +38,6 @@ inline constexpr int kFontSettings = 32795;
 inline constexpr int kTransformGlyphs = 32796;
 inline constexpr int kViewBaseline = 32797;
 inline constexpr int kCharacters = 32798;
+inline constexpr int kGoToCharacter = 32799;
 
 }  // namespace bitquill::command

@@ -280,6 +280,8 @@ void CMainFrame::CreateActions() {
        nullptr},
       {kViewBaseline, "Baseline",
        "Show the baseline the exports use in every cell\nToggle Baseline", "", "", nullptr},
+      {kGoToCharacter, "Go to Character", "Show the page and slot of a character\nGo to Character",
+       "Ctrl+G", "", onView(&CBitquillView::GoToCharacter)},
       {kZoomIn, "Zoom In", "Zoom In", "Ctrl+=; Ctrl++", "zoomin", onView(&CBitquillView::ZoomIn)},
       {kZoomOut, "Zoom Out", "Zoom Out", "Ctrl+-", "zoomout", onView(&CBitquillView::ZoomOut)},
       {kZoomFit, "Zoom to Fit", "Zoom to Fit", "", "zoomfit", onView(&CBitquillView::ZoomFit)},

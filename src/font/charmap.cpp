@@ -188,6 +188,12 @@ Result<std::vector<char32_t>> CharactersOfText(std::string_view utf8) {
   return characters;
 }
 
+std::size_t Utf8Length(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 std::string CodePointName(char32_t character) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));

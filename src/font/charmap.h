@@ -33,6 +33,9 @@ Result<std::vector<char32_t>> ParseCharacterList(std::string_view text);
 // line breaks and other controls are left out.
 Result<std::vector<char32_t>> CharactersOfText(std::string_view utf8);
 
+// The number of characters a UTF-8 text holds (its bytes that start one).
+std::size_t Utf8Length(std::string_view utf8);
+
 // How a character is named in messages: itself in UTF-8, or U+XXXX for a
 // control or a space.
 std::string CharacterName(char32_t character);

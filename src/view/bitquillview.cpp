@@ -20,6 +20,7 @@
 #include "font/glyphcount.h"
 #include "formats/bitmapfont.h"
 #include "view/dialogrunner.h"
+#include "view/gotocharacterdialog.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -46,6 +47,18 @@ void CBitquillView::SetPage(int page) {
   cache_.InvalidateAll();
   viewport()->update();
   RefreshStatus();
+}
+
+void CBitquillView::GoToCharacter() {
+  CGoToCharacterDialog dialog(document_->Font(), this);
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  if (dialog.Page() != page_) {
+    SetPage(dialog.Page());
+  }
+  SetSelectedChar(dialog.Slot());
+  ScrollToSelection();
 }
 
 void CBitquillView::ApplyOnPage(FontEdit edit) {

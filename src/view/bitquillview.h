@@ -35,6 +35,9 @@ class CBitquillView : public QAbstractScrollArea {
   int Page() const { return page_; }
   void SetPage(int page);
   const FontModel& Shown() const;
+  // "Go to Character" (Ctrl+G): opens the page of the character asked for
+  // and selects its slot.
+  void GoToCharacter();
   int Zoom() const { return zoom; }
   int SelectedChar() const { return selectedChar; }
   SheetGeometry Geometry() const;

@@ -21,6 +21,7 @@
 #include "view/colorbutton.h"
 #include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
+#include "view/gotocharacterdialog.h"
 #include "view/messagebox.h"
 
 namespace bitquill {
@@ -264,6 +265,31 @@ TEST_F(ViewCommands, ThePagesAfterTheFirst) {
   EXPECT_EQ(Doc().UndoLabel(), "Paste");
   document.Undo();
   EXPECT_FALSE(Font().morePages[0].glyphs[9] == Font().glyphs['A']);
+
+  // Go to Character opens the page of a character asked for by its code
+  // point, in quotes or as it is; one the font lacks is said.
+  paged.SetPage(0);
+  scripted.On<CGoToCharacterDialog>([](CGoToCharacterDialog& dialog) {
+    dialog.CharacterEdit()->setText(QStringLiteral("\u2603"));
+    EXPECT_EQ(dialog.Validate(), QStringLiteral("The font has no character U+2603."));
+    dialog.CharacterEdit()->setText(QStringLiteral("ab"));
+    EXPECT_EQ(dialog.Validate(),
+              QStringLiteral("Enter a character, or its code point (65, 0x41, U+0041)."));
+    dialog.CharacterEdit()->setText(QStringLiteral("U+0416"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  paged.GoToCharacter();
+  EXPECT_EQ(paged.Page(), 1);
+  EXPECT_EQ(paged.SelectedChar(), 5);
+  scripted.On<CGoToCharacterDialog>([](CGoToCharacterDialog& dialog) {
+    dialog.CharacterEdit()->setText(QStringLiteral("A"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  paged.GoToCharacter();
+  EXPECT_EQ(paged.Page(), 0);
+  EXPECT_EQ(paged.SelectedChar(), 'A');
 }
 
 // The views hear which slots an edit changed: a paste and its Undo name the
