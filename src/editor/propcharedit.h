@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/drawtools.h"
+#include "editor/gridcanvas.h"
 #include "font/fontedit.h"
 #include "font/fontmodel.h"
 #include "font/glyphtransform.h"
@@ -23,7 +24,6 @@ class QScrollArea;
 
 namespace bitquill {
 
-class GridCanvas;
 class LevelStrip;
 
 // Where a point of the dialog lies relative to the pixel grid.
@@ -232,31 +232,6 @@ class CPropCharEdit : public QDialog {
   QCheckBox* levelsBox_ = nullptr;
   QComboBox* depthList_ = nullptr;
   LevelStrip* strip_ = nullptr;
-};
-
-// Draws the grid of a character editor and turns its mouse events into the
-// editor's grid coordinates.
-class GridCanvas : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit GridCanvas(CPropCharEdit* editor);
-  // The canvas point of a grid-coordinate point, and back.
-  static QPoint ToCanvas(QPoint gridPoint);
-  static QPoint ToGrid(QPoint canvasPoint);
-  // Ctrl+wheel makes the squares larger or smaller.
-  void wheelEvent(QWheelEvent* event) override;
-  void Resize(int columns, int rows);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  CPropCharEdit* editor_;
 };
 
 }  // namespace bitquill
