@@ -7,6 +7,7 @@
 #include "font/codepage.h"
 #include "font/glyphcount.h"
 #include "font/metrics.h"
+#include "font/textcodec.h"
 
 namespace bitquill {
 namespace {
@@ -61,11 +62,9 @@ struct Drawing {
 };
 
 std::u16string Utf16Of(char32_t c) {
-  if (c < 0x10000) {
-    return std::u16string(1, static_cast<char16_t>(c));
-  }
-  c -= 0x10000;
-  return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+  std::u16string text;
+  AppendUtf16(text, c);
+  return text;
 }
 
 // A face's style ("Bold Italic") as a font file's weight and slant.

@@ -12,27 +12,6 @@
 namespace bitquill::cli {
 namespace {
 
-// The slots of a --range (default first..last), or the exit code of its refusal.
-std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
-                                 int& first, int& last) {
-  const auto range = args.Value("--range");
-  if (!range) {
-    return std::nullopt;
-  }
-  if (const auto outside = CodeProblem("--range", *range, characters)) {
-    return Fail(*outside);
-  }
-  const auto ends = SplitRange(*range, characters);
-  const auto from = ends ? ParseInteger(ends->first) : std::nullopt;
-  const auto to = ends ? ParseInteger(ends->second) : std::nullopt;
-  if (!from || !to || *from < 0 || *to > kCharCount - 1 || *from > *to) {
-    return UsageError("--range: \"" + *range + "\" is not a range of codes 0 to 255");
-  }
-  first = static_cast<int>(*from);
-  last = static_cast<int>(*to);
-  return std::nullopt;
-}
-
 // One line per slot with a character: "176 U+00B0 °".
 std::string CharacterLines(const FontModel& font, int first, int last) {
   std::string lines;

@@ -51,6 +51,26 @@ std::optional<int> RefuseRange(const std::string& text,
   return std::nullopt;
 }
 
+std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
+                                 int& first, int& last) {
+  const auto range = args.Value("--range");
+  if (!range) {
+    return std::nullopt;
+  }
+  if (const auto outside = CodeProblem("--range", *range, characters)) {
+    return Fail(*outside);
+  }
+  const auto ends = SplitRange(*range, characters);
+  const auto from = ends ? ParseInteger(ends->first) : std::nullopt;
+  const auto to = ends ? ParseInteger(ends->second) : std::nullopt;
+  if (!from || !to || *from < 0 || *to > kCharCount - 1 || *from > *to) {
+    return UsageError("--range: \"" + *range + "\" is not a range of codes 0 to 255");
+  }
+  first = static_cast<int>(*from);
+  last = static_cast<int>(*to);
+  return std::nullopt;
+}
+
 void SayIfEmpty(int first, int last) {
   if (first > last) {
     PrintErr("No characters in " + std::to_string(first) + ".." + std::to_string(last) + ".\n");

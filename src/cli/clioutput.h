@@ -13,6 +13,8 @@
 
 namespace bitquill::cli {
 
+struct Arguments;
+
 // Writes a verb's result to the file named with -o (through a temporary file
 // and a rename) or, without -o, to standard output.
 Status WriteOutput(const std::optional<std::string>& path, std::span<const std::uint8_t> bytes);
@@ -43,6 +45,11 @@ int OutOfMemory();
 std::optional<int> RefuseRange(const std::string& text,
                                const std::pair<std::string, std::string>& ends,
                                const SlotCharacters& characters = Latin1Characters());
+// The slots a --range names among a page's characters, into first and last
+// (left as they are without one), or the exit code of its refusal: a
+// character outside them, or no range of codes 0 to 255.
+std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
+                                 int& first, int& last);
 // "No characters in 200..100." on stderr when the range holds none.
 void SayIfEmpty(int first, int last);
 

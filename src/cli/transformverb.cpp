@@ -101,18 +101,9 @@ int TransformVerb(const std::vector<std::string>& words) {
   }
   settings.first = resize ? 0 : font->firstChar;
   settings.last = resize ? kCharCount - 1 : font->lastChar;
-  if (const auto range = args->Value("--range")) {
-    if (const auto outside = CodeProblem("--range", *range, font->characters)) {
-      return Fail(*outside);
-    }
-    const auto ends = SplitRange(*range, font->characters);
-    const auto first = ends ? ParseInteger(ends->first) : std::nullopt;
-    const auto last = ends ? ParseInteger(ends->second) : std::nullopt;
-    if (!first || !last || *first < 0 || *last > kCharCount - 1 || *first > *last) {
-      return UsageError("--range: \"" + *range + "\" is not a range of codes 0 to 255");
-    }
-    settings.first = static_cast<int>(*first);
-    settings.last = static_cast<int>(*last);
+  if (const std::optional<int> refused =
+          ReadSlotRange(*args, font->characters, settings.first, settings.last)) {
+    return *refused;
   }
   const Result<TransformOutcome> outcome = ApplyTransform(font.value(), settings);
   if (!outcome) {

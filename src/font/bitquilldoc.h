@@ -50,6 +50,7 @@ class CBitquillDoc {
   // takes no step (false).
   void BeginGroup();
   bool EndGroup(std::string label);
+  bool InGroup() const { return group_.has_value(); }
 
   bool CanUndo() const { return history_.CanUndo(); }
   bool CanRedo() const { return history_.CanRedo(); }

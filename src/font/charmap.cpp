@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "font/textcodec.h"
+
 namespace bitquill {
 namespace {
 
@@ -85,24 +87,6 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at) {
   }
   at += bytes;
   return value;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
@@ -245,6 +229,17 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
   }
   std::sort(assignment.characters.begin(), assignment.characters.end());
   return assignment;
+}
+
+std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t character) {
+  for (int page = 0; page < font.PageCount(); ++page) {
+    const SlotCharacters& characters = font.Page(page).characters;
+    const auto slot = std::find(characters.begin(), characters.end(), character);
+    if (slot != characters.end()) {
+      return CharacterSlot{page, static_cast<int>(slot - characters.begin())};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,

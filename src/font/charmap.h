@@ -54,6 +54,13 @@ struct SlotAssignment {
 };
 Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters,
                                    const FontModel* into = nullptr);
+// The page (0: the first) and slot that hold a character, or nothing.
+struct CharacterSlot {
+  int page = 0;
+  int code = 0;
+};
+std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t character);
+
 // A character holds one slot: what is wrong when one of the slots
 // first..last holds a character another slot holds ("A (U+0041) is held by
 // slot 65."); nothing when none does.

@@ -6,11 +6,15 @@
 
 namespace bitquill {
 
-SlotCharacters Latin1Characters() {
-  SlotCharacters characters{};
-  for (int code = 0; code < kCharCount; ++code) {
-    characters[code] = static_cast<char32_t>(code);
-  }
+const SlotCharacters& Latin1Characters() {
+  // One table for every font that holds ISO-8859-1.
+  static const SlotCharacters characters = [] {
+    SlotCharacters made{};
+    for (int code = 0; code < kCharCount; ++code) {
+      made[code] = static_cast<char32_t>(code);
+    }
+    return made;
+  }();
   return characters;
 }
 
@@ -52,9 +56,12 @@ std::string StyleText(const FontProperties& properties) {
   return style;
 }
 
-SlotCharacters NoCharacters() {
-  SlotCharacters characters{};
-  characters.fill(kNoCharacter);
+const SlotCharacters& NoCharacters() {
+  static const SlotCharacters characters = [] {
+    SlotCharacters made{};
+    made.fill(kNoCharacter);
+    return made;
+  }();
   return characters;
 }
 

@@ -34,9 +34,9 @@ inline bool IsValidCharCode(int code) {
 inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
 using SlotCharacters = std::array<char32_t, kCharCount>;
 // Slot n holds U+n: a new font's characters, and an older document's.
-SlotCharacters Latin1Characters();
+const SlotCharacters& Latin1Characters();
 // Every slot holds none.
-SlotCharacters NoCharacters();
+const SlotCharacters& NoCharacters();
 
 // A font file's descriptive properties by name ("FAMILY_NAME",
 // "COPYRIGHT", ...), values as UTF-8 text, in the file's order.

@@ -14,6 +14,8 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -48,8 +50,6 @@ bool IsHighSurrogate(char32_t c) {
 bool IsLowSurrogate(char32_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
-
-}  // namespace
 
 std::u16string DecodeWindows1252(std::span<const std::uint8_t> bytes) {
   std::u16string text;

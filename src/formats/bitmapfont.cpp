@@ -182,13 +182,6 @@ constexpr std::string_view kKeptProperties[] = {
     "PIXEL_SIZE",     "POINT_SIZE",       "RESOLUTION_X",    "RESOLUTION_Y", "FONT_ASCENT",
     "FONT_DESCENT",   "CHARSET_REGISTRY", "CHARSET_ENCODING"};
 
-bool EqualsIgnoringCaseAscii(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height) {
@@ -201,7 +194,7 @@ void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
   if (name == "FAMILY_NAME") {
     font.familyName = value;
   } else if (name == "CHARSET_REGISTRY") {
-    font.unicode = EqualsIgnoringCaseAscii(value, "ISO10646");
+    font.unicode = EqualsIgnoringCase(value, "ISO10646");
     font.charset.registry = value;
   } else if (name == "CHARSET_ENCODING") {
     font.charset.encoding = value;
@@ -435,7 +428,7 @@ Result<FileEncoding> ChooseFileEncoding(const FontModel& font, int first, int la
     }
     candidates.insert(candidates.end(), KnownCharsets().begin(), KnownCharsets().end());
     for (const Charset& charset : candidates) {
-      if (EqualsIgnoringCaseAscii(charset.registry, "ISO10646")) {
+      if (EqualsIgnoringCase(charset.registry, "ISO10646")) {
         break;  // a font made from Unicode characters stays Unicode
       }
       if (std::optional<std::array<long long, kCharCount>> bytes =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "font/charmap.h"
+#include "font/fontmerge.h"
 #include "font/glyphcount.h"
 #include "formats/bdffont.h"
 #include "formats/binaryexport.h"
@@ -107,33 +108,15 @@ Result<ListedFont> OnlyListed(const FontModel& font, const ExportSettings& setti
     listed.font.characters = page.value();
     listed.settings.codePage.reset();
   }
-  const SlotCharacters characters = listed.font.characters;
-  std::array<bool, kCharCount> keep{};
-  for (const char32_t c : *settings.characters) {
-    const auto slot = std::find(characters.begin(), characters.end(), c);
-    if (slot == characters.end()) {
-      listed.missing.push_back(c);
-    } else {
-      keep[static_cast<std::size_t>(slot - characters.begin())] = true;
-    }
-  }
-  int first = -1;
-  int last = -1;
-  for (int code = 0; code < kCharCount; ++code) {
-    if (keep[code]) {
-      first = first < 0 ? code : first;
-      last = code;
-    } else {
-      listed.font.characters[code] = kNoCharacter;
-      listed.font.ClearGlyph(code);
-      listed.font.charWidth[code] = 0;
-    }
-  }
-  if (first < 0) {
+  listed.missing = KeepOnlyCharacters(listed.font, *settings.characters);
+  const bool onFirstPage = std::any_of(listed.font.characters.begin(), listed.font.characters.end(),
+                                       [](char32_t c) { return c != kNoCharacter; });
+  if (listed.missing.size() == settings.characters->size() ||
+      (!onFirstPage && !WritesEveryPage(settings))) {
     return Error{"None of the listed characters is in the font."};
   }
-  listed.settings.startChar = first;
-  listed.settings.endChar = last;
+  listed.settings.startChar = listed.font.firstChar;
+  listed.settings.endChar = listed.font.lastChar;
   listed.settings.characters.reset();
   return listed;
 }

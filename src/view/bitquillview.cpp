@@ -17,6 +17,7 @@
 
 #include "editor/propcharedit.h"
 #include "editor/qcolor.h"
+#include "font/charmap.h"
 #include "font/glyphcount.h"
 #include "formats/bitmapfont.h"
 #include "view/dialogrunner.h"
@@ -54,10 +55,14 @@ void CBitquillView::GoToCharacter() {
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  if (dialog.Page() != page_) {
-    SetPage(dialog.Page());
+  ShowSlot(dialog.Page(), dialog.Slot());
+}
+
+void CBitquillView::ShowSlot(int page, int code) {
+  if (page != page_) {
+    SetPage(page);
   }
-  SetSelectedChar(dialog.Slot());
+  SetSelectedChar(code);
   ScrollToSelection();
 }
 
@@ -396,19 +401,9 @@ bool CBitquillView::SelectTypedCharacter(const QString& text) {
     return false;
   }
   // The character's slot, on the page that holds it.
-  const FontModel& font = document_->Font();
-  for (int page = 0; page < font.PageCount(); ++page) {
-    const SlotCharacters& characters = font.Page(page).characters;
-    const auto slot =
-        std::find(characters.begin(), characters.end(), static_cast<char32_t>(typed[0]));
-    if (slot != characters.end()) {
-      if (page != page_) {
-        SetPage(page);
-      }
-      SetSelectedChar(static_cast<int>(slot - characters.begin()));
-      ScrollToSelection();
-      break;
-    }
+  if (const std::optional<CharacterSlot> found =
+          SlotHolding(document_->Font(), static_cast<char32_t>(typed[0]))) {
+    ShowSlot(found->page, found->code);
   }
   return true;  // a character the font lacks selects nothing, and is no command either
 }

@@ -38,6 +38,8 @@ class CBitquillView : public QAbstractScrollArea {
   // "Go to Character" (Ctrl+G): opens the page of the character asked for
   // and selects its slot.
   void GoToCharacter();
+  // Shows a page and selects one of its slots, scrolled into view.
+  void ShowSlot(int page, int code);
   int Zoom() const { return zoom; }
   int SelectedChar() const { return selectedChar; }
   SheetGeometry Geometry() const;

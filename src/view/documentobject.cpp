@@ -25,17 +25,21 @@ void DocumentObject::SetModified(bool modified) {
 }
 
 void DocumentObject::Apply(FontEdit edit) {
-  const FontChanges changes = doc_.Apply(std::move(edit));
-  if (!changes.Empty() && !grouping_) {
-    SetModified(true);
-  }
-  emit changed(changes);
+  Announce(doc_.Apply(std::move(edit)));
 }
 
 void DocumentObject::Change(const std::string& label,
                             const std::function<void(FontModel&)>& change) {
-  const FontChanges changes = doc_.Change(label, change);
-  if (!changes.Empty() && !grouping_) {
+  Announce(doc_.Change(label, change));
+}
+
+void DocumentObject::ApplyDraft(const std::string& label, const FontModel& draft) {
+  Apply(FontEdit::Between(doc_.Font(), draft, label));
+}
+
+// A step marks the document modified; a group's edits wait for its end.
+void DocumentObject::Announce(const FontChanges& changes) {
+  if (!changes.Empty() && !doc_.InGroup()) {
     SetModified(true);
   }
   emit changed(changes);
@@ -43,11 +47,9 @@ void DocumentObject::Change(const std::string& label,
 
 void DocumentObject::BeginGroup() {
   doc_.BeginGroup();
-  grouping_ = true;
 }
 
 void DocumentObject::EndGroup(const std::string& label) {
-  grouping_ = false;
   if (doc_.EndGroup(label)) {
     SetModified(true);
   }

@@ -53,8 +53,10 @@ class DocumentObject : public QObject {
   // changed slots repainted, in that order. An edit that changes nothing
   // takes no step and leaves the mark as it was.
   void Apply(FontEdit edit);
-  // The same for what `change` does to a draft of the font.
+  // The same for what `change` does to a draft of the font, or for a draft
+  // a core operation changed (its edit: what differs from the font).
   void Change(const std::string& label, const std::function<void(FontModel&)>& change);
+  void ApplyDraft(const std::string& label, const FontModel& draft);
   // The character editor's edits between these two are one step (see
   // CBitquillDoc::BeginGroup); each shows at once.
   void BeginGroup();
@@ -80,7 +82,8 @@ class DocumentObject : public QObject {
   void titleChanged(const QString& title);
 
  private:
-  bool grouping_ = false;
+  void Announce(const FontChanges& changes);
+
   int editedCode_ = -1;
   GlyphImage editedGlyph_;
   CBitquillDoc doc_;

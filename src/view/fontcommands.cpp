@@ -100,9 +100,9 @@ void FontCommands::CaptureSystemFont() {
     ShowMessage(QString::fromStdString(captured.message()));
     return;
   }
-  document_->Apply(FontEdit::Between(
-      font, draft,
-      "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile)));
+  document_->ApplyDraft(
+      "Capture " + (chosen.fontFile.empty() ? Utf16ToUtf8(chosen.faceName) : chosen.fontFile),
+      draft);
   // Where a list's characters went, then the glyphs that lost ink.
   std::string said = moved;
   if (!captured->clippedCodes.empty()) {
@@ -213,7 +213,7 @@ std::optional<QString> FontCommands::RunImportWindow(const CFontTextImport& dial
   }
   // Every reader changes glyphs; each import is a step of its own, so
   // closing the window right after asks before the work is thrown away.
-  document_->Apply(FontEdit::Between(document_->Font(), draft, "Import " + Utf16ToUtf8(mode)));
+  document_->ApplyDraft("Import " + Utf16ToUtf8(mode), draft);
   if (!outcome->note.empty() && showStatus_) {
     showStatus_(QString::fromStdString(outcome->note));
   }
@@ -235,7 +235,7 @@ std::optional<QString> FontCommands::ImportTable(const CTableImportPanel& panel)
   if (!applied) {
     return QString::fromStdString(applied.message());
   }
-  document_->Apply(FontEdit::Between(document_->Font(), draft, "Import Data Table"));
+  document_->ApplyDraft("Import Data Table", draft);
   RepaintSheet();
   QString done = QString::fromUtf8(kImportComplete);
   if (glyphs->leftover > 0) {
@@ -316,9 +316,9 @@ void FontCommands::TransformGlyphs() {
       continue;
     }
     const TransformSettings& done = dialog.Settings();
-    document_->Apply(FontEdit::Between(
-        document_->Font(), draft,
-        std::string(TextOf(kTransformChoices, done.op)) + " " + RangeName(done.first, done.last)));
+    document_->ApplyDraft(
+        std::string(TextOf(kTransformChoices, done.op)) + " " + RangeName(done.first, done.last),
+        draft);
     if (showStatus_) {
       showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
     }

@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "font/charmap.h"
 
@@ -35,14 +34,10 @@ QString CGoToCharacterDialog::Validate() {
     edit_->setFocus();
     return QStringLiteral("Enter a character, or its code point (65, 0x41, U+0041).");
   }
-  for (int page = 0; page < font_.PageCount(); ++page) {
-    const SlotCharacters& characters = font_.Page(page).characters;
-    const auto slot = std::find(characters.begin(), characters.end(), *character);
-    if (slot != characters.end()) {
-      page_ = page;
-      slot_ = static_cast<int>(slot - characters.begin());
-      return QString();
-    }
+  if (const std::optional<CharacterSlot> found = SlotHolding(font_, *character)) {
+    page_ = found->page;
+    slot_ = found->code;
+    return QString();
   }
   edit_->setFocus();
   return QString::fromStdString("The font has no character " + CodePointName(*character) + ".");
