@@ -280,20 +280,14 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
   }
   // A list longer than the first page's free slots fills pages after it.
   const int pages = drawing->slots.empty() ? 1 : drawing->slots.back() / kCharCount + 1;
-  if (static_cast<std::size_t>(pages) * kCharCount *
-          static_cast<std::size_t>(font.cellWidth * font.cellHeight) >
-      kMaxFontPixels) {
+  if (!PagesFit(static_cast<std::size_t>(pages), font.cellWidth, font.cellHeight)) {
     return Error{"The list is too long to draw: " + std::to_string(drawing->slots.size()) +
                  " characters of " + std::to_string(font.cellWidth) + " x " +
                  std::to_string(font.cellHeight) + " pixels."};
   }
   while (font.PageCount() < pages) {
-    FontPage& page = font.morePages.emplace_back();
-    for (GlyphImage& glyph : page.glyphs) {
-      glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
-    }
+    FontPage& page = font.morePages.emplace_back(BlankPage(font));
     page.charWidth.fill(0);
-    page.charHeight.fill(font.cellHeight);
     page.firstChar = kCharCount - 1;
     page.lastChar = 0;
   }

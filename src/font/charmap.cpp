@@ -207,8 +207,7 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
   }
   int next = 128;
   const auto isFree = [&](int slot) {
-    return !taken[slot] &&
-           (into == nullptr || into->glyphs[slot].HoldsOnly(into->backColor, into->backColor));
+    return !taken[slot] && (into == nullptr || into->IsBlank(into->glyphs[slot]));
   };
   std::size_t placed = 0;
   for (; placed < others.size(); ++placed) {

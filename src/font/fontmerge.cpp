@@ -17,10 +17,6 @@ struct Slot {
   int code = 0;
 };
 
-bool HasInk(const FontModel& font, const GlyphImage& glyph) {
-  return !glyph.IsEmpty() && !glyph.HoldsOnly(font.backColor, font.backColor);
-}
-
 // The other font's glyph on this font's baseline and origin, in its colours.
 GlyphImage Moved(const FontModel& font, const FontModel& other, const GlyphImage& glyph, int dx,
                  int dy, bool& clipped) {
@@ -78,17 +74,12 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
         free = Slot{free.page + 1, 0};
       }
       if (free.page > static_cast<int>(font.morePages.size())) {
-        FontPage& page = font.morePages.emplace_back();
-        for (GlyphImage& glyph : page.glyphs) {
-          glyph.Create(font.cellWidth, font.cellHeight, font.backColor);
-        }
-        page.charWidth.fill(font.variablePitch ? 0 : font.cellWidth);
-        page.charHeight.fill(font.cellHeight);
+        FontPage& page = font.morePages.emplace_back(BlankPage(font));
         page.firstChar = kCharCount - 1;
         page.lastChar = 0;
       }
       FontPage& page = font.morePages[static_cast<std::size_t>(free.page - 1)];
-      if (page.characters[free.code] == kNoCharacter && !HasInk(font, page.glyphs[free.code])) {
+      if (page.characters[free.code] == kNoCharacter && font.IsBlank(page.glyphs[free.code])) {
         return free;
       }
     }
@@ -98,15 +89,15 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
     Slot target;
     const auto held = holder.find(character);
     if (held != holder.end()) {
-      if (HasInk(font, font.Page(held->second.page).glyphs[held->second.code]) && !replace) {
+      if (!font.IsBlank(font.Page(held->second.page).glyphs[held->second.code]) && !replace) {
         ++outcome.kept;
         continue;
       }
       target = held->second;
-      ++(HasInk(font, font.Page(target.page).glyphs[target.code]) ? outcome.replaced
-                                                                  : outcome.added);
+      ++(!font.IsBlank(font.Page(target.page).glyphs[target.code]) ? outcome.replaced
+                                                                   : outcome.added);
     } else if (character < kCharCount && font.characters[character] == kNoCharacter &&
-               !HasInk(font, font.glyphs[character])) {
+               font.IsBlank(font.glyphs[character])) {
       target = Slot{0, static_cast<int>(character)};
       ++outcome.added;
     } else {

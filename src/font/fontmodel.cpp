@@ -98,6 +98,36 @@ FontModel PageAsFont(const FontModel& font, int index) {
   return page;
 }
 
+void StorePage(FontModel& font, int index, const FontModel& page) {
+  const std::int32_t first = font.firstChar;
+  const std::int32_t last = font.lastChar;
+  static_cast<FontHeader&>(font) = page;
+  if (index > 0) {
+    font.firstChar = first;
+    font.lastChar = last;
+  }
+  const ConstPageSlots from = page.Page(0);
+  PageSlots to = font.Page(index);
+  to.glyphs = from.glyphs;
+  to.charWidth = from.charWidth;
+  to.charHeight = from.charHeight;
+  to.characters = from.characters;
+  to.glyphNames = from.glyphNames;
+  to.firstChar = from.firstChar;
+  to.lastChar = from.lastChar;
+}
+
+FontPage BlankPage(const FontModel& font) {
+  FontPage page;
+  // One blank image, its pixels shared until a slot is drawn in.
+  GlyphImage blank;
+  blank.Create(font.cellWidth, font.cellHeight, font.backColor);
+  page.glyphs.fill(blank);
+  page.charWidth.fill(font.variablePitch ? 0 : font.cellWidth);
+  page.charHeight.fill(font.cellHeight);
+  return page;
+}
+
 FontModel NewFont() {
   FontModel font;
   font.InitBlankFont(8, 16);

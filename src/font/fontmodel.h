@@ -23,6 +23,13 @@ inline constexpr int kMaxCharCode = 255;
 // import or capture that would make more is refused before it allocates.
 inline constexpr std::size_t kMaxFontPixels = std::size_t{128} << 20;
 
+// Whether a font of `pages` pages of such cells stays within kMaxFontPixels.
+inline bool PagesFit(std::size_t pages, int cellWidth, int cellHeight) {
+  return pages * kCharCount * static_cast<std::size_t>(cellWidth) *
+             static_cast<std::size_t>(cellHeight) <=
+         kMaxFontPixels;
+}
+
 inline bool IsValidCellSize(int size) {
   return size >= kMinCellSize && size <= kMaxCellSize;
 }
@@ -130,6 +137,10 @@ struct FontModel : FontHeader {
   // The ink rule: a pixel is set exactly when its colour equals foreColor in all 24 bits.
   bool IsInk(Color color) const { return (color & kColorMask) == (foreColor & kColorMask); }
   bool IsSet(int code, int x, int y) const { return IsInk(glyphs[code].GetPixel(x, y)); }
+  // Whether a glyph holds nothing but the background.
+  bool IsBlank(const GlyphImage& glyph) const {
+    return glyph.IsEmpty() || glyph.HoldsOnly(backColor, backColor);
+  }
 
   // The line height, the cell height unless set.
   int LineHeight() const { return lineHeight > 0 ? lineHeight : cellHeight; }
@@ -148,6 +159,14 @@ struct FontModel : FontHeader {
 // The font with its page `index` (0: the first) as its only page: its
 // settings, and that page's slots and range (the glyphs shared, not copied).
 FontModel PageAsFont(const FontModel& font, int index);
+
+// The other way: `page`'s first page becomes the font's page `index`, and
+// its settings the font's (all but the range, which is the first page's).
+void StorePage(FontModel& font, int index, const FontModel& page);
+
+// A page of blank glyphs of the font's cell, without characters; its range
+// all 256 slots.
+FontPage BlankPage(const FontModel& font);
 
 // A new document's font: 8 x 16 cells, range 0 to 255, name "New", white
 // background, black ink, every glyph blank.

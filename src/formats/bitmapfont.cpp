@@ -307,20 +307,14 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   const int cellHeight = static_cast<int>(box.top - box.bottom);
   const int origin = static_cast<int>(-box.left);
   const int ascent = static_cast<int>(box.top);
-  if (pages.size() * kCharCount * static_cast<std::size_t>(cellWidth * cellHeight) >
-      kMaxFontPixels) {
+  if (!PagesFit(pages.size(), cellWidth, cellHeight)) {
     return Error{FontTooLargeToKeepMessage(placed.size(), cellWidth, cellHeight)};
   }
   font.InitBlankFont(cellWidth, cellHeight);
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);
   font.properties = bitmap.properties;
-  font.morePages.resize(pages.size() - 1);
-  for (FontPage& page : font.morePages) {
-    for (GlyphImage& glyph : page.glyphs) {
-      glyph.Create(cellWidth, cellHeight, font.backColor);
-    }
-  }
+  font.morePages.assign(pages.size() - 1, BlankPage(font));
 
   // Each page's glyphs, names and advances; fixed pitch only when every
   // filled advance spans the cell from column 0 (the widths hold the
