@@ -1,14 +1,24 @@
 #include "app/childfrm.h"
 
 #include <QCloseEvent>
+#include <QVBoxLayout>
 
 #include "view/bitquillview.h"
+#include "view/pagebar.h"
 
 namespace bitquill {
 
 CChildFrame::CChildFrame(CBitquillView* view, std::function<bool(CChildFrame*)> mayClose)
     : view_(view), mayClose_(std::move(mayClose)) {
-  setWidget(view);
+  // The page bar above the sheet.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(new CPageBar(view, content));
+  layout->addWidget(view, 1);
+  setWidget(content);
+  setFocusProxy(view);
   setAttribute(Qt::WA_DeleteOnClose);
   UpdateTitle();
   connect(view->Document(), &DocumentObject::titleChanged, this, &CChildFrame::UpdateTitle);

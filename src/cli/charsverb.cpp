@@ -119,23 +119,10 @@ int PagesVerb(const std::vector<std::string>& words) {
   }
   // One line a page: its number, its lowest and highest character, how many.
   std::string lines;
-  const auto line = [&lines](int number, const SlotCharacters& characters) {
-    char32_t low = kNoCharacter;
-    char32_t high = 0;
-    int count = 0;
-    for (const char32_t c : characters) {
-      if (c != kNoCharacter) {
-        low = std::min(low, c);
-        high = std::max(high, c);
-        ++count;
-      }
-    }
-    lines += std::to_string(number) + ' ' +
-             (count == 0 ? std::string("-") : CodePointName(low) + ".." + CodePointName(high)) +
-             ' ' + std::to_string(count) + '\n';
-  };
   for (int page = 0; page < font->PageCount(); ++page) {
-    line(page + 1, font->Page(page).characters);
+    const CharacterSpan span = SpanOf(font->Page(page).characters);
+    lines +=
+        std::to_string(page + 1) + ' ' + SpanText(span) + ' ' + std::to_string(span.count) + '\n';
   }
   PrintOut(lines);
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kExitOk : kExitFailure;

@@ -264,6 +264,22 @@ std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characte
   return std::nullopt;
 }
 
+CharacterSpan SpanOf(const SlotCharacters& characters) {
+  CharacterSpan span;
+  for (const char32_t c : characters) {
+    if (c != kNoCharacter) {
+      span.low = std::min(span.low, c);
+      span.high = std::max(span.high, c);
+      ++span.count;
+    }
+  }
+  return span;
+}
+
+std::string SpanText(const CharacterSpan& span) {
+  return span.count == 0 ? "-" : CodePointName(span.low) + ".." + CodePointName(span.high);
+}
+
 std::string MissingCharactersText(const std::vector<char32_t>& missing) {
   if (missing.empty()) {
     return {};

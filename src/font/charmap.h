@@ -67,6 +67,16 @@ std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t charact
 std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
                                                   int last);
 
+// The lowest and highest of a page's characters and how many it holds.
+struct CharacterSpan {
+  char32_t low = kNoCharacter;
+  char32_t high = 0;
+  int count = 0;
+};
+CharacterSpan SpanOf(const SlotCharacters& characters);
+// "U+0400..U+04FF"; "-" for a page without characters.
+std::string SpanText(const CharacterSpan& span);
+
 // "2 listed characters are not in the font: ☃ ♥"; empty for none.
 std::string MissingCharactersText(const std::vector<char32_t>& missing);
 

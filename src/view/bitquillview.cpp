@@ -48,6 +48,7 @@ void CBitquillView::SetPage(int page) {
   cache_.InvalidateAll();
   viewport()->update();
   RefreshStatus();
+  emit pageChanged();
 }
 
 void CBitquillView::GoToCharacter() {
@@ -207,8 +208,12 @@ void CBitquillView::resizeEvent(QResizeEvent* event) {
 void CBitquillView::OnDocumentChanged(const FontChanges& changes) {
   if (page_ > 0) {
     // The shown page follows the document (an Undo may take the page away).
+    const int shown = page_;
     page_ = std::min(page_, document_->Font().PageCount() - 1);
     shown_ = page_ == 0 ? FontModel() : PageAsFont(document_->Font(), page_);
+    if (page_ != shown) {
+      emit pageChanged();
+    }
   }
   const FontModel& font = Shown();
   if (changes.whole) {
@@ -263,7 +268,7 @@ void CBitquillView::ShowStatus(int code) {
   if (status_.setFontText) {
     std::string fontText = FontStatusText(font);
     if (const int pages = document_->Font().PageCount(); pages > 1) {
-      fontText += " \u00b7 " + PageText(font, page_, pages);
+      fontText += " \u00b7 " + PageText(font.characters, page_, pages);
     }
     status_.setFontText(QString::fromStdString(fontText));
   }

@@ -40,6 +40,8 @@ class CBitquillView : public QAbstractScrollArea {
   void GoToCharacter();
   // Shows a page and selects one of its slots, scrolled into view.
   void ShowSlot(int page, int code);
+  // An edit built against the shown page, applied to the document.
+  void ApplyOnPage(FontEdit edit);
   int Zoom() const { return zoom; }
   int SelectedChar() const { return selectedChar; }
   SheetGeometry Geometry() const;
@@ -86,6 +88,7 @@ class CBitquillView : public QAbstractScrollArea {
  signals:
   void zoomChanged();
   void selectionChanged();
+  void pageChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -112,8 +115,6 @@ class CBitquillView : public QAbstractScrollArea {
   bool SelectTypedCharacter(const QString& text);
   void UpdateScrollExtent();
   void OnDocumentChanged(const FontChanges& changes);
-  // An edit built against the shown page, applied to the document.
-  void ApplyOnPage(FontEdit edit);
 
   int page_ = 0;
   FontModel shown_;  // the shown page after the first, as a font of its own

@@ -49,18 +49,10 @@ std::string CharacterStatusTail(char32_t character) {
   return " \u00b7 " + (name != point ? "'" + name + "' " : std::string()) + point;
 }
 
-std::string PageText(const FontModel& page, int index, int pages) {
-  std::string text = "Page " + std::to_string(index + 1) + " of " + std::to_string(pages);
-  char32_t low = kNoCharacter;
-  char32_t high = 0;
-  for (const char32_t c : page.characters) {
-    if (c != kNoCharacter) {
-      low = std::min(low, c);
-      high = std::max(high, c);
-    }
-  }
-  return low == kNoCharacter ? text
-                             : text + " \u00b7 " + CodePointName(low) + ".." + CodePointName(high);
+std::string PageText(const SlotCharacters& characters, int index, int pages) {
+  const std::string text = "Page " + std::to_string(index + 1) + " of " + std::to_string(pages);
+  const CharacterSpan span = SpanOf(characters);
+  return span.count == 0 ? text : text + " \u00b7 " + SpanText(span);
 }
 
 std::string FontStatusText(const FontModel& font) {

@@ -50,8 +50,8 @@ int ZoomToFit(int windowWidth, int cellWidth, int gap = kDefaultCellGap);
 // " · '°' U+00B0", " · U+0020" for a space or a control, " · no character".
 std::string HoverStatusText(const FontModel& font, int code);
 std::string CharacterStatusTail(char32_t character);
-// "Page 3 of 12 · U+0400..U+04FF": the page shown (from 0) and its characters.
-std::string PageText(const FontModel& page, int index, int pages);
+// "Page 3 of 12 · U+0400..U+04FF": a page (from 0) and its characters.
+std::string PageText(const SlotCharacters& characters, int index, int pages);
 std::string FontStatusText(const FontModel& font);
 
 }  // namespace bitquill
