@@ -39,5 +39,6 @@ inline constexpr int kTransformGlyphs = 32796;
 inline constexpr int kViewBaseline = 32797;
 inline constexpr int kCharacters = 32798;
 inline constexpr int kGoToCharacter = 32799;
+inline constexpr int kMergeFont = 32800;
 
 }  // namespace bitquill::command

@@ -191,6 +191,13 @@ void CMainFrame::CreateActions() {
         FontCommands commands(view->Document(), view, view->LastCapture());
         commands.SetSettings(settings_);
         commands.SetSelectedChar(view->SelectedChar());
+        std::vector<const DocumentObject*> others;
+        for (const DocumentObject* document : Documents()) {
+          if (document != view->Document()) {
+            others.push_back(document);
+          }
+        }
+        commands.SetOtherDocuments(std::move(others));
         // A command's message stays 10 seconds before hover texts may replace it.
         commands.SetStatusMessage(
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
@@ -305,6 +312,8 @@ void CMainFrame::CreateActions() {
        onFont(&FontCommands::EditCharacters)},
       {kTransformGlyphs, "Transform", "Transform Glyphs", "", "transform",
        onFont(&FontCommands::TransformGlyphs)},
+      {kMergeFont, "Merge Font...", "Add the characters of another font\nMerge Font", "", "merge",
+       onFont(&FontCommands::MergeOtherFont)},
   };
   for (const CommandRow& row : rows) {
     QList<QKeySequence> keys;
@@ -729,7 +738,7 @@ void CMainFrame::UpdateActions() {
     Action(id)->setEnabled(hasSelection);
   }
   for (const int id : {kFontSettings, kCharacters, kCaptureFont, kExportFont, kImportFont,
-                       kSaveBitmap, kLoadBitmap, kTransformGlyphs}) {
+                       kSaveBitmap, kLoadBitmap, kTransformGlyphs, kMergeFont}) {
     Action(id)->setEnabled(hasView);
   }
   Action(kEditSelectAll)->setEnabled(false);  // no command behind it

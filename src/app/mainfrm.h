@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/fontfiledoor.h"
+#include "view/filedialogs.h"
 
 class QAction;
 class QDockWidget;
@@ -30,8 +31,7 @@ struct OrphanCopy;
 
 // The main window: ribbon, caption bar, tabbed document area and status bar.
 // Every command is one shared action, enabled and checked by UpdateActions.
-// The document files' filter and how many recent files the File menu keeps.
-inline constexpr char kDocumentFilter[] = "Bitquill Files (*.bqd)";
+// How many recent files the File menu keeps.
 inline constexpr int kRecentFileCount = 8;
 
 class CMainFrame : public QMainWindow {

@@ -170,6 +170,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   font->addWidget(Button(action(kLoadBitmap)), 1, 3);
   font->addWidget(Button(action(kFontSettings)), 2, 3);
   font->addWidget(Button(action(kCharacters)), 0, 4);
+  font->addWidget(Button(action(kMergeFont)), 1, 4);
   panels->addWidget(Panel(QStringLiteral("Font"), font));
   panels->addStretch(1);
   layout->addLayout(panels);

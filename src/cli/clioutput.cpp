@@ -51,6 +51,17 @@ std::optional<int> RefuseRange(const std::string& text,
   return std::nullopt;
 }
 
+std::optional<int> ReadPageNumber(const Arguments& args, int& page) {
+  if (const auto text = args.Value("--page")) {
+    const std::optional<long long> number = ParseInteger(*text);
+    if (!number || *number < 1 || *number > 65536) {
+      return UsageError("--page: \"" + *text + "\" is not a page number");
+    }
+    page = static_cast<int>(*number);
+  }
+  return std::nullopt;
+}
+
 std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
                                  int& first, int& last) {
   const auto range = args.Value("--range");

@@ -48,6 +48,9 @@ std::optional<int> RefuseRange(const std::string& text,
 // The slots a --range names among a page's characters, into first and last
 // (left as they are without one), or the exit code of its refusal: a
 // character outside them, or no range of codes 0 to 255.
+// --page N (1: the first) as `page`; a malformed number is a usage error,
+// its exit code returned. Unchanged when the option is not given.
+std::optional<int> ReadPageNumber(const Arguments& args, int& page);
 std::optional<int> ReadSlotRange(const Arguments& args, const SlotCharacters& characters,
                                  int& first, int& last);
 // "No characters in 200..100." on stderr when the range holds none.

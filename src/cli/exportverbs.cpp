@@ -127,16 +127,12 @@ int ExportVerb(const std::vector<std::string>& words) {
         "the data formats take --range");
   }
   settings.characters = std::move(listed.characters);
-  if (const auto page = args->Value("--page")) {
-    const std::optional<long long> number = ParseInteger(*page);
-    if (!number || *number < 1 || *number > 65536) {
-      return UsageError("--page: \"" + *page + "\" is not a page number");
-    }
-    if (WritesEveryPage(settings)) {
-      return UsageError("--page does not apply to --format " + *args->Value("--format") +
-                        ": it writes every page");
-    }
-    settings.page = static_cast<int>(*number);
+  if (const std::optional<int> refused = ReadPageNumber(*args, settings.page)) {
+    return *refused;
+  }
+  if (args->Value("--page") && WritesEveryPage(settings)) {
+    return UsageError("--page does not apply to --format " + *args->Value("--format") +
+                      ": it writes every page");
   }
   const std::optional<std::string> range = args->Value("--range");
   if (range && range->empty()) {

@@ -201,8 +201,10 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "highest character and how many characters it holds (\"2 U+0400..U+04FF 256\").\n"},
     {"fonts", "bitquill-cli fonts",
      "Lists the installed font families, one per line: the names --face takes.\n"},
-    {"transform", "bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [-o OUT.bqd]",
-     "Applies one operation to the glyphs of a range (default: the font's range)\n"
+    {"transform",
+     "bitquill-cli transform FILE.bqd OP [OP OPTIONS] [--range A-B] [--page N | --all-pages |\n"
+     "    --chars LIST | --text TEXT | --text-file FILE] [-o OUT.bqd]",
+     "Applies one operation to the glyphs of a range (default: the page's range)\n"
      "and says how many changed and how many lost ink at the cell's edge.\n"
      "  flip-h, flip-v   mirror left to right, top to bottom\n"
      "  rotate-180       turn half round\n"
@@ -231,6 +233,10 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "                   bottom-right; the baseline moves with the glyphs, a width\n"
      "                   narrower than the cell with the glyph's right edge\n"
      "  --range A-B      the codes changed (not for resize)\n"
+     "  --page N         the page whose range or --range is changed (default 1)\n"
+     "  --all-pages      every slot of every page\n"
+     "  --chars, --text, --text-file\n"
+     "                   the slots of the listed characters, on whatever page\n"
      "  -o OUT.bqd       the document to write (default: standard output)\n"},
 }};
 

@@ -4,7 +4,6 @@
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/charmap.h"
 #include "font/fontmerge.h"
 
 namespace bitquill::cli {
@@ -32,25 +31,9 @@ int MergeVerb(const std::vector<std::string>& words) {
     if (!merged) {
       return Fail("\"" + args->positional[i] + "\": " + merged.message());
     }
-    total.added += merged->added;
-    total.replaced += merged->replaced;
-    total.kept += merged->kept;
-    total.clipped.insert(total.clipped.end(), merged->clipped.begin(), merged->clipped.end());
+    AddMergeOutcome(total, merged.value());
   }
-  std::string said = std::to_string(total.added) +
-                     (total.added == 1 ? " character" : " characters") + " added, " +
-                     std::to_string(total.replaced) + " replaced, " + std::to_string(total.kept) +
-                     " kept from the first font.\n";
-  if (!total.clipped.empty()) {
-    said += std::to_string(total.clipped.size()) +
-            (total.clipped.size() == 1 ? " glyph lost" : " glyphs lost") +
-            " ink on the first font's baseline:";
-    for (const char32_t c : total.clipped) {
-      said += " " + CharacterName(c);
-    }
-    said += "\n";
-  }
-  PrintErr(said);
+  PrintErr(MergeMessage(total) + '\n');
   return WriteDocumentTo(args->Value("-o"), font.value());
 }
 

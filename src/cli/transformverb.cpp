@@ -1,10 +1,12 @@
 #include <map>
+#include <utility>
 
 #include "cli/cliargs.h"
+#include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
-#include "font/glyphtransform.h"
+#include "font/transformscope.h"
 
 namespace bitquill::cli {
 namespace {
@@ -50,8 +52,10 @@ std::optional<std::string> ReadOptions(const Arguments& args, TransformSettings&
 }  // namespace
 
 int TransformVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(
-      words, {"--by", "--slant", "--spacing", "--anchor", "--range", "-o"}, {"--wrap"});
+  const auto args = ParseArguments(words,
+                                   {"--by", "--slant", "--spacing", "--anchor", "--range", "--page",
+                                    "-o", "--chars", "--text", "--text-file"},
+                                   {"--wrap", "--all-pages"});
   if (!args) {
     return UsageError(args.message());
   }
@@ -80,8 +84,34 @@ int TransformVerb(const std::vector<std::string>& words) {
       return UsageError(option + " does not apply to " + args->positional[1]);
     }
   }
+  const ListedCharacters listed = ReadListedCharacters(*args);
+  if (listed.exitCode) {
+    return *listed.exitCode;
+  }
+  // One scope: a page's range (the first page unless --page), every page, or a list.
+  const int scopes = (args->Value("--range") || args->Value("--page") ? 1 : 0) +
+                     (args->Flag("--all-pages") ? 1 : 0) + (listed.characters ? 1 : 0);
   if (resize && args->Value("--range")) {
     return UsageError("--range does not apply to resize: it changes every glyph");
+  }
+  if (resize && scopes > 0) {
+    return UsageError(
+        "--page, --all-pages and a character list do not apply to resize: it changes every glyph");
+  }
+  if (scopes > 1) {
+    return UsageError("choose one of --range (with --page), --all-pages and a character list");
+  }
+  TransformScope scope;
+  int pageNumber = 1;
+  if (const std::optional<int> refused = ReadPageNumber(*args, pageNumber)) {
+    return *refused;
+  }
+  scope.page = pageNumber - 1;
+  if (args->Flag("--all-pages")) {
+    scope.kind = TransformScope::Kind::kAllPages;
+  } else if (listed.characters) {
+    scope.kind = TransformScope::Kind::kCharacters;
+    scope.characters = *listed.characters;
   }
   if (const auto problem = ReadOptions(*args, settings)) {
     return UsageError(*problem);
@@ -99,13 +129,17 @@ int TransformVerb(const std::vector<std::string>& words) {
   if (!font) {
     return Fail(font.message());
   }
-  settings.first = resize ? 0 : font->firstChar;
-  settings.last = resize ? kCharCount - 1 : font->lastChar;
+  if (scope.page >= font->PageCount()) {
+    return Fail("The font has no page " + std::to_string(pageNumber) + ".");
+  }
+  const ConstPageSlots page = std::as_const(font.value()).Page(scope.page);
+  settings.first = resize ? 0 : page.firstChar;
+  settings.last = resize ? kCharCount - 1 : page.lastChar;
   if (const std::optional<int> refused =
-          ReadSlotRange(*args, font->characters, settings.first, settings.last)) {
+          ReadSlotRange(*args, page.characters, settings.first, settings.last)) {
     return *refused;
   }
-  const Result<TransformOutcome> outcome = ApplyTransform(font.value(), settings);
+  const Result<TransformOutcome> outcome = TransformInScope(font.value(), settings, scope);
   if (!outcome) {
     return Fail(outcome.message());
   }

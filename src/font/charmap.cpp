@@ -241,6 +241,16 @@ std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t charact
   return std::nullopt;
 }
 
+namespace {
+
+// "Ж (U+0416)"; a character whose name is its code point once.
+std::string NamedCharacter(char32_t c) {
+  return CharacterName(c) +
+         (CharacterName(c) != CodePointName(c) ? " (" + CodePointName(c) + ")" : "");
+}
+
+}  // namespace
+
 std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characters, int first,
                                                   int last) {
   std::unordered_map<char32_t, int> holder;
@@ -256,9 +266,28 @@ std::optional<std::string> CharacterHeldElsewhere(const SlotCharacters& characte
     }
     const auto [it, fresh] = holder.emplace(c, slot);
     if (!fresh) {
-      return CharacterName(c) +
-             (CharacterName(c) != CodePointName(c) ? " (" + CodePointName(c) + ")" : "") +
-             " is held by slot " + std::to_string(it->second) + ".";
+      return NamedCharacter(c) + " is held by slot " + std::to_string(it->second) + ".";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CharacterOnOtherPage(const FontModel& font, int page,
+                                                const SlotCharacters& characters) {
+  std::unordered_map<char32_t, int> wanted;
+  for (const char32_t c : characters) {
+    if (c != kNoCharacter) {
+      wanted.emplace(c, 0);
+    }
+  }
+  for (int other = 0; other < font.PageCount(); ++other) {
+    if (other == page) {
+      continue;
+    }
+    for (const char32_t c : font.Page(other).characters) {
+      if (c != kNoCharacter && wanted.count(c) != 0) {
+        return NamedCharacter(c) + " is held by page " + std::to_string(other + 1) + ".";
+      }
     }
   }
   return std::nullopt;

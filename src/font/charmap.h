@@ -77,6 +77,12 @@ CharacterSpan SpanOf(const SlotCharacters& characters);
 // "U+0400..U+04FF"; "-" for a page without characters.
 std::string SpanText(const CharacterSpan& span);
 
+// The same across pages: what is wrong when one of `characters`, page
+// `page`'s characters to be, is held by another page of `font` ("Ж
+// (U+0416) is held by page 3."); nothing when none is.
+std::optional<std::string> CharacterOnOtherPage(const FontModel& font, int page,
+                                                const SlotCharacters& characters);
+
 // "2 listed characters are not in the font: ☃ ♥"; empty for none.
 std::string MissingCharactersText(const std::vector<char32_t>& missing);
 

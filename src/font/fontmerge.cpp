@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "font/charmap.h"
 #include "font/metrics.h"
 
 namespace bitquill {
@@ -38,6 +39,29 @@ GlyphImage Moved(const FontModel& font, const FontModel& other, const GlyphImage
 }
 
 }  // namespace
+
+void AddMergeOutcome(MergeOutcome& total, const MergeOutcome& part) {
+  total.added += part.added;
+  total.replaced += part.replaced;
+  total.kept += part.kept;
+  total.clipped.insert(total.clipped.end(), part.clipped.begin(), part.clipped.end());
+}
+
+std::string MergeMessage(const MergeOutcome& outcome) {
+  std::string said = std::to_string(outcome.added) +
+                     (outcome.added == 1 ? " character" : " characters") + " added, " +
+                     std::to_string(outcome.replaced) + " replaced, " +
+                     std::to_string(outcome.kept) + " kept from the first font.";
+  if (!outcome.clipped.empty()) {
+    said += "\n" + std::to_string(outcome.clipped.size()) +
+            (outcome.clipped.size() == 1 ? " glyph lost" : " glyphs lost") +
+            " ink on the first font's baseline:";
+    for (const char32_t c : outcome.clipped) {
+      said += " " + CharacterName(c);
+    }
+  }
+  return said;
+}
 
 Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool replace) {
   if (font.cellWidth != other.cellWidth || font.cellHeight != other.cellHeight) {

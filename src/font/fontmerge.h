@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "font/fontmodel.h"
@@ -14,6 +15,13 @@ struct MergeOutcome {
   int kept = 0;                   // characters both had, the first font's glyph kept
   std::vector<char32_t> clipped;  // glyphs that lost ink on the first font's baseline
 };
+
+// Adds one merge's counts to another's.
+void AddMergeOutcome(MergeOutcome& total, const MergeOutcome& part);
+// "3 characters added, 1 replaced, 0 kept from the first font." and, when
+// ink was lost, "2 glyphs lost ink on the first font's baseline: ☃ ☂", a
+// line each.
+std::string MergeMessage(const MergeOutcome& outcome);
 
 // Adds the characters of `other` to `font`: the cells must be alike. A
 // character `font` holds with ink keeps its glyph unless `replace`; one it

@@ -67,6 +67,12 @@ CCharactersDialog::CCharactersDialog(QWidget* parent)
   resize(460, 560);
 }
 
+void CCharactersDialog::LoadPage(const FontModel& font, int page) {
+  font_ = &font;
+  page_ = page;
+  Load(font.Page(page).characters);
+}
+
 void CCharactersDialog::Load(const SlotCharacters& characters) {
   characters_ = characters;
   for (int slot = 0; slot < kCharCount; ++slot) {
@@ -184,6 +190,11 @@ QString CCharactersDialog::Validate() {
   }
   if (const std::optional<std::string> held = CharacterHeldElsewhere(characters_, 0, 255)) {
     return Text(*held);
+  }
+  if (font_ != nullptr) {
+    if (const std::optional<std::string> held = CharacterOnOtherPage(*font_, page_, characters_)) {
+      return Text(*held);
+    }
   }
   return QString();
 }

@@ -27,6 +27,9 @@ class CCharactersDialog : public CheckedDialog {
   explicit CCharactersDialog(QWidget* parent = nullptr);
 
   void Load(const SlotCharacters& characters);
+  // Page `page` of `font` (kept while the dialog runs): its characters, and
+  // OK refuses a character another page holds.
+  void LoadPage(const FontModel& font, int page);
   // The table's characters, as OK checked them.
   const SlotCharacters& Characters() const { return characters_; }
 
@@ -42,6 +45,8 @@ class CCharactersDialog : public CheckedDialog {
   QString Validate() override;
 
  private:
+  const FontModel* font_ = nullptr;
+  int page_ = 0;
   // Shows one slot's character in both of its cells.
   void ShowSlot(int slot, char32_t character);
   // The character a row's edited cell names, or a message.

@@ -6,6 +6,9 @@ class QWidget;
 
 namespace bitquill {
 
+// The document files' filter.
+inline constexpr char kDocumentFilter[] = "Bitquill Files (*.bqd)";
+
 // Where file names come from: the system's dialogs in the program, a fake in tests.
 class FileDialogs {
  public:

@@ -2,11 +2,14 @@
 
 #include <QAbstractScrollArea>
 #include <QDialog>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "capture/rasteriser.h"
 #include "font/charmap.h"
+#include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/fontmerge.h"
 #include "font/glyphcount.h"
 #include "font/glyphtransform.h"
 #include "font/textcodec.h"
@@ -24,6 +27,7 @@
 #include "view/fontexportdialog.h"
 #include "view/fonttextimport.h"
 #include "view/lastexport.h"
+#include "view/mergefontdialog.h"
 #include "view/messagebox.h"
 #include "view/qtext.h"
 #include "view/savefile.h"
@@ -120,12 +124,15 @@ void FontCommands::ShowExportText(const QString& text) {
 
 void FontCommands::ExportFont() {
   const FontModel& font = document_->Font();
+  // The byte formats write the page shown; the font files every page.
+  const int page = ShownPage();
+  const FontModel shown = PageAsFont(font, page);
   CFontExportDialog dialog(parent_);
-  dialog.Load(font);
+  dialog.Load(shown);
   // The bit order picture shows the selected character, when there is one.
   if (const auto* view = qobject_cast<const CBitquillView*>(parent_);
       view != nullptr && view->SelectedChar() >= 0) {
-    dialog.ShowCharacter(font.glyphs[static_cast<std::size_t>(view->SelectedChar())],
+    dialog.ShowCharacter(shown.glyphs[static_cast<std::size_t>(view->SelectedChar())],
                          font.foreColor);
   }
   if (settings_ != nullptr) {
@@ -141,7 +148,13 @@ void FontCommands::ExportFont() {
     if (RunDialog(dialog) != QDialog::Accepted) {
       return;
     }
-    run = RunExport(font, document_->Title().toStdU16String(), dialog.Settings());
+    ExportSettings settings = dialog.Settings();
+    settings.page = page + 1;
+    if (page > 0 && WritesEveryPage(settings)) {
+      settings.startChar = font.firstChar;
+      settings.endChar = font.lastChar;
+    }
+    run = RunExport(font, document_->Title().toStdU16String(), settings);
   }
   const Result<ExportOutput>& output = *run;
   if (settings_ != nullptr) {
@@ -288,42 +301,107 @@ void FontCommands::FontSettings() {
 }
 
 void FontCommands::EditCharacters() {
+  const int page = ShownPage();
   CCharactersDialog dialog(parent_);
-  dialog.Load(document_->Font().characters);
+  dialog.LoadPage(document_->Font(), page);
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  const FontModel& font = document_->Font();
+  const FontModel shown = PageAsFont(document_->Font(), page);
   FontEdit edit("Characters");
   for (int slot = 0; slot < kCharCount; ++slot) {
-    if (dialog.Characters()[slot] != font.characters[slot]) {
-      edit.SetCharacter(font, slot, dialog.Characters()[slot]);
+    if (dialog.Characters()[slot] != shown.characters[slot]) {
+      edit.SetCharacter(shown, slot, dialog.Characters()[slot]);
     }
   }
-  document_->Apply(std::move(edit));
+  ApplyOnShownPage(std::move(edit));
 }
 
 void FontCommands::TransformGlyphs() {
+  const int page = ShownPage();
+  const FontModel shown = PageAsFont(document_->Font(), page);
   CTransformDialog dialog(parent_);
-  dialog.Load(document_->Font(), selectedChar_);
+  dialog.Load(shown, selectedChar_, document_->Font().PageCount());
   // A refused operation shows its message and keeps the dialog as it was.
   while (RunDialog(dialog) == QDialog::Accepted) {
     // A refused operation changes nothing.
     FontModel draft = document_->Font();
-    const Result<TransformOutcome> outcome = ApplyTransform(draft, dialog.Settings());
+    TransformScope scope = dialog.Scope();
+    scope.page = page;
+    const TransformSettings& done = dialog.Settings();
+    const Result<TransformOutcome> outcome = TransformInScope(draft, done, scope);
     if (!outcome) {
       ShowMessage(QString::fromStdString(outcome.message()));
       continue;
     }
-    const TransformSettings& done = dialog.Settings();
-    document_->ApplyDraft(
-        std::string(TextOf(kTransformChoices, done.op)) + " " + RangeName(done.first, done.last),
-        draft);
+    std::string label = std::string(TextOf(kTransformChoices, done.op)) + " ";
+    if (scope.kind == TransformScope::Kind::kAllPages) {
+      label += "All Pages";
+    } else if (scope.kind == TransformScope::Kind::kCharacters) {
+      label += "Listed Characters";
+    } else {
+      label += RangeName(done.first, done.last) + (page > 0 && done.op != TransformOp::kResizeCell
+                                                       ? " on Page " + std::to_string(page + 1)
+                                                       : std::string());
+    }
+    document_->ApplyDraft(label, draft);
     if (showStatus_) {
       showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
     }
     return;
   }
+}
+
+void FontCommands::MergeOtherFont() {
+  QStringList titles;
+  for (const DocumentObject* other : others_) {
+    titles.append(other->Title());
+  }
+  CMergeFontDialog dialog(titles, parent_);
+  if (RunDialog(dialog) != QDialog::Accepted) {
+    return;
+  }
+  std::optional<Result<FontModel>> read;
+  QString name;
+  if (const int chosen = dialog.OpenDocument(); chosen >= 0) {
+    read = others_[static_cast<std::size_t>(chosen)]->Font();
+    name = titles[chosen];
+  } else {
+    const QString path = Dialogs().OpenFileName(parent_, QString::fromLatin1(kDocumentFilter));
+    if (path.isEmpty()) {
+      return;
+    }
+    read = ReadDocumentFile(path.toStdString());
+    name = QFileInfo(path).fileName();
+  }
+  if (!*read) {
+    ShowMessage(QString::fromStdString(read->message()));
+    return;
+  }
+  FontModel draft = document_->Font();
+  const Result<MergeOutcome> merged = MergeFonts(draft, read->value(), dialog.Replace());
+  if (!merged) {
+    ShowMessage(QString::fromStdString(merged.message()));
+    return;
+  }
+  document_->ApplyDraft("Merge " + name.toStdString(), draft);
+  if (showStatus_) {
+    showStatus_(QString::fromStdString(MergeMessage(merged.value()))
+                    .replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  }
+}
+
+void FontCommands::ApplyOnShownPage(FontEdit edit) {
+  if (auto* view = qobject_cast<CBitquillView*>(parent_)) {
+    view->ApplyOnPage(std::move(edit));
+  } else {
+    document_->Apply(std::move(edit));
+  }
+}
+
+int FontCommands::ShownPage() const {
+  const auto* view = qobject_cast<const CBitquillView*>(parent_);
+  return view != nullptr ? view->Page() : 0;
 }
 
 }  // namespace bitquill

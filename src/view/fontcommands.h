@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -13,6 +15,7 @@ class QWidget;
 namespace bitquill {
 
 class CFontTextImport;
+class FontEdit;
 class CTableImportPanel;
 class DocumentObject;
 
@@ -42,6 +45,11 @@ class FontCommands {
   void SetSelectedChar(int code) { selectedChar_ = code; }
   // "Transform Glyphs" on the selected glyph, a range or all.
   void TransformGlyphs();
+  // The other open documents, which Merge Font offers.
+  void SetOtherDocuments(std::vector<const DocumentObject*> others) { others_ = std::move(others); }
+  // "Merge Font": the characters of another open document or of a document
+  // file join this font, as one step.
+  void MergeOtherFont();
   // Shows a generated text in the Export text window.
   void ShowExportText(const QString& text);
 
@@ -52,6 +60,10 @@ class FontCommands {
   // window opens again with its text (empty: say nothing).
   std::optional<QString> RunImportWindow(const CFontTextImport& dialog);
   void RepaintSheet();
+  // The page the window shows (0: the first), which the page's commands act on.
+  int ShownPage() const;
+  // An edit built against the page shown, as a font of its own.
+  void ApplyOnShownPage(FontEdit edit);
   std::optional<QString> ImportTable(const CTableImportPanel& panel);
 
   DocumentObject* document_;
@@ -60,6 +72,7 @@ class FontCommands {
   QSettings* settings_ = nullptr;
   std::function<void(const QString&)> showStatus_;
   int selectedChar_ = -1;
+  std::vector<const DocumentObject*> others_;
 };
 
 }  // namespace bitquill

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "font/charmap.h"
 #include "font/codetext.h"
 #include "font/fieldcheck.h"
 #include "view/choicelist.h"
@@ -57,6 +58,9 @@ CTransformDialog::CTransformDialog(QWidget* parent)
       selectedScope_(new QRadioButton(QStringLiteral("Selected glyph"))),
       rangeScope_(new QRadioButton(QStringLiteral("Range"))),
       allScope_(new QRadioButton(QStringLiteral("All glyphs"))),
+      allPagesScope_(new QRadioButton(QStringLiteral("All pages"))),
+      charactersScope_(new QRadioButton(QStringLiteral("Characters"))),
+      characters_(new QLineEdit),
       from_(new QLineEdit),
       to_(new QLineEdit),
       dx_(SpinBox(-kMaxCellSize, kMaxCellSize, 1)),
@@ -83,6 +87,10 @@ CTransformDialog::CTransformDialog(QWidget* parent)
   scopeLayout->addWidget(new QLabel(QStringLiteral("To")), 1, 3);
   scopeLayout->addWidget(to_, 1, 4);
   scopeLayout->addWidget(allScope_, 2, 0, 1, 5);
+  scopeLayout->addWidget(allPagesScope_, 3, 0, 1, 5);
+  scopeLayout->addWidget(charactersScope_, 4, 0);
+  characters_->setPlaceholderText(QStringLiteral("U+0400-U+04FF,'A',0x2603"));
+  scopeLayout->addWidget(characters_, 4, 1, 1, 4);
   layout->addWidget(scope);
 
   auto* numbers = new QGroupBox(QStringLiteral("Settings"));
@@ -112,10 +120,11 @@ CTransformDialog::CTransformDialog(QWidget* parent)
   layout->addWidget(buttons);
 
   connect(operation_, &QComboBox::currentIndexChanged, this, [this] { FollowOperation(); });
-  for (QRadioButton* radio : {selectedScope_, rangeScope_, allScope_}) {
+  for (QRadioButton* radio :
+       {selectedScope_, rangeScope_, allScope_, allPagesScope_, charactersScope_}) {
     connect(radio, &QRadioButton::toggled, this, [this] { UpdatePreview(); });
   }
-  for (QLineEdit* edit : {from_, to_}) {
+  for (QLineEdit* edit : {from_, to_, characters_}) {
     connect(edit, &QLineEdit::textChanged, this, [this] { UpdatePreview(); });
   }
   for (QSpinBox* box : {dx_, dy_, slant_, spacing_, width_, height_}) {
@@ -126,9 +135,10 @@ CTransformDialog::CTransformDialog(QWidget* parent)
   FollowOperation();
 }
 
-void CTransformDialog::Load(const FontModel& font, int selectedChar) {
+void CTransformDialog::Load(const FontModel& font, int selectedChar, int pages) {
   font_ = &font;
   selectedChar_ = selectedChar;
+  pages_ = pages;
   from_->setText(QString::number(font.firstChar));
   to_->setText(QString::number(font.lastChar));
   selectedScope_->setEnabled(selectedChar >= 0);
@@ -150,7 +160,9 @@ void CTransformDialog::FollowOperation() {
   enable({slant_}, op == TransformOp::kItalic);
   enable({spacing_}, op == TransformOp::kFitWidths);
   enable({width_, height_, anchor_}, op == TransformOp::kResizeCell);
-  enable({rangeScope_, allScope_, from_, to_}, op != TransformOp::kResizeCell);
+  enable({rangeScope_, allScope_, from_, to_, charactersScope_, characters_},
+         op != TransformOp::kResizeCell);
+  allPagesScope_->setEnabled(op != TransformOp::kResizeCell && pages_ > 1);
   selectedScope_->setEnabled(op != TransformOp::kResizeCell && selectedChar_ >= 0);
   UpdatePreview();
 }
@@ -184,6 +196,22 @@ QString CTransformDialog::Validate() {
     // every glyph, whatever the scope says
   } else if (selectedScope_->isChecked() && selectedChar_ >= 0) {
     first = last = selectedChar_;
+  }
+  scope_ = TransformScope{};
+  if (resize || (selectedScope_->isChecked() && selectedChar_ >= 0)) {
+    // the page shown
+  } else if (allPagesScope_->isChecked()) {
+    scope_.kind = TransformScope::Kind::kAllPages;
+  } else if (charactersScope_->isChecked()) {
+    const Result<std::vector<char32_t>> listed =
+        ParseCharacterList(characters_->text().trimmed().toStdString());
+    if (!listed || listed->empty()) {
+      characters_->setFocus();
+      return listed ? QStringLiteral("List the characters to transform.")
+                    : QString::fromStdString(listed.message());
+    }
+    scope_.kind = TransformScope::Kind::kCharacters;
+    scope_.characters = listed.value();
   } else if (rangeScope_->isChecked()) {
     FieldError error;
     const SlotCharacters characters = font_ != nullptr ? font_->characters : Latin1Characters();
@@ -207,11 +235,27 @@ void CTransformDialog::UpdatePreview() {
   // The scope as the fields give it now; a range not yet valid shows the font's.
   int first = font_->firstChar;
   int last = font_->lastChar;
+  std::vector<int> listed;  // the page's slots of listed characters
   if (selectedScope_->isChecked() && selectedChar_ >= 0) {
     first = last = selectedChar_;
-  } else if (allScope_->isChecked()) {
+  } else if (allScope_->isChecked() || allPagesScope_->isChecked()) {
     first = 0;
     last = kCharCount - 1;
+  } else if (charactersScope_->isChecked()) {
+    const Result<std::vector<char32_t>> characters =
+        ParseCharacterList(characters_->text().trimmed().toStdString());
+    for (int code = 0; characters && code < kCharCount; ++code) {
+      if (std::find(characters->begin(), characters->end(), font_->characters[code]) !=
+          characters->end()) {
+        listed.push_back(code);
+      }
+    }
+    if (listed.empty()) {
+      preview_->setPixmap(QPixmap());
+      return;
+    }
+    first = listed.front();
+    last = listed.back();
   } else {
     const auto from = ParseIntegerField(from_->text().toStdU16String());
     const auto to = ParseIntegerField(to_->text().toStdU16String());
@@ -229,6 +273,9 @@ void CTransformDialog::UpdatePreview() {
   // The first glyphs the operation changes, else the first of the scope.
   std::vector<int> codes;
   for (int code = settings.first; code <= settings.last && codes.size() < kPreviewGlyphs; ++code) {
+    if (!listed.empty() && !std::binary_search(listed.begin(), listed.end(), code)) {
+      continue;
+    }
     if (!(after.glyphs[code] == font_->glyphs[code]) || after.cellWidth != font_->cellWidth ||
         after.charWidth[code] != font_->charWidth[code]) {
       codes.push_back(code);

@@ -4,6 +4,7 @@
 
 #include "font/fontmodel.h"
 #include "font/glyphtransform.h"
+#include "font/transformscope.h"
 #include "view/checkeddialog.h"
 
 class QCheckBox;
@@ -16,26 +17,35 @@ class QSpinBox;
 namespace bitquill {
 
 // "Transform Glyphs": one operation on the selected glyph, a code range or
-// all glyphs, with its own numbers, and a preview of the first glyphs it
-// changes (before above, after below).
+// all glyphs of the page shown, every page, or listed characters, with its
+// own numbers, and a preview of the first glyphs it changes on the page
+// shown (before above, after below).
 class CTransformDialog : public CheckedDialog {
   Q_OBJECT
 
  public:
   explicit CTransformDialog(QWidget* parent = nullptr);
 
-  // Fills the fields for `font`: the range is its range, the selected glyph
-  // (or none: -1) a scope of its own. The font is kept for the preview.
-  void Load(const FontModel& font, int selectedChar);
+  // Fills the fields for `font` (the page shown, as a font): the range is
+  // its range, the selected glyph (or none: -1) a scope of its own; a font
+  // of more than one page (`pages`) offers them all. The font is kept for
+  // the preview.
+  void Load(const FontModel& font, int selectedChar, int pages = 1);
 
   QString Validate() override;
   // The checked settings, after Validate.
   TransformSettings Settings() const { return checked_; }
+  // The checked scope over the pages (the page shown: page 0 of the scope,
+  // for the command to set).
+  const TransformScope& Scope() const { return scope_; }
 
   QComboBox* OperationList() const { return operation_; }
   QRadioButton* SelectedScope() const { return selectedScope_; }
   QRadioButton* RangeScope() const { return rangeScope_; }
   QRadioButton* AllScope() const { return allScope_; }
+  QRadioButton* AllPagesScope() const { return allPagesScope_; }
+  QRadioButton* CharactersScope() const { return charactersScope_; }
+  QLineEdit* CharactersEdit() const { return characters_; }
   QLineEdit* FromEdit() const { return from_; }
   QLineEdit* ToEdit() const { return to_; }
   QSpinBox* ShiftX() const { return dx_; }
@@ -59,6 +69,9 @@ class CTransformDialog : public CheckedDialog {
   QRadioButton* selectedScope_;
   QRadioButton* rangeScope_;
   QRadioButton* allScope_;
+  QRadioButton* allPagesScope_;
+  QRadioButton* charactersScope_;
+  QLineEdit* characters_;
   QLineEdit* from_;
   QLineEdit* to_;
   QSpinBox* dx_;
@@ -72,7 +85,9 @@ class CTransformDialog : public CheckedDialog {
   QLabel* preview_;
   const FontModel* font_ = nullptr;
   int selectedChar_ = -1;
+  int pages_ = 1;
   TransformSettings checked_;
+  TransformScope scope_;
 };
 
 }  // namespace bitquill

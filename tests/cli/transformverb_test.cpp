@@ -11,6 +11,7 @@
 #include "font/fileio.h"
 #include "font/glyphtransform.h"
 #include "font/metrics.h"
+#include "font/transformscope.h"
 
 namespace bitquill::test {
 namespace {
@@ -99,6 +100,49 @@ TEST_F(CliTransform, EachOperationAsTheCoreAppliesIt) {
   }
 }
 
+// --page, --all-pages and a list choose the slots over the pages as the
+// core's scopes do.
+TEST_F(CliTransform, ThePagesAndListsAsTheCoreScopesThem) {
+  FontModel paged = font_;
+  FontPage& page = paged.morePages.emplace_back(BlankPage(paged));
+  page.characters[3] = U'\u0416';
+  page.glyphs[3].SetPixel(4, 4, paged.foreColor);
+  page.firstChar = 3;
+  page.lastChar = 3;
+  std::vector<std::uint8_t> bytes;
+  WriteDocument(paged, bytes);
+  ASSERT_TRUE(WriteFileAtomically(Path("paged.bqd"), bytes).ok());
+  TransformSettings invert;
+  invert.op = TransformOp::kInvert;
+  const struct {
+    std::vector<std::string> args;
+    TransformScope scope;
+    int first, last;
+  } cases[] = {
+      {{"--page", "2"}, {TransformScope::Kind::kPage, 1, {}}, 3, 3},
+      {{"--page", "2", "--range", "0-9"}, {TransformScope::Kind::kPage, 1, {}}, 0, 9},
+      {{"--all-pages"}, {TransformScope::Kind::kAllPages, 0, {}}, 0, 255},
+      {{"--chars", "'A',U+0416"}, {TransformScope::Kind::kCharacters, 0, {U'A', U'\u0416'}}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"transform", Path("paged.bqd"), "invert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"-o", Path("out.bqd")});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.exitCode, 0) << c.args[0] << ": " << run.err;
+    FontModel expected = paged;
+    invert.first = c.first;
+    invert.last = c.last;
+    ASSERT_TRUE(TransformInScope(expected, invert, c.scope).ok());
+    std::vector<std::uint8_t> want;
+    WriteDocument(expected, want);
+    EXPECT_EQ(ReadFileBytes(Path("out.bqd")).value(), want) << c.args[0];
+  }
+  const CliRun noPage = RunCli({"transform", Path("paged.bqd"), "invert", "--page", "3"});
+  EXPECT_EQ(noPage.exitCode, 1);
+  EXPECT_EQ(noPage.err, "The font has no page 3.\n");
+}
+
 TEST_F(CliTransform, WrongUsageSaysWhatIsWrong) {
   const struct {
     std::vector<std::string> args;
@@ -115,6 +159,11 @@ TEST_F(CliTransform, WrongUsageSaysWhatIsWrong) {
       {{"resize", "8x8", "--range", "1-2"},
        "--range does not apply to resize: it changes every glyph"},
       {{"flip-h", "--range", "9-3"}, "--range: \"9-3\" is not a range of codes 0 to 255"},
+      {{"resize", "8x8", "--all-pages"},
+       "--page, --all-pages and a character list do not apply to resize: it changes every glyph"},
+      {{"invert", "--all-pages", "--chars", "'A'"},
+       "choose one of --range (with --page), --all-pages and a character list"},
+      {{"invert", "--page", "0"}, "--page: \"0\" is not a page number"},
       {{"resize", "8x8", "--anchor", "middle"},
        "--anchor: \"middle\" is not one of top-left, top, top-right, left, center, right, "
        "bottom-left, bottom, bottom-right"},
