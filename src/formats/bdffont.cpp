@@ -148,9 +148,6 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
           box[2] > kMaxGlyphSide || box[3] < -kMaxGlyphSide || box[3] > kMaxGlyphSide) {
         return Error{Damaged(lines.Number())};
       }
-      if (box[0] > kMaxCellSize || box[1] > kMaxCellSize) {
-        return Error{kFontTooLarge};
-      }
       font.cellWidth = static_cast<int>(box[0]);
       font.cellHeight = static_cast<int>(box[1]);
       font.cellLeft = static_cast<int>(box[2]);

@@ -8,15 +8,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "font/charmap.h"
 #include "font/glyphcount.h"
 #include "font/textcodec.h"
 
 namespace bitquill {
 
 Status CheckBitmapCell(const BitmapFont& font) {
-  if (font.cellWidth > kMaxCellSize || font.cellHeight > kMaxCellSize) {
-    return Error{kFontTooLarge};
-  }
   if (font.cellWidth < kMinCellSize || font.cellHeight < kMinCellSize) {
     return Error{"The font has no pixels."};
   }
@@ -154,9 +152,13 @@ struct CellBox {
   long long top = 0;
 };
 
-CellBox FitCell(const BitmapFont& bitmap, const std::vector<const BitmapGlyph*>& placed) {
-  CellBox box{std::min(0, bitmap.cellLeft), bitmap.cellLeft + bitmap.cellWidth,
-              bitmap.ascent - bitmap.cellHeight, bitmap.ascent};
+// `withFontBox`: the font's own box is part of it (else the origin alone).
+CellBox FitCell(const BitmapFont& bitmap, const std::vector<const BitmapGlyph*>& placed,
+                bool withFontBox = true) {
+  CellBox box = withFontBox
+                    ? CellBox{std::min(0, bitmap.cellLeft), bitmap.cellLeft + bitmap.cellWidth,
+                              bitmap.ascent - bitmap.cellHeight, bitmap.ascent}
+                    : CellBox{};
   for (const BitmapGlyph* glyph : placed) {
     if (glyph == nullptr || !Usable(*glyph)) {
       continue;
@@ -172,7 +174,73 @@ CellBox FitCell(const BitmapFont& bitmap, const std::vector<const BitmapGlyph*>&
   return box;
 }
 
+bool Fits(const CellBox& box) {
+  return box.right - box.left <= kMaxCellSize && box.top - box.bottom <= kMaxCellSize;
+}
+
+// One glyph's extent along one axis, the origin (or baseline) included.
+struct Extent {
+  long long low = 0;
+  long long high = 0;
+};
+
+// The start of the window of kMaxCellSize that holds the most extents.
+long long BestWindow(const std::vector<Extent>& extents) {
+  // An extent fits the window [start, start + size) for start in
+  // [high - size, low]: the start covered by the most of those.
+  std::vector<std::pair<long long, int>> events;
+  for (const Extent& e : extents) {
+    if (e.high - e.low <= kMaxCellSize) {
+      events.emplace_back(e.high - kMaxCellSize, 1);
+      events.emplace_back(e.low + 1, -1);
+    }
+  }
+  std::sort(events.begin(), events.end());
+  long long best = 0;
+  int most = 0;
+  int open = 0;
+  for (const auto& [at, step] : events) {
+    open += step;
+    if (open > most) {
+      most = open;
+      best = at;
+    }
+  }
+  return best;
+}
+
+// The glyphs a cell of at most 128 x 128 can hold: those in the window of
+// each axis that holds the most.
+std::vector<bool> GlyphsThatFit(const std::vector<const BitmapGlyph*>& placed) {
+  std::vector<Extent> across;
+  std::vector<Extent> down;
+  for (const BitmapGlyph* glyph : placed) {
+    const CellBox box = FitCell(BitmapFont{}, {glyph}, false);
+    across.push_back({box.left, box.right});
+    down.push_back({box.bottom, box.top});
+  }
+  const long long left = BestWindow(across);
+  const long long bottom = BestWindow(down);
+  std::vector<bool> fits(placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    fits[i] = across[i].low >= left && across[i].high <= left + kMaxCellSize &&
+              down[i].low >= bottom && down[i].high <= bottom + kMaxCellSize;
+  }
+  return fits;
+}
+
 }  // namespace
+
+std::string TooLargeGlyphsMessage(const std::vector<char32_t>& characters) {
+  std::string text = characters.size() == 1 ? "1 glyph does not"
+                                            : std::to_string(characters.size()) + " glyphs do not";
+  text += " fit a 128 x 128 cell and " + std::string(characters.size() == 1 ? "was" : "were") +
+          " left out:";
+  for (std::size_t i = 0; i < characters.size() && i < 16; ++i) {
+    text += " " + CharacterName(characters[i]);
+  }
+  return text + (characters.size() > 16 ? " ..." : "");
+}
 
 namespace {
 
@@ -281,20 +349,47 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     pages.back().characters[slot] = entry.first;
     ++slot;
   }
-  std::vector<const BitmapGlyph*> placed;
-  for (const PageGlyphs& page : pages) {
-    for (const BitmapGlyph* glyph : page.glyphOf) {
-      if (glyph != nullptr) {
-        placed.push_back(glyph);
+  const auto placedGlyphs = [&pages] {
+    std::vector<const BitmapGlyph*> placed;
+    for (const PageGlyphs& page : pages) {
+      for (const BitmapGlyph* glyph : page.glyphOf) {
+        if (glyph != nullptr) {
+          placed.push_back(glyph);
+        }
       }
     }
-  }
+    return placed;
+  };
+  std::vector<const BitmapGlyph*> placed = placedGlyphs();
   if (bitmap.cellWidth == 0 && placed.empty()) {
     return Error{kNoGlyphInSlots};
   }
-  const CellBox box = FitCell(bitmap, placed);
-  if (box.right - box.left > kMaxCellSize || box.top - box.bottom > kMaxCellSize) {
-    return Error{kFontTooLarge};
+  CellBox box = FitCell(bitmap, placed);
+  if (!Fits(box)) {
+    // The glyphs that pass the largest cell are left out, in slot order.
+    const std::vector<bool> fits = GlyphsThatFit(placed);
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      for (int code = 0; code < kCharCount; ++code) {
+        if (pages[p].glyphOf[code] == nullptr || fits[next++]) {
+          continue;
+        }
+        const char32_t c = pages[p].characters[code];
+        outcome.tooLarge.push_back(c != kNoCharacter ? c : static_cast<char32_t>(code));
+        pages[p].glyphOf[code] = nullptr;
+        if (p > 0) {
+          pages[p].characters[code] = kNoCharacter;
+        }
+      }
+    }
+    placed = placedGlyphs();
+    if (placed.empty()) {
+      return Error{kFontTooLarge};
+    }
+    box = FitCell(bitmap, placed);
+    if (!Fits(box)) {
+      box = FitCell(bitmap, placed, false);
+    }
   }
   if (box.right - box.left < kMinCellSize || box.top - box.bottom < kMinCellSize) {
     if (outcome.unplaced > 0) {

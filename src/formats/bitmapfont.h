@@ -66,7 +66,8 @@ void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
 // Refusing a font whose pages would pass kMaxFontPixels.
 std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height);
 
-// Checks the cell against 1..128 each way (the font's own message).
+// Checks that the font's own box has pixels. A box larger than 128 x 128
+// is left to the import, which leaves out the glyphs that do not fit.
 Status CheckBitmapCell(const BitmapFont& font);
 
 // A font file's name as text: its bytes as UTF-8 when they are valid UTF-8,
@@ -77,15 +78,23 @@ std::u16string FontNameOf(std::string_view bytes);
 // the code page holds, an 8-bit glyph whose code passes 255.
 struct BitmapFontOutcome {
   int unplaced = 0;
+  // The characters (8-bit fonts: the codes) of the glyphs left out because
+  // the cell that holds them would pass 128 x 128, in slot order.
+  std::vector<char32_t> tooLarge;
 };
+
+// "2 glyphs do not fit a 128 x 128 cell and were left out: ☃ ♥".
+std::string TooLargeGlyphsMessage(const std::vector<char32_t>& characters);
 
 // Makes `font` a new font holding the bitmap font: each glyph in the slot of
 // its code (8-bit fonts) or of its character in `slots` (Unicode fonts),
 // placed by its box against the baseline. The cell is the font's box grown
 // to hold every placed glyph's box and advance, with the origin in it (the
-// font's largest left overhang); larger than 128 x 128 is refused before
-// `font` changes. Ink foreColor, the rest backColor; widths the advances;
-// fixed pitch only when every advance fills the cell from column 0, else
+// font's largest left overhang). When that passes 128 x 128, the cell is the
+// one of at most 128 x 128 (the origin and baseline in it) that holds the
+// most glyphs, and the others are left out (named in the outcome); a font
+// none of whose glyphs fits is refused before `font` changes. Ink foreColor, the rest backColor;
+// widths the advances; fixed pitch only when every advance fills the cell from column 0, else
 // variable pitch; the range the filled slots; `reservedInt` the ascent and
 // the origin's column; the name the family name. The slots' characters are
 // those of `slots` (Unicode fonts) or of the font's charset (ISO-8859-1 when

@@ -167,6 +167,9 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
       }
     }
   }
+  if (!outcome.tooLarge.empty()) {
+    notes.push_back(TooLargeGlyphsMessage(outcome.tooLarge));
+  }
   if (outcome.unplaced > 0) {
     notes.push_back(bitmap.unicode ? UnplacedMessage(outcome.unplaced, codePageName)
                                    : GlyphsHave(outcome.unplaced) +

@@ -191,6 +191,16 @@ TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
        1,
        {"1 glyph has a code outside 0 to 255 and was left out."},
        2},
+      {"a font box past 128 whose glyphs fit",
+       replaced(kSmallBdf, "FONTBOUNDINGBOX 5 6", "FONTBOUNDINGBOX 129 6"),
+       0,
+       {},
+       2},
+      {"a glyph past 128",
+       replaced(kSmallBdf, "BBX 3 4 1 -2", "BBX 3 4 1 -200"),
+       0,
+       {"1 glyph does not fit a 128 x 128 cell and was left out: g"},
+       2},
   };
   for (const auto& c : cases) {
     const auto bitmap = ParseFontFile(FontFileKind::kBdf, AsBytes(c.text), "name");
@@ -202,6 +212,18 @@ TEST(BdfFont, RealFilesAsTheyAreWithWhatTheImportSays) {
     EXPECT_EQ(FontFileNotes(bitmap.value(), outcome.value(), "latin1", false), c.notes) << c.name;
     EXPECT_TRUE(font.IsSet('A', 1, c.inkedA)) << c.name;
   }
+  // A font none of whose glyphs fits is refused.
+  const auto huge =
+      ParseFontFile(FontFileKind::kBdf,
+                    AsBytes(replaced(replaced(kSmallBdf, "BBX 3 4 1 -2", "BBX 3 4 1 -200"),
+                                     "BBX 3 4 0 0", "BBX 3 4 0 200")),
+                    "name");
+  ASSERT_TRUE(huge.ok());
+  FontModel untouched = NewFont();
+  const auto refused = ImportFontFile(huge.value(), FontCodePage{}, untouched);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.message(), "The font is larger than 128 x 128 pixels.");
+  EXPECT_EQ(untouched, NewFont());
   // A code page chosen for an 8-bit font is said not to apply.
   const auto bitmap = ParseFontFile(FontFileKind::kBdf, AsBytes(kSmallBdf), "name");
   EXPECT_EQ(FontFileNotes(bitmap.value(), BitmapFontOutcome{}, "1252", true),
@@ -287,8 +309,6 @@ TEST(BdfFont, AnAscentOfZeroIsKept) {
 }
 
 TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
-  const std::string big = std::string(kSmallBdf).replace(
-      std::string(kSmallBdf).find("FONTBOUNDINGBOX 5 6"), 19, "FONTBOUNDINGBOX 129 6");
   const std::string badHex =
       std::string(kSmallBdf).replace(std::string(kSmallBdf).find("40\nA0"), 5, "4X\nA0");
   const std::string shortBitmap =
@@ -303,7 +323,6 @@ TEST(BdfFont, RefusesDamagedInputWithItsMessage) {
   } cases[] = {
       {"", "The file is not a BDF font."},
       {"STARTFONX 2.1\n", "The file is not a BDF font."},
-      {big, "The font is larger than 128 x 128 pixels."},
       {badHex, "The BDF font is damaged (line 17)."},
       {shortBitmap, "The BDF font is damaged (line 30)."},
       {hugeBox, "The BDF font is damaged (line 15)."},
