@@ -13,6 +13,7 @@
 #include "benchfont.h"
 #include "view/bitquillview.h"
 #include "view/documentobject.h"
+#include "view/pagebar.h"
 
 namespace bitquill::bench {
 namespace {
@@ -83,6 +84,37 @@ void BM_PasteThenUndoInTheSheet(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PasteThenUndoInTheSheet)->Unit(benchmark::kMillisecond);
+
+// The same in a font of 224 pages of 16 x 16 glyphs (unifont's size), in a
+// sheet with its page bar: on the first page (the baseline) and on page 200.
+void BM_PasteThenUndoOnAPage(benchmark::State& state) {
+  BenchApp();
+  DocumentObject document;
+  FontModel font = NewFont();
+  font.InitBlankFont(16, 16);
+  font.glyphs['A'].SetPixel(3, 3, font.foreColor);
+  font.morePages.assign(223, BlankPage(font));
+  document.Doc().OnOpenFont(std::move(font));
+  CBitquillView view(&document, StatusSink{});
+  CPageBar bar(&view);
+  view.resize(1280, 700);
+  view.show();
+  WaitExposed(view);
+  view.SetSelectedChar('A');
+  view.Copy();
+  view.SetPage(static_cast<int>(state.range(0)));
+  view.SetSelectedChar(1);
+  view.viewport()->repaint();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    view.Paste();
+    QApplication::processEvents();
+    document.Undo();
+    QApplication::processEvents();
+  }
+  state.counters["page"] = static_cast<double>(state.range(0) + 1);
+}
+BENCHMARK(BM_PasteThenUndoOnAPage)->Arg(0)->Arg(199)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bitquill::bench

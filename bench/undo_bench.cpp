@@ -138,11 +138,12 @@ void BM_PasteAndUndoOnPage200(benchmark::State& state) {
   CBitquillDoc doc;
   doc.OnOpenFont(ManyPages());
   Color marker = 1;
+  const int index = SlotIndex(200, 7);
   for (auto _ : state) {
-    FontPage page = doc.Font().morePages[199];
-    page.glyphs[7].SetPixel(3, 3, marker++);
+    GlyphImage pasted = doc.Font().morePages[199].glyphs[7];
+    pasted.SetPixel(3, 3, marker++);
     FontEdit paste("Paste");
-    paste.SetPageSlots(200, std::move(page));
+    paste.SetGlyph(doc.Font(), index, std::move(pasted));
     doc.Apply(std::move(paste));
     doc.Undo();
   }

@@ -6,11 +6,20 @@
 namespace bitquill {
 namespace {
 
+bool IsSlotOf(const FontModel& font, int index) {
+  return index >= 0 && index < font.PageCount() * kCharCount;
+}
+
 // Whether the font's slot holds the value; pixels that are shared are not read.
-bool Holds(const FontModel& font, int code, const SlotValue& value) {
-  const GlyphImage& glyph = font.glyphs[code];
-  return value.width == font.charWidth[code] && value.height == font.charHeight[code] &&
-         value.character == font.characters[code] && value.name == font.glyphNames[code] &&
+bool Holds(const FontModel& font, int index, const SlotValue& value) {
+  if (!IsSlotOf(font, index)) {
+    return false;
+  }
+  const ConstPageSlots page = font.Page(index / kCharCount);
+  const int code = index % kCharCount;
+  const GlyphImage& glyph = page.glyphs[code];
+  return value.width == page.charWidth[code] && value.height == page.charHeight[code] &&
+         value.character == page.characters[code] && value.name == page.glyphNames[code] &&
          (value.glyph.SharesPixelsWith(glyph) || value.glyph == glyph);
 }
 
@@ -21,9 +30,12 @@ auto FindSlot(auto& slots, int code) {
 
 }  // namespace
 
-SlotValue SlotOf(const FontModel& font, int code) {
-  return SlotValue{font.glyphs[code], font.charWidth[code], font.charHeight[code],
-                   font.characters[code], font.glyphNames[code]};
+SlotValue SlotOf(const FontModel& font, int index) {
+  assert(IsSlotOf(font, index));
+  const ConstPageSlots page = font.Page(index / kCharCount);
+  const int code = index % kCharCount;
+  return SlotValue{page.glyphs[code], page.charWidth[code], page.charHeight[code],
+                   page.characters[code], page.glyphNames[code]};
 }
 
 bool FontChanges::Touches(int code) const {
@@ -65,35 +77,44 @@ void FontEdit::SetPageSlots(int index, FontPage page) {
   }
 }
 
-void FontEdit::SetSlot(int code, SlotValue value) {
-  assert(IsValidCharCode(code));
-  const auto it = FindSlot(slots_, code);
-  if (it != slots_.end() && it->first == code) {
+void FontEdit::SetSlot(int index, SlotValue value) {
+  assert(index >= 0);
+  const auto it = FindSlot(slots_, index);
+  if (it != slots_.end() && it->first == index) {
     it->second = std::move(value);
   } else {
-    slots_.emplace(it, code, std::move(value));
+    slots_.emplace(it, index, std::move(value));
   }
 }
 
-SlotValue& FontEdit::SlotFor(const FontModel& font, int code) {
-  assert(IsValidCharCode(code));
-  auto it = FindSlot(slots_, code);
-  if (it == slots_.end() || it->first != code) {
-    it = slots_.emplace(it, code, SlotOf(font, code));
+SlotValue& FontEdit::SlotFor(const FontModel& font, int index) {
+  auto it = FindSlot(slots_, index);
+  if (it == slots_.end() || it->first != index) {
+    it = slots_.emplace(it, index, SlotOf(font, index));
   }
   return it->second;
 }
 
-void FontEdit::SetGlyph(const FontModel& font, int code, GlyphImage glyph) {
-  SlotFor(font, code).glyph = std::move(glyph);
+void FontEdit::SetGlyph(const FontModel& font, int index, GlyphImage glyph) {
+  SlotFor(font, index).glyph = std::move(glyph);
 }
 
-void FontEdit::SetWidth(const FontModel& font, int code, std::int32_t width) {
-  SlotFor(font, code).width = width;
+void FontEdit::SetWidth(const FontModel& font, int index, std::int32_t width) {
+  SlotFor(font, index).width = width;
 }
 
-void FontEdit::SetCharacter(const FontModel& font, int code, char32_t character) {
-  SlotFor(font, code).character = character;
+void FontEdit::SetCharacter(const FontModel& font, int index, char32_t character) {
+  SlotFor(font, index).character = character;
+}
+
+FontEdit FontEdit::SlotsOnPage(int page) const {
+  FontEdit moved(label_);
+  for (const auto& [index, value] : slots_) {
+    if (index < kCharCount) {
+      moved.slots_.emplace_back(SlotIndex(page, index), value);
+    }
+  }
+  return moved;
 }
 
 void FontEdit::WidenRange(const FontModel& font, int first, int last) {
@@ -104,9 +125,9 @@ void FontEdit::WidenRange(const FontModel& font, int first, int last) {
   }
 }
 
-const SlotValue* FontEdit::Slot(int code) const {
-  const auto it = FindSlot(slots_, code);
-  return it != slots_.end() && it->first == code ? &it->second : nullptr;
+const SlotValue* FontEdit::Slot(int index) const {
+  const auto it = FindSlot(slots_, index);
+  return it != slots_.end() && it->first == index ? &it->second : nullptr;
 }
 
 FontChanges FontEdit::Changes() const {
@@ -165,16 +186,65 @@ void FontEdit::SwapWith(FontModel& font) {
   for (auto& [index, page] : pageSlots_) {
     std::swap(page, font.morePages[static_cast<std::size_t>(index - 1)]);
   }
-  for (auto& [code, value] : slots_) {
-    std::swap(value.glyph, font.glyphs[code]);
-    std::swap(value.width, font.charWidth[code]);
-    std::swap(value.height, font.charHeight[code]);
-    std::swap(value.character, font.characters[code]);
-    std::swap(value.name, font.glyphNames[code]);
+  for (auto& [index, value] : slots_) {
+    assert(IsSlotOf(font, index));
+    const PageSlots page = font.Page(index / kCharCount);
+    const int code = index % kCharCount;
+    std::swap(value.glyph, page.glyphs[code]);
+    std::swap(value.width, page.charWidth[code]);
+    std::swap(value.height, page.charHeight[code]);
+    std::swap(value.character, page.characters[code]);
+    std::swap(value.name, page.glyphNames[code]);
   }
 }
 
 void FontEdit::Absorb(FontEdit&& later) {
+  // A page set whole holds its slots' oldest values: this edit's slots on
+  // a page the later one sets whole go into that page's value, and the later
+  // one's slots on a page this one sets whole are held by this one's page.
+  // So no slot is swapped both alone and with its page.
+  const auto setWhole = [](const FontEdit& edit, int index) {
+    const int page = index / kCharCount;
+    if (page == 0) {
+      return false;
+    }
+    const auto held = FindSlot(edit.pageSlots_, page);
+    return edit.morePages_.has_value() || (held != edit.pageSlots_.end() && held->first == page);
+  };
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    if (!setWhole(later, it->first)) {
+      ++it;
+      continue;
+    }
+    const int page = it->first / kCharCount;
+    const int code = it->first % kCharCount;
+    if (later.morePages_ && static_cast<std::size_t>(page) > later.morePages_->size()) {
+      it = slots_.erase(it);  // a page no state after this one has
+      continue;
+    }
+    FontPage& held = later.morePages_ ? (*later.morePages_)[static_cast<std::size_t>(page - 1)]
+                                      : FindSlot(later.pageSlots_, page)->second;
+    held.glyphs[code] = std::move(it->second.glyph);
+    held.charWidth[code] = it->second.width;
+    held.charHeight[code] = it->second.height;
+    held.characters[code] = it->second.character;
+    held.glyphNames[code] = std::move(it->second.name);
+    it = slots_.erase(it);
+  }
+  std::erase_if(later.slots_, [&](const auto& slot) { return setWhole(*this, slot.first); });
+  // The same for pages: a page this edit holds goes into the later one's
+  // pages set whole; the later one's page is held by this one's pages.
+  if (later.morePages_ && !morePages_) {
+    for (auto& [index, page] : pageSlots_) {
+      if (static_cast<std::size_t>(index) <= later.morePages_->size()) {
+        (*later.morePages_)[static_cast<std::size_t>(index - 1)] = std::move(page);
+      }
+    }
+    pageSlots_.clear();
+  }
+  if (morePages_) {
+    later.pageSlots_.clear();
+  }
   if (!header_) {
     header_ = std::move(later.header_);
   }
@@ -187,10 +257,10 @@ void FontEdit::Absorb(FontEdit&& later) {
       pageSlots_.emplace(it, index, std::move(page));
     }
   }
-  for (auto& [code, value] : later.slots_) {
-    const auto it = FindSlot(slots_, code);
-    if (it == slots_.end() || it->first != code) {
-      slots_.emplace(it, code, std::move(value));
+  for (auto& [index, value] : later.slots_) {
+    const auto it = FindSlot(slots_, index);
+    if (it == slots_.end() || it->first != index) {
+      slots_.emplace(it, index, std::move(value));
     }
   }
 }

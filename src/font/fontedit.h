@@ -22,14 +22,20 @@ struct SlotValue {
   bool operator==(const SlotValue& other) const = default;
 };
 
+// A slot of any page by its index: page * 256 + code (the first page's
+// slots: their codes).
+inline int SlotIndex(int page, int code) {
+  return page * kCharCount + code;
+}
+
 // The slot's value in a font.
-SlotValue SlotOf(const FontModel& font, int code);
+SlotValue SlotOf(const FontModel& font, int index);
 
 // What an edit changed, for the views that show the font: every slot when
-// the settings or the pages after the first changed, else the slots.
+// the settings or the pages changed, else the slots.
 struct FontChanges {
   bool whole = false;
-  std::vector<int> codes;  // the changed slots, ascending
+  std::vector<int> codes;  // the changed slots' indices, ascending
 
   bool Empty() const { return !whole && codes.empty(); }
   bool Touches(int code) const;
@@ -49,13 +55,13 @@ class FontEdit {
   // without reading them).
   static FontEdit Between(const FontModel& from, const FontModel& to, std::string label);
 
-  // Sets a slot (again: the later value holds).
-  void SetSlot(int code, SlotValue value);
+  // Sets a slot by its index (again: the later value holds).
+  void SetSlot(int index, SlotValue value);
   // Sets a slot's glyph, keeping its width and height as `font` has them
   // unless this edit already sets them.
-  void SetGlyph(const FontModel& font, int code, GlyphImage glyph);
-  void SetWidth(const FontModel& font, int code, std::int32_t width);
-  void SetCharacter(const FontModel& font, int code, char32_t character);
+  void SetGlyph(const FontModel& font, int index, GlyphImage glyph);
+  void SetWidth(const FontModel& font, int index, std::int32_t width);
+  void SetCharacter(const FontModel& font, int index, char32_t character);
   // Sets the settings.
   void SetHeader(FontHeader header) { header_ = std::move(header); }
   // Sets the pages after the first, all of them (pages added or removed).
@@ -71,7 +77,10 @@ class FontEdit {
   void SetLabel(std::string label) { label_ = std::move(label); }
   bool Empty() const { return !header_ && !morePages_ && pageSlots_.empty() && slots_.empty(); }
   // The slot's value this edit sets, or null.
-  const SlotValue* Slot(int code) const;
+  const SlotValue* Slot(int index) const;
+  // The same edit of the first page's slots made on page `page`: its slots
+  // only (not the settings or pages it sets), a later value of each.
+  FontEdit SlotsOnPage(int page) const;
   const std::optional<FontHeader>& Header() const { return header_; }
   FontChanges Changes() const;
   // The pixel bytes it holds.
@@ -86,13 +95,13 @@ class FontEdit {
   void Absorb(FontEdit&& later);
 
  private:
-  SlotValue& SlotFor(const FontModel& font, int code);
+  SlotValue& SlotFor(const FontModel& font, int index);
 
   std::string label_;
   std::optional<FontHeader> header_;
   std::optional<std::vector<FontPage>> morePages_;
   std::vector<std::pair<int, FontPage>> pageSlots_;  // ascending page indices, each once
-  std::vector<std::pair<int, SlotValue>> slots_;     // ascending codes, each once
+  std::vector<std::pair<int, SlotValue>> slots_;     // ascending indices, each once
 };
 
 }  // namespace bitquill

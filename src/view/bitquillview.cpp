@@ -72,9 +72,26 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
     document_->Apply(std::move(edit));
     return;
   }
-  // The page's slots become those of a copy of the pages; its range, the
-  // page's. Settings that are the font's (the baseline) go to the font.
   const FontModel& font = document_->Font();
+  const ConstPageSlots shown = font.Page(page_);
+  const std::optional<FontHeader>& header = edit.Header();
+  // Settings that are the font's (the baseline) go to the font; the range
+  // is the page's.
+  const auto fontHeader = [&font](FontHeader changed) {
+    changed.firstChar = font.firstChar;
+    changed.lastChar = font.lastChar;
+    return changed;
+  };
+  if (!header || (header->firstChar == shown.firstChar && header->lastChar == shown.lastChar)) {
+    // The page's slots alone: the edit costs what it costs on the first page.
+    FontEdit onPage = edit.SlotsOnPage(page_);
+    if (header) {
+      onPage.SetHeader(fontHeader(*header));
+    }
+    document_->Apply(std::move(onPage));
+    return;
+  }
+  // The page's range changes too: the page as a whole.
   FontModel page = shown_;
   edit.SwapWith(page);
   FontPage changed = font.morePages[static_cast<std::size_t>(page_ - 1)];
@@ -88,10 +105,7 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
   changed.lastChar = from.lastChar;
   FontEdit onPages(edit.Label());
   onPages.SetPageSlots(page_, std::move(changed));
-  FontHeader header = page;
-  header.firstChar = font.firstChar;
-  header.lastChar = font.lastChar;
-  onPages.SetHeader(std::move(header));
+  onPages.SetHeader(fontHeader(page));
   document_->Apply(std::move(onPages));
 }
 
@@ -206,13 +220,28 @@ void CBitquillView::resizeEvent(QResizeEvent* event) {
 }
 
 void CBitquillView::OnDocumentChanged(const FontChanges& changes) {
-  if (page_ > 0) {
-    // The shown page follows the document (an Undo may take the page away).
+  // The shown page follows the document (an Undo may take the page away):
+  // whole, or the slots that changed.
+  const int first = SlotIndex(page_, 0);
+  const auto onPage = [first](int index) { return index >= first && index < first + kCharCount; };
+  if (page_ > 0 && changes.whole) {
     const int shown = page_;
     page_ = std::min(page_, document_->Font().PageCount() - 1);
     shown_ = page_ == 0 ? FontModel() : PageAsFont(document_->Font(), page_);
     if (page_ != shown) {
       emit pageChanged();
+    }
+  } else if (page_ > 0) {
+    for (const int index : changes.codes) {
+      if (onPage(index)) {
+        const SlotValue value = SlotOf(document_->Font(), index);
+        const int code = index - first;
+        shown_.glyphs[code] = value.glyph;
+        shown_.charWidth[code] = value.width;
+        shown_.charHeight[code] = value.height;
+        shown_.characters[code] = value.character;
+        shown_.glyphNames[code] = value.name;
+      }
     }
   }
   const FontModel& font = Shown();
@@ -220,11 +249,15 @@ void CBitquillView::OnDocumentChanged(const FontChanges& changes) {
     cache_.InvalidateAll();
     viewport()->update();
   }
-  // Only the changed cells are rebuilt and repainted, with the gap around
-  // them where the selection frame lies.
+  // Only the changed cells of the page are rebuilt and repainted, with the
+  // gap around them where the selection frame lies.
   const SheetGeometry geometry = Geometry();
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-  for (const int code : changes.codes) {
+  for (const int index : changes.codes) {
+    if (!onPage(index)) {
+      continue;
+    }
+    const int code = index - first;
     cache_.Invalidate(code);
     if (!changes.whole) {
       const QRect cell(geometry.CellLeft(code), geometry.CellTop(code),

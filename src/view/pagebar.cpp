@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "font/charmap.h"
+#include "font/fontedit.h"
 #include "font/fontpages.h"
 #include "view/bitquillview.h"
 #include "view/dialogrunner.h"
@@ -104,9 +105,15 @@ void CPageBar::Refresh() {
 void CPageBar::OnDocumentChanged(const FontChanges& changes) {
   if (changes.whole) {
     Refresh();
-  } else if (!changes.codes.empty()) {
-    // An edit of the first page's slots: its text alone.
-    pages_->setItemText(0, PageItemText(view_->Document()->Font(), 0));
+  } else {
+    // An edit of slots: the texts of their pages alone.
+    int last = -1;
+    for (const int index : changes.codes) {
+      if (index / kCharCount != last) {
+        last = index / kCharCount;
+        pages_->setItemText(last, PageItemText(view_->Document()->Font(), last));
+      }
+    }
   }
 }
 

@@ -216,3 +216,71 @@ TEST(FontEdits, ADraftsWritesStayInTheDraft) {
 
 }  // namespace
 }  // namespace bitquill
+
+namespace bitquill {
+namespace {
+
+// A slot of a later page is set, undone and redone alone; in a group with a
+// change of its whole page (a page removed, a range widened), Undo gives
+// back the font as it was before the group whatever the order.
+TEST(FontEdits, SlotsOfLaterPagesAloneAndWithTheirPage) {
+  FontModel font = NewFont();
+  font.InitBlankFont(4, 4);
+  font.morePages.assign(2, BlankPage(font));
+  const FontModel before = font;
+  CBitquillDoc doc;
+  doc.OnOpenFont(font);
+  const auto paste = [&doc](int page, int code, Color color) {
+    GlyphImage glyph = doc.Font().Page(page).glyphs[code];
+    glyph.SetPixel(1, 1, color);
+    FontEdit edit("Paste");
+    edit.SetGlyph(doc.Font(), SlotIndex(page, code), std::move(glyph));
+    return edit;
+  };
+  FontEdit one = paste(2, 7, 0x11);
+  EXPECT_EQ(one.Changes().codes, std::vector<int>{519});
+  EXPECT_FALSE(one.Changes().whole);
+  doc.Apply(std::move(one));
+  EXPECT_EQ(doc.Font().morePages[1].glyphs[7].GetPixel(1, 1), 0x11u);
+  EXPECT_EQ(doc.Undo().codes, std::vector<int>{519});
+  EXPECT_EQ(doc.Font(), before);
+  doc.Redo();
+  doc.Undo();
+
+  const auto removeLast = [&doc] {
+    FontModel draft = doc.Font();
+    draft.morePages.pop_back();
+    return FontEdit::Between(doc.Font(), draft, "Remove");
+  };
+  const auto widen = [&doc](int page) {
+    FontModel draft = doc.Font();
+    draft.Page(page).glyphs[3].SetPixel(0, 0, 0x22);
+    draft.Page(page).lastChar = 3;
+    return FontEdit::Between(doc.Font(), draft, "Widen");
+  };
+  // A slot, then its page set whole; the page set whole, then a slot of it.
+  for (int order = 0; order < 2; ++order) {
+    doc.BeginGroup();
+    if (order == 0) {
+      doc.Apply(paste(2, 7, 0x33));
+      doc.Apply(removeLast());
+      doc.Apply(paste(1, 5, 0x44));
+      doc.Apply(widen(1));
+    } else {
+      doc.Apply(widen(1));
+      doc.Apply(paste(1, 5, 0x44));
+      doc.Apply(paste(2, 7, 0x33));
+      doc.Apply(removeLast());
+    }
+    const FontModel after = doc.Font();
+    ASSERT_TRUE(doc.EndGroup("Group"));
+    doc.Undo();
+    EXPECT_EQ(doc.Font(), before) << "order " << order;
+    doc.Redo();
+    EXPECT_EQ(doc.Font(), after) << "order " << order;
+    doc.Undo();
+  }
+}
+
+}  // namespace
+}  // namespace bitquill

@@ -265,6 +265,22 @@ TEST_F(ViewCommands, ThePagesAfterTheFirst) {
   EXPECT_EQ(Doc().UndoLabel(), "Paste");
   document.Undo();
   EXPECT_FALSE(Font().morePages[0].glyphs[9] == Font().glyphs['A']);
+  // Within the page's range, a paste and its Undo are that slot alone.
+  std::vector<FontChanges> heard;
+  const auto connection =
+      QObject::connect(&document, &DocumentObject::changed,
+                       [&heard](const FontChanges& changes) { heard.push_back(changes); });
+  paged.SetSelectedChar(5);
+  paged.Paste();
+  EXPECT_TRUE(paged.Shown().glyphs[5] == Font().glyphs['A']);
+  document.Undo();
+  EXPECT_FALSE(paged.Shown().glyphs[5] == Font().glyphs['A']);
+  QObject::disconnect(connection);
+  ASSERT_EQ(heard.size(), 2u);
+  for (const FontChanges& changes : heard) {
+    EXPECT_FALSE(changes.whole);
+    EXPECT_EQ(changes.codes, std::vector<int>{SlotIndex(1, 5)});
+  }
 
   // Go to Character opens the page of a character asked for by its code
   // point, in quotes or as it is; one the font lacks is said.
