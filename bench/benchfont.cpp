@@ -1,5 +1,7 @@
 #include "benchfont.h"
 
+#include <cstdio>
+
 namespace bitquill::bench {
 
 void MakeStrokeFont(FontModel& font) {
@@ -30,6 +32,29 @@ const FontModel& StrokeFont() {
     return f;
   }();
   return font;
+}
+
+const std::string& UnifontSizedBdf() {
+  static const std::string text = [] {
+    std::string out =
+        "STARTFONT 2.1\nFONT -Bench-Unifont-Medium-R-Normal--16-160-75-75-C-160-ISO10646-1\n"
+        "SIZE 16 75 75\nFONTBOUNDINGBOX 16 16 0 -2\nSTARTPROPERTIES 1\n"
+        "CHARSET_REGISTRY \"ISO10646\"\nENDPROPERTIES\nCHARS 65536\n";
+    out.reserve(65536 * 230);
+    char line[64];
+    for (int code = 0; code < 65536; ++code) {
+      std::snprintf(line, sizeof line, "STARTCHAR uni%04X\nENCODING %d\n", code, code);
+      out += line;
+      out += "SWIDTH 1000 0\nDWIDTH 16 0\nBBX 16 16 0 -2\nBITMAP\n";
+      for (int row = 0; row < 16; ++row) {
+        std::snprintf(line, sizeof line, "%04X\n", (code * 31 + row * 977) & 0xFFFF);
+        out += line;
+      }
+      out += "ENDCHAR\n";
+    }
+    return out + "ENDFONT\n";
+  }();
+  return text;
 }
 
 }  // namespace bitquill::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "font/fontmodel.h"
 
 namespace bitquill::bench {
@@ -10,5 +12,9 @@ void MakeStrokeFont(FontModel& font);
 
 // One such font, made once and shared by the benchmarks.
 const FontModel& StrokeFont();
+
+// A BDF of 65,536 glyphs 16 pixels high and wide, as GNU Unifont's BDF holds
+// them, made once.
+const std::string& UnifontSizedBdf();
 
 }  // namespace bitquill::bench

@@ -17,30 +17,6 @@
 namespace bitquill::bench {
 namespace {
 
-// 65,536 glyphs 16 pixels high and wide, as GNU Unifont's BDF holds them.
-const std::string& UnifontSizedBdf() {
-  static const std::string text = [] {
-    std::string out =
-        "STARTFONT 2.1\nFONT -Bench-Unifont-Medium-R-Normal--16-160-75-75-C-160-ISO10646-1\n"
-        "SIZE 16 75 75\nFONTBOUNDINGBOX 16 16 0 -2\nSTARTPROPERTIES 1\n"
-        "CHARSET_REGISTRY \"ISO10646\"\nENDPROPERTIES\nCHARS 65536\n";
-    out.reserve(65536 * 230);
-    char line[64];
-    for (int code = 0; code < 65536; ++code) {
-      std::snprintf(line, sizeof line, "STARTCHAR uni%04X\nENCODING %d\n", code, code);
-      out += line;
-      out += "SWIDTH 1000 0\nDWIDTH 16 0\nBBX 16 16 0 -2\nBITMAP\n";
-      for (int row = 0; row < 16; ++row) {
-        std::snprintf(line, sizeof line, "%04X\n", (code * 31 + row * 977) & 0xFFFF);
-        out += line;
-      }
-      out += "ENDCHAR\n";
-    }
-    return out + "ENDFONT\n";
-  }();
-  return text;
-}
-
 void BM_BdfRead_Unifont(benchmark::State& state) {
   const std::string& text = UnifontSizedBdf();
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
