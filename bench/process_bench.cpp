@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "benchfont.h"
+
 extern char** environ;
 
 namespace bitquill::bench {
@@ -213,7 +215,31 @@ void BM_Gui_FirstPaintWith128Font(benchmark::State& state) {
   FirstPaintInTurn(state, {BITQUILL_FIRSTPAINT_PATH, Scratch("big.bqd")});
 }
 
+// A document of unifont's glyphs (57,087 of 16 x 16 on 223 pages; the
+// synthetic 65,536 where xfonts-unifont is not installed) opened to its
+// first paint; the memory bound: the minimal window's plus three times the
+// glyphs' pixels.
+void BM_Gui_FirstPaintWithUnifont(benchmark::State& state) {
+  static const double glyphMegabytes = [] {
+    const std::string installed = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
+    if (std::filesystem::exists(installed)) {
+      Run({BITQUILL_CLI_PATH, "import", "pcf", installed, "-o", Scratch("unifont.bqd")});
+      return 57087.0 * 16 * 16 * 4 / (1 << 20);
+    }
+    std::ofstream(Scratch("unifont.bdf")) << UnifontSizedBdf();
+    Run({BITQUILL_CLI_PATH, "import", "bdf", Scratch("unifont.bdf"), "-o", Scratch("unifont.bqd")});
+    return 65536.0 * 16 * 16 * 4 / (1 << 20);
+  }();
+  FirstPaintInTurn(state, {BITQUILL_FIRSTPAINT_PATH, Scratch("unifont.bqd")});
+  state.counters["glyph_MB"] = glyphMegabytes;
+  state.counters["bound_MB"] = state.counters["baseline_MB"] + 3 * glyphMegabytes;
+}
+
 BENCHMARK(BM_Gui_FirstPaint)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gui_FirstPaintWithUnifont)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gui_FirstPaintWith128Font)
     ->UseManualTime()
     ->Iterations(21)
