@@ -313,44 +313,82 @@ std::optional<SlotCharacters> CharsetCharacters(const Charset& charset) {
 
 namespace {
 
-// The EUC encoding whose two bytes a charset's row and cell are (each | 0x80).
-const char* EucOf(const Charset& charset) {
+// A charset of two-byte codes and how iconv reads them.
+struct TwoByteCharset {
+  const char* registry;  // the start of the font's CHARSET_REGISTRY
+  const char* encoding;  // iconv's name
+  bool rowAndCell;       // codes are a row and a cell of 0x21..0x7E, read with the high bits set
+  const char* fallback;  // iconv's name of a superset for the codes `encoding` lacks, or null
+};
+
+// GB2312 fonts read through GB18030, which decodes GB2312's characters
+// alike and gives the positions GB2312 leaves empty (where fonts such as
+// gb16st have glyphs: small Roman numerals, vertical forms) their
+// characters or private-use code points; Big5 fonts (ETen) through Big5,
+// and Big5-HKSCS for the ETen extensions Big5 lacks.
+constexpr TwoByteCharset kTwoByteCharsets[] = {
+    {"JISX0208", "EUC-JP", true, nullptr},
+    {"GB2312", "GB18030", true, nullptr},
+    {"KSC5601", "EUC-KR", true, nullptr},
+    {"BIG5", "BIG5", false, "BIG5-HKSCS"},
+};
+
+const TwoByteCharset* TwoByteCharsetOf(const Charset& charset) {
   const std::string registry = Upper(charset.registry);
-  return registry.starts_with("JISX0208")  ? "EUC-JP"
-         : registry.starts_with("GB2312")  ? "EUC-CN"
-         : registry.starts_with("KSC5601") ? "EUC-KR"
-                                           : nullptr;
+  for (const TwoByteCharset& known : kTwoByteCharsets) {
+    if (registry.starts_with(known.registry)) {
+      return &known;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 bool IsTwoByteCharset(const Charset& charset) {
-  return EucOf(charset) != nullptr;
+  return TwoByteCharsetOf(charset) != nullptr;
 }
 
 std::optional<std::vector<char32_t>> TwoByteCharacters(const Charset& charset,
                                                        const std::vector<int>& codes) {
-  const char* euc = EucOf(charset);
-  if (euc == nullptr) {
+  const TwoByteCharset* known = TwoByteCharsetOf(charset);
+  if (known == nullptr) {
     return std::nullopt;
   }
-  iconv_t converter = iconv_open("UTF-32LE", euc);
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
+  const iconv_t none = reinterpret_cast<iconv_t>(-1);
+  const iconv_t converter = iconv_open("UTF-32LE", known->encoding);
+  if (converter == none) {
     return std::nullopt;
   }
+  const iconv_t fallback =
+      known->fallback != nullptr ? iconv_open("UTF-32LE", known->fallback) : none;
   std::vector<char32_t> characters;
   characters.reserve(codes.size());
   for (const int code : codes) {
-    const int row = code >> 8;
-    const int cell = code & 0xFF;
-    char32_t character = kNoCharacter;
-    if (row >= 0x21 && row <= 0x7E && cell >= 0x21 && cell <= 0x7E) {
-      const char in[2] = {static_cast<char>(row | 0x80), static_cast<char>(cell | 0x80)};
-      character = ConvertOne(converter, in, 2);
+    const int first = code >> 8;
+    const int second = code & 0xFF;
+    char in[2] = {};
+    if (!known->rowAndCell && first >= 0x81 && first <= 0xFE && second >= 0x40) {
+      in[0] = static_cast<char>(first);
+      in[1] = static_cast<char>(second);
+    } else if (known->rowAndCell && first >= 0x21 && first <= 0x7E && second >= 0x21 &&
+               second <= 0x7E) {
+      in[0] = static_cast<char>(first | 0x80);
+      in[1] = static_cast<char>(second | 0x80);
+    } else {
+      characters.push_back(kNoCharacter);
+      continue;
+    }
+    char32_t character = ConvertOne(converter, in, 2);
+    if (character == kNoCharacter && fallback != none) {
+      character = ConvertOne(fallback, in, 2);
     }
     characters.push_back(character);
   }
   iconv_close(converter);
+  if (fallback != none) {
+    iconv_close(fallback);
+  }
   return characters;
 }
 

@@ -76,9 +76,9 @@ const std::vector<Charset>& KnownCharsets();
 std::optional<SlotCharacters> CharsetCharacters(const Charset& charset);
 
 // The characters of codes of a charset of two bytes a character (JISX0208,
-// GB2312, KSC5601: the code's bytes are the row and the cell, 0x21..0x7E),
-// each kNoCharacter where the charset has none; nothing for a charset that
-// is not one of these.
+// GB2312, KSC5601: the code's bytes are the row and the cell, 0x21..0x7E;
+// Big5: the code is the two bytes), each kNoCharacter where the charset has
+// none; nothing for a charset that is not one of these.
 std::optional<std::vector<char32_t>> TwoByteCharacters(const Charset& charset,
                                                        const std::vector<int>& codes);
 bool IsTwoByteCharset(const Charset& charset);

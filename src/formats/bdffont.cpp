@@ -253,9 +253,7 @@ Result<BitmapFont> ParseBdf(std::span<const std::uint8_t> bytes) {
   if (!haveBox || glyph != nullptr || (!haveEnd && inProperties)) {
     return Error{Damaged(lines.Number())};
   }
-  if (font.familyName.empty()) {
-    font.familyName = fontName;
-  }
+  TakeFontName(font, fontName);
   const Status cell = CheckBitmapCell(font);
   if (!cell) {
     return Error{cell.message()};

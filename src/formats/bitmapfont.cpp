@@ -54,16 +54,22 @@ struct LaterGlyph {
 using LaterGlyphs = std::vector<LaterGlyph>;
 
 // Puts them in their order; of an order given twice the last entry stays.
-void SortLaterGlyphs(LaterGlyphs& later) {
+// Returns how many left were glyphs of other codes than the one that stays
+// (a charset's two codes of one character).
+int SortLaterGlyphs(LaterGlyphs& later) {
   std::stable_sort(later.begin(), later.end(),
                    [](const LaterGlyph& a, const LaterGlyph& b) { return a.order < b.order; });
   LaterGlyphs kept;
+  int otherCodes = 0;
   for (std::size_t i = 0; i < later.size(); ++i) {
     if (i + 1 == later.size() || later[i + 1].order != later[i].order) {
       kept.push_back(later[i]);
+    } else if (later[i + 1].glyph->code != later[i].glyph->code) {
+      ++otherCodes;
     }
   }
   later = std::move(kept);
+  return otherCodes;
 }
 
 GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
@@ -277,6 +283,23 @@ std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height)
          " pixels. A character list (--chars) keeps a part.";
 }
 
+void TakeFontName(BitmapFont& font, std::string_view name) {
+  if (font.familyName.empty()) {
+    font.familyName = std::string(name);
+  }
+  // -FOUNDRY-FAMILY-WEIGHT-SLANT-SETWIDTH-STYLE-PIXELS-POINTS-RESX-RESY-
+  // SPACING-AVERAGE-REGISTRY-ENCODING: fourteen fields.
+  if (!font.charset.registry.empty() || !name.starts_with('-') ||
+      std::count(name.begin(), name.end(), '-') != 14) {
+    return;
+  }
+  const std::size_t encoding = name.rfind('-');
+  const std::size_t registry = name.rfind('-', encoding - 1);
+  TakeProperty(font, "CHARSET_REGISTRY",
+               std::string(name.substr(registry + 1, encoding - registry - 1)));
+  TakeProperty(font, "CHARSET_ENCODING", std::string(name.substr(encoding + 1)));
+}
+
 void TakeProperty(BitmapFont& font, std::string_view name, std::string value) {
   if (name == "FAMILY_NAME") {
     font.familyName = value;
@@ -370,7 +393,7 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   // A character below 256 takes its own slot on the first page when that
   // slot holds none (a font of a two-byte charset); the rest go on in their
   // order, 256 a page.
-  SortLaterGlyphs(later);
+  outcome.sameCharacter = SortLaterGlyphs(later);
   std::erase_if(later, [&pages](const LaterGlyph& entry) {
     const char32_t c = entry.character;
     if (c < kCharCount && pages[0].characters[c] == kNoCharacter &&

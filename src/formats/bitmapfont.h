@@ -63,6 +63,11 @@ inline constexpr int kMaxGlyphSide = 4096;
 // FONT_ASCENT, FONT_DESCENT, and the charset). Others are not kept.
 void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
 
+// Takes the font's name (BDF's FONT, PCF's FONT property) once the
+// properties are read: the family when none was given, and the charset from
+// an XLFD name's last two fields when no CHARSET_REGISTRY was.
+void TakeFontName(BitmapFont& font, std::string_view name);
+
 // Refusing a font whose pages would pass kMaxFontPixels.
 std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height);
 
@@ -81,6 +86,9 @@ struct BitmapFontOutcome {
   // The characters (8-bit fonts: the codes) of the glyphs left out because
   // the cell that holds them would pass 128 x 128, in slot order.
   std::vector<char32_t> tooLarge;
+  // Glyphs left out because a glyph of another code stands for the same
+  // character (Big5's duplicates), the later code's kept.
+  int sameCharacter = 0;
 };
 
 // "2 glyphs do not fit a 128 x 128 cell and were left out: ☃ ♥".

@@ -167,6 +167,10 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
       }
     }
   }
+  if (outcome.sameCharacter > 0) {
+    notes.push_back(GlyphsHave(outcome.sameCharacter) + " the character of a later code and " +
+                    (outcome.sameCharacter == 1 ? "was" : "were") + " left out.");
+  }
   if (!outcome.tooLarge.empty()) {
     notes.push_back(TooLargeGlyphsMessage(outcome.tooLarge));
   }

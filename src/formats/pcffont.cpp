@@ -281,9 +281,7 @@ Result<BitmapFont> ParsePcf(std::span<const std::uint8_t> bytes) {
     for (const auto& [name, value] : read.taken) {
       TakeProperty(font, name, value);
     }
-    if (font.familyName.empty()) {
-      font.familyName = read.fontName;
-    }
+    TakeFontName(font, read.fontName);
   }
 
   // Metrics.

@@ -208,6 +208,42 @@ TEST(FontCharacters, ATwoByteCharsetIsKeptByItsCharacters) {
   EXPECT_NE(out->find("\nCHARS 3\n"), std::string::npos);
 }
 
+// Big5 and GB2312 fonts as the X11 ones are: the charset in the XLFD name
+// alone (Big5), codes GB2312 leaves empty (read through GB18030), Big5's
+// codes past Big5 (through Big5-HKSCS) and its two codes of one character.
+TEST(FontCharacters, Big5AndGb2312FontsKeepEveryGlyphTheirCharsetsName) {
+  const auto font = [](const std::string& xlfd, const std::vector<int>& codes) {
+    std::string bdf = "STARTFONT 2.1\nFONT " + xlfd +
+                      "\nSIZE 2 75 75\nFONTBOUNDINGBOX 2 2 0 0\nCHARS " +
+                      std::to_string(codes.size()) + "\n";
+    for (const int code : codes) {
+      bdf += "STARTCHAR c\nENCODING " + std::to_string(code) +
+             "\nSWIDTH 1000 0\nDWIDTH 2 0\nBBX 2 2 0 0\nBITMAP\n80\n40\nENDCHAR\n";
+    }
+    return bdf + "ENDFONT\n";
+  };
+  const std::string big5 = font("-ETen-Fixed-Medium-R-Normal--2-20-75-75-C-20-Big5.ETen-0",
+                                {0xA440, 0xA2CC, 0xA451, 0xFA40});
+  const Result<BitmapFont> bitmap = ParseBdf(AsBytes(big5));
+  ASSERT_TRUE(bitmap.ok());
+  FontModel kept;
+  const auto outcome = ImportFontFile(bitmap.value(), FontCodePage{}, kept);
+  ASSERT_TRUE(outcome.ok());
+  EXPECT_EQ(
+      FontFileNotes(bitmap.value(), outcome.value(), "", false),
+      std::vector<std::string>{"1 glyph has the character of a later code and was left out."});
+  ASSERT_EQ(kept.PageCount(), 2);
+  const SlotCharacters& later = kept.morePages[0].characters;
+  EXPECT_EQ(std::vector<char32_t>(later.begin(), later.begin() + 4),
+            (std::vector<char32_t>{U'\u4E00', U'\u5341', U'\U00020547', kNoCharacter}));
+
+  const FontModel gb =
+      Imported(font("-Misc-Song-Medium-R-Normal--2-20-75-75-C-20-GB2312.1980-0", {0x2221, 0x3021}));
+  ASSERT_EQ(gb.PageCount(), 2);
+  EXPECT_EQ(gb.morePages[0].characters[0], U'\u2170');  // small Roman numeral one
+  EXPECT_EQ(gb.morePages[0].characters[1], U'\u554A');
+}
+
 // A font whose pages would hold more pixels than a document may is refused
 // before they are made, with what would keep a part.
 TEST(FontCharacters, AFontTooLargeToKeepWholeIsRefused) {
