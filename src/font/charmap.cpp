@@ -230,6 +230,19 @@ Result<SlotAssignment> AssignSlots(const std::vector<char32_t>& characters, cons
   return assignment;
 }
 
+std::unordered_map<char32_t, CharacterSlot> SlotsOfCharacters(const FontModel& font) {
+  std::unordered_map<char32_t, CharacterSlot> holder;
+  for (int page = 0; page < font.PageCount(); ++page) {
+    const SlotCharacters& characters = font.Page(page).characters;
+    for (int code = 0; code < kCharCount; ++code) {
+      if (characters[code] != kNoCharacter) {
+        holder.emplace(characters[code], CharacterSlot{page, code});
+      }
+    }
+  }
+  return holder;
+}
+
 std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t character) {
   for (int page = 0; page < font.PageCount(); ++page) {
     const SlotCharacters& characters = font.Page(page).characters;

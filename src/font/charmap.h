@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct CharacterSlot {
   int code = 0;
 };
 std::optional<CharacterSlot> SlotHolding(const FontModel& font, char32_t character);
+// The slot of each character the font holds (the first, should two hold one).
+std::unordered_map<char32_t, CharacterSlot> SlotsOfCharacters(const FontModel& font);
 
 // A character holds one slot: what is wrong when one of the slots
 // first..last holds a character another slot holds ("A (U+0041) is held by

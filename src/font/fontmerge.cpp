@@ -12,12 +12,6 @@
 namespace bitquill {
 namespace {
 
-// A slot of a font: its page (0: the first) and code.
-struct Slot {
-  int page = 0;
-  int code = 0;
-};
-
 // The other font's glyph on this font's baseline and origin, in its colours.
 GlyphImage Moved(const FontModel& font, const FontModel& other, const GlyphImage& glyph, int dx,
                  int dy, bool& clipped) {
@@ -71,31 +65,23 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
   }
   const int dx = OriginColumnOf(font) - OriginColumnOf(other);
   const int dy = BaselineOf(font) - BaselineOf(other);
-  std::unordered_map<char32_t, Slot> holder;
-  for (int page = 0; page < font.PageCount(); ++page) {
-    const SlotCharacters& characters = std::as_const(font).Page(page).characters;
-    for (int code = 0; code < kCharCount; ++code) {
-      if (characters[code] != kNoCharacter) {
-        holder.emplace(characters[code], Slot{page, code});
-      }
-    }
-  }
+  std::unordered_map<char32_t, CharacterSlot> holder = SlotsOfCharacters(font);
   // The other font's characters in code point order, each with its glyph.
-  std::map<char32_t, Slot> incoming;
+  std::map<char32_t, CharacterSlot> incoming;
   for (int page = 0; page < other.PageCount(); ++page) {
     const SlotCharacters& characters = other.Page(page).characters;
     for (int code = 0; code < kCharCount; ++code) {
       if (characters[code] != kNoCharacter) {
-        incoming.emplace(characters[code], Slot{page, code});
+        incoming.emplace(characters[code], CharacterSlot{page, code});
       }
     }
   }
   MergeOutcome outcome;
-  Slot free{1, 0};  // where the search for a free slot of the later pages goes on
+  CharacterSlot free{1, 0};  // where the search for a free slot of the later pages goes on
   const auto nextFree = [&font, &free]() {
     for (;; ++free.code) {
       if (free.code == kCharCount) {
-        free = Slot{free.page + 1, 0};
+        free = CharacterSlot{free.page + 1, 0};
       }
       if (free.page > static_cast<int>(font.morePages.size())) {
         FontPage& page = font.morePages.emplace_back(BlankPage(font));
@@ -110,7 +96,7 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
   };
   for (const auto& [character, source] : incoming) {
     const GlyphImage& glyph = other.Page(source.page).glyphs[source.code];
-    Slot target;
+    CharacterSlot target;
     const auto held = holder.find(character);
     if (held != holder.end()) {
       if (!font.IsBlank(font.Page(held->second.page).glyphs[held->second.code]) && !replace) {
@@ -122,7 +108,7 @@ Result<MergeOutcome> MergeFonts(FontModel& font, const FontModel& other, bool re
                                                                    : outcome.added);
     } else if (character < kCharCount && font.characters[character] == kNoCharacter &&
                font.IsBlank(font.glyphs[character])) {
-      target = Slot{0, static_cast<int>(character)};
+      target = CharacterSlot{0, static_cast<int>(character)};
       ++outcome.added;
     } else {
       target = nextFree();

@@ -65,29 +65,17 @@ const SlotCharacters& NoCharacters() {
   return characters;
 }
 
-PageSlots FontModel::Page(int index) {
-  if (index == 0) {
-    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
-  }
-  FontPage& page = morePages[static_cast<std::size_t>(index - 1)];
+PageSlots SlotsOf(FontPage& page) {
   return {page.glyphs,     page.charWidth, page.charHeight, page.characters,
           page.glyphNames, page.firstChar, page.lastChar};
 }
 
-ConstPageSlots FontModel::Page(int index) const {
-  if (index == 0) {
-    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
-  }
-  const FontPage& page = morePages[static_cast<std::size_t>(index - 1)];
+ConstPageSlots SlotsOf(const FontPage& page) {
   return {page.glyphs,     page.charWidth, page.charHeight, page.characters,
           page.glyphNames, page.firstChar, page.lastChar};
 }
 
-FontModel PageAsFont(const FontModel& font, int index) {
-  FontModel page;
-  static_cast<FontHeader&>(page) = font;
-  const ConstPageSlots from = font.Page(index);
-  PageSlots to = page.Page(0);
+void CopyPageSlots(const ConstPageSlots& from, const PageSlots& to) {
   to.glyphs = from.glyphs;
   to.charWidth = from.charWidth;
   to.charHeight = from.charHeight;
@@ -95,6 +83,26 @@ FontModel PageAsFont(const FontModel& font, int index) {
   to.glyphNames = from.glyphNames;
   to.firstChar = from.firstChar;
   to.lastChar = from.lastChar;
+}
+
+PageSlots FontModel::Page(int index) {
+  if (index == 0) {
+    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
+  }
+  return SlotsOf(morePages[static_cast<std::size_t>(index - 1)]);
+}
+
+ConstPageSlots FontModel::Page(int index) const {
+  if (index == 0) {
+    return {glyphs, charWidth, charHeight, characters, glyphNames, firstChar, lastChar};
+  }
+  return SlotsOf(morePages[static_cast<std::size_t>(index - 1)]);
+}
+
+FontModel PageAsFont(const FontModel& font, int index) {
+  FontModel page;
+  static_cast<FontHeader&>(page) = font;
+  CopyPageSlots(font.Page(index), page.Page(0));
   return page;
 }
 
@@ -106,15 +114,7 @@ void StorePage(FontModel& font, int index, const FontModel& page) {
     font.firstChar = first;
     font.lastChar = last;
   }
-  const ConstPageSlots from = page.Page(0);
-  PageSlots to = font.Page(index);
-  to.glyphs = from.glyphs;
-  to.charWidth = from.charWidth;
-  to.charHeight = from.charHeight;
-  to.characters = from.characters;
-  to.glyphNames = from.glyphNames;
-  to.firstChar = from.firstChar;
-  to.lastChar = from.lastChar;
+  CopyPageSlots(page.Page(0), font.Page(index));
 }
 
 FontPage BlankPage(const FontModel& font) {

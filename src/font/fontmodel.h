@@ -115,6 +115,10 @@ struct PageSlotsOf {
 };
 using PageSlots = PageSlotsOf<false>;
 using ConstPageSlots = PageSlotsOf<true>;
+PageSlots SlotsOf(FontPage& page);
+ConstPageSlots SlotsOf(const FontPage& page);
+// Copies one page's slots and range onto another's (the glyphs shared).
+void CopyPageSlots(const ConstPageSlots& from, const PageSlots& to);
 
 // One bitmap font: its settings, and 256 glyph slots: the glyph images of
 // one cell size with their used widths and heights, the character each

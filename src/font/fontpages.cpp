@@ -78,15 +78,7 @@ Status RemovePage(FontModel& font, int page) {
 Result<MoveOutcome> MoveCharacters(FontModel& font, std::vector<char32_t> characters, int to) {
   std::sort(characters.begin(), characters.end());
   characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
-  std::unordered_map<char32_t, CharacterSlot> holder;
-  for (int page = 0; page < font.PageCount(); ++page) {
-    const SlotCharacters& held = font.Page(page).characters;
-    for (int code = 0; code < kCharCount; ++code) {
-      if (held[code] != kNoCharacter) {
-        holder.emplace(held[code], CharacterSlot{page, code});
-      }
-    }
-  }
+  const std::unordered_map<char32_t, CharacterSlot> holder = SlotsOfCharacters(font);
   MoveOutcome outcome;
   std::vector<CharacterSlot> sources;
   for (const char32_t c : characters) {

@@ -94,15 +94,8 @@ void CBitquillView::ApplyOnPage(FontEdit edit) {
   // The page's range changes too: the page as a whole.
   FontModel page = shown_;
   edit.SwapWith(page);
-  FontPage changed = font.morePages[static_cast<std::size_t>(page_ - 1)];
-  const ConstPageSlots from = std::as_const(page).Page(0);
-  changed.glyphs = from.glyphs;
-  changed.charWidth = from.charWidth;
-  changed.charHeight = from.charHeight;
-  changed.characters = from.characters;
-  changed.glyphNames = from.glyphNames;
-  changed.firstChar = from.firstChar;
-  changed.lastChar = from.lastChar;
+  FontPage changed;
+  CopyPageSlots(std::as_const(page).Page(0), SlotsOf(changed));
   FontEdit onPages(edit.Label());
   onPages.SetPageSlots(page_, std::move(changed));
   onPages.SetHeader(fontHeader(page));
