@@ -292,12 +292,23 @@ void FontCommands::LoadBitmap() {
 }
 
 void FontCommands::FontSettings() {
+  // The range is the page shown's; the rest the font's, every page resized.
+  const int page = ShownPage();
   CFontColorsDialog dialog(parent_);
-  dialog.Load(document_->Font());
+  dialog.Load(PageAsFont(document_->Font(), page));
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  document_->Change("Font Settings", [&dialog](FontModel& font) { dialog.Apply(font); });
+  document_->Change("Font Settings", [&dialog, page](FontModel& font) {
+    if (page == 0) {
+      dialog.Apply(font);
+      return;
+    }
+    FontModel shown = PageAsFont(font, page);
+    dialog.Apply(shown);
+    font.ResizeCells(shown.cellWidth, shown.cellHeight);
+    StorePage(font, page, shown);
+  });
 }
 
 void FontCommands::EditCharacters() {

@@ -17,6 +17,7 @@
 #include "view/bitquillview.h"
 #include "view/charactersdialog.h"
 #include "view/exporttextfontdialog.h"
+#include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
 #include "view/fontexportdialog.h"
 #include "view/mergefontdialog.h"
@@ -141,6 +142,25 @@ TEST_F(PageCommands, CharactersOfThePageShown) {
   commands.EditCharacters();
   EXPECT_EQ(Font().morePages[0].characters[2], U'\u0418');
   EXPECT_EQ(Font().characters[2], U'\u0002');
+}
+
+// Font Settings on a page: its range is the page's, the cell every page's.
+TEST_F(PageCommands, FontSettingsSetThePagesRangeAndEveryPagesCell) {
+  scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
+    EXPECT_EQ(dialog.StartEdit()->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.EndEdit()->text(), QStringLiteral("1"));
+    dialog.EndEdit()->setText(QStringLiteral("7"));
+    dialog.WidthEdit()->setText(QStringLiteral("10"));
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.FontSettings();
+  EXPECT_EQ(Font().morePages[0].lastChar, 7);
+  EXPECT_EQ(Font().lastChar, 255);  // the first page's as it was
+  EXPECT_EQ(Font().cellWidth, 10);
+  EXPECT_EQ(Font().glyphs['A'].Width(), 10);
+  EXPECT_EQ(Font().morePages[0].glyphs[0].Width(), 10);
+  EXPECT_TRUE(Font().IsInk(Font().morePages[0].glyphs[0].GetPixel(1, 1)));
 }
 
 // Merge Font takes another open document or a file; the merge is one step.
