@@ -265,7 +265,8 @@ void FontCommands::SaveBitmap() {
   }
   // A failed write is reported (the font does not change either way).
   const std::string format = SheetFormatForPath(path.toStdString()).value_or("bmp");
-  const Result<std::vector<std::uint8_t>> bytes = EncodeSheetImage(document_->Font(), format);
+  const Result<std::vector<std::uint8_t>> bytes =
+      EncodeSheetImage(PageAsFont(document_->Font(), ShownPage()), format);
   if (!bytes) {
     ShowMessage(QStringLiteral("Failed to save the image.\n") +
                 QString::fromStdString(bytes.message()));
@@ -287,28 +288,17 @@ void FontCommands::LoadBitmap() {
     ShowMessage(QString::fromStdString(sheet.message()));
     return;
   }
-  document_->Change("Load from Bitmap",
-                    [&sheet](FontModel& font) { ApplySheetImage(std::move(sheet.value()), font); });
+  ChangeShownPage("Load from Bitmap",
+                  [&sheet](FontModel& page) { ApplySheetImage(std::move(sheet.value()), page); });
 }
 
 void FontCommands::FontSettings() {
-  // The range is the page shown's; the rest the font's, every page resized.
-  const int page = ShownPage();
   CFontColorsDialog dialog(parent_);
-  dialog.Load(PageAsFont(document_->Font(), page));
+  dialog.Load(PageAsFont(document_->Font(), ShownPage()));
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  document_->Change("Font Settings", [&dialog, page](FontModel& font) {
-    if (page == 0) {
-      dialog.Apply(font);
-      return;
-    }
-    FontModel shown = PageAsFont(font, page);
-    dialog.Apply(shown);
-    font.ResizeCells(shown.cellWidth, shown.cellHeight);
-    StorePage(font, page, shown);
-  });
+  ChangeShownPage("Font Settings", [&dialog](FontModel& shown) { dialog.Apply(shown); });
 }
 
 void FontCommands::EditCharacters() {
@@ -400,6 +390,21 @@ void FontCommands::MergeOtherFont() {
     showStatus_(QString::fromStdString(MergeMessage(merged.value()))
                     .replace(QLatin1Char('\n'), QLatin1Char(' ')));
   }
+}
+
+void FontCommands::ChangeShownPage(const std::string& label,
+                                   const std::function<void(FontModel&)>& change) {
+  const int page = ShownPage();
+  document_->Change(label, [&change, page](FontModel& font) {
+    if (page == 0) {
+      change(font);
+      return;
+    }
+    FontModel shown = PageAsFont(font, page);
+    change(shown);
+    font.ResizeCells(shown.cellWidth, shown.cellHeight);
+    StorePage(font, page, shown);
+  });
 }
 
 void FontCommands::ApplyOnShownPage(FontEdit edit) {

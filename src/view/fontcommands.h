@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace bitquill {
 
 class CFontTextImport;
 class FontEdit;
+struct FontModel;
 class CTableImportPanel;
 class DocumentObject;
 
@@ -64,6 +66,10 @@ class FontCommands {
   int ShownPage() const;
   // An edit built against the page shown, as a font of its own.
   void ApplyOnShownPage(FontEdit edit);
+  // A change of the page shown as a font of its own, as one step: its slots
+  // and range are the page's, the rest the font's (a new cell size every
+  // page's).
+  void ChangeShownPage(const std::string& label, const std::function<void(FontModel&)>& change);
   std::optional<QString> ImportTable(const CTableImportPanel& panel);
 
   DocumentObject* document_;

@@ -9,8 +9,10 @@
 
 #include "font/charmap.h"
 #include "font/documentfile.h"
+#include "font/fileio.h"
 #include "font/filewrite.h"
 #include "formats/exportdoor.h"
+#include "image/sheetimage.h"
 #include "support/documentsetup.h"
 #include "support/glyphart.h"
 #include "support/viewfakes.h"
@@ -161,6 +163,23 @@ TEST_F(PageCommands, FontSettingsSetThePagesRangeAndEveryPagesCell) {
   EXPECT_EQ(Font().glyphs['A'].Width(), 10);
   EXPECT_EQ(Font().morePages[0].glyphs[0].Width(), 10);
   EXPECT_TRUE(Font().IsInk(Font().morePages[0].glyphs[0].GetPixel(1, 1)));
+}
+
+// The sheet image is the page shown's, and loads into it.
+TEST_F(PageCommands, SheetImageOfThePageShown) {
+  QTemporaryDir dir;
+  dialogs.nextName = dir.filePath(QStringLiteral("page.png"));
+  commands.SaveBitmap();
+  const Result<std::vector<std::uint8_t>> saved = ReadFileBytes(dialogs.nextName.toStdString());
+  ASSERT_TRUE(saved.ok());
+  EXPECT_EQ(saved.value(), EncodeSheetImage(PageAsFont(Font(), 1), "png").value());
+
+  const FontModel before = Font();
+  SetUpFont(document, [](FontModel& font) { font.morePages[0].glyphs[0].Fill(font.backColor); });
+  commands.LoadBitmap();
+  EXPECT_TRUE(Font().morePages[0].glyphs[0] == before.morePages[0].glyphs[0]);
+  EXPECT_TRUE(Font().glyphs['A'] == before.glyphs['A']);
+  EXPECT_EQ(Font().PageCount(), 2);
 }
 
 // Merge Font takes another open document or a file; the merge is one step.
