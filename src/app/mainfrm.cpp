@@ -44,7 +44,7 @@ namespace bitquill {
 namespace {
 
 const QString kOpenFilter = QString::fromLatin1(kDocumentFilter) + QStringLiteral(";;") +
-                            QString::fromLatin1(kBitmapFontFilter) +
+                            QString::fromStdString(FontFileFilters()) +
                             QStringLiteral(";;All Files (*)");
 const QString kCharacterPaneText =
     QStringLiteral("Character #: 255, FF Hexidecimal, need to update");

@@ -34,10 +34,17 @@ DocumentObject* CMainFrame::OpenDocument(const QString& given) {
       return open;
     }
   }
-  if (const std::optional<FontFileKind> kind = FontFileKindOfPath(path.toStdString())) {
-    const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
+  // A font file by its name; a C source by what it holds.
+  const std::string name = path.toStdString();
+  if (FontFileKindOfPath(name) || IsFontSourcePath(name)) {
+    const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(name);
     if (!bytes) {
       ShowMessage(QString::fromStdString(bytes.message()));
+      return nullptr;
+    }
+    const std::optional<FontFileKind> kind = FontFileKindOfPath(name, bytes.value());
+    if (!kind) {
+      ShowMessage(QString::fromUtf8(kNotAFontFile));
       return nullptr;
     }
     return OpenFontFile(path, *kind, bytes.value());

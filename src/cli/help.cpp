@@ -107,8 +107,8 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf INPUT [--codepage latin1|default|parallax|N] -o OUT.bqd\n"
-     "    [--chars LIST | --text TEXT | --text-file FILE]\n"
+     "bitquill-cli import bdf|pcf|psf|gfx INPUT [--codepage latin1|default|parallax|N]\n"
+     "    [--chars LIST | --text TEXT | --text-file FILE] [--symbol NAME] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
      "    [--bpp 1|2|4|8] [--line-units] [--pad-first] [--width-table] [--offset-table]\n"
      "    [--width-prefix] [--variable] [--header] [--first CODE] [--count N] [--skip K]\n"
@@ -117,6 +117,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  hires, xml, rgb  the import window's three text readers\n"
      "  sheet            a BMP or PNG sheet of 32 x 8 cells\n"
      "  bdf, pcf, psf    a bitmap font file, optionally gzip-compressed\n"
+     "  gfx              an Adafruit GFX font header (fontconvert's, Adafruit's Fonts/)\n"
      "  table            glyph data in a source file or a binary file, laid out as\n"
      "                   export writes it; the layout options have export's names,\n"
      "                   defaults and meanings (see bitquill-cli help export)\n"
@@ -133,7 +134,9 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
      "                   latin1 (byte n = U+n), default (the locale's code page),\n"
      "                   parallax (the Propeller's characters) or a code page number\n"
-     "  --chars LIST     bdf, pcf, psf: the glyphs of these characters alone, in the\n"
+     "  --symbol NAME    gfx: the font of that name, of a header that holds several\n"
+     "                   (default: the first; the others are named)\n"
+     "  --chars LIST     bdf, pcf, psf, gfx: the glyphs of these characters alone, in the\n"
      "                   slots capture --chars gives them (also --text, --text-file)\n"
      "  -o OUT.bqd       the document to write\n"},
     {"sheet", "bitquill-cli sheet FILE.bqd -o OUT.png|OUT.bmp",

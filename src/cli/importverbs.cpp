@@ -56,7 +56,12 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (!input) {
     return Fail(input.message());
   }
-  const Result<BitmapFont> bitmap = ParseFontFile(kind, input.value(), FontFileBaseName(path));
+  const std::string symbol = args.Value("--symbol").value_or("");
+  if (!symbol.empty() && kind != FontFileKind::kGfx) {
+    return UsageError("--symbol applies only to the fonts of C sources (gfx)");
+  }
+  const Result<BitmapFont> bitmap =
+      ParseFontFile(kind, input.value(), FontFileBaseName(path), symbol);
   if (!bitmap) {
     return Fail(bitmap.message());
   }
@@ -100,7 +105,8 @@ int ImportVerb(const std::vector<std::string>& words) {
     return ImportTableVerb(words);
   }
   const auto args = ParseArguments(
-      words, {"--into", "-o", "--codepage", "--name", "--chars", "--text", "--text-file"}, {});
+      words,
+      {"--into", "-o", "--codepage", "--name", "--chars", "--text", "--text-file", "--symbol"}, {});
   if (!args) {
     return UsageError(args.message());
   }
@@ -114,9 +120,9 @@ int ImportVerb(const std::vector<std::string>& words) {
   if (const auto kind = ValueOfCliName(kFontFileChoices, mode)) {
     return ImportFontFileVerb(*kind, *args);
   }
-  for (const char* option : {"--codepage", "--chars", "--text", "--text-file"}) {
+  for (const char* option : {"--codepage", "--chars", "--text", "--text-file", "--symbol"}) {
     if (args->Value(option)) {
-      return UsageError(std::string(option) + " applies only to bdf, pcf and psf");
+      return UsageError(std::string(option) + " applies only to bdf, pcf, psf and gfx");
     }
   }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);

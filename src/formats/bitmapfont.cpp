@@ -471,6 +471,7 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     return Error{FontTooLargeToKeepMessage(placed.size(), cellWidth, cellHeight)};
   }
   font.InitBlankFont(cellWidth, cellHeight);
+  font.lineHeight = std::max(0, bitmap.lineHeight);
   font.fontName = FontNameOf(bitmap.familyName);
   font.reservedInt = PackedMetrics(ascent, origin);
   font.properties = bitmap.properties;

@@ -47,6 +47,9 @@ struct BitmapFont {
   std::vector<std::pair<std::int64_t, std::size_t>> characters;
   int paddedRows = 0;       // bitmap rows the file gave short, padded with zero bits
   int declaredGlyphs = -1;  // the count the file declares (BDF's CHARS), -1 when none
+  int lineHeight = 0;       // the distance between lines the font gives, 0: none
+  // The other fonts the file holds, when it holds several (C sources).
+  std::vector<std::string> otherFonts;
 };
 
 inline constexpr char kFontTooLarge[] = "The font is larger than 128 x 128 pixels.";

@@ -6,6 +6,7 @@
 
 #include "font/glyphcount.h"
 #include "formats/bdffont.h"
+#include "formats/gfxfontreader.h"
 #include "formats/gzip.h"
 #include "formats/pcffont.h"
 #include "formats/psffont.h"
@@ -29,19 +30,102 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-std::optional<FontFileKind> FontFileKindOfPath(std::string_view path) {
+namespace {
+
+std::string_view TextOf(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+Result<BitmapFont> ReadBdf(const FontFileInput& input) {
+  return ParseBdf(input.bytes);
+}
+Result<BitmapFont> ReadPcf(const FontFileInput& input) {
+  return ParsePcf(input.bytes);
+}
+Result<BitmapFont> ReadPsf(const FontFileInput& input) {
+  return ParsePsf(input.bytes, input.name);
+}
+Result<BitmapFont> ReadGfx(const FontFileInput& input) {
+  return ParseGfxHeader(TextOf(input.bytes), input.symbol);
+}
+
+bool Holds(const FontFileFormat& format, std::span<const std::uint8_t> content) {
+  switch (format.kind) {
+    case FontFileKind::kGfx:
+      return LooksLikeGfxHeader(TextOf(content));
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+const std::array<FontFileFormat, 4> kFontFileFormats = {{
+    {FontFileKind::kBdf,
+     TextOf(kFontFileChoices, FontFileKind::kBdf),
+     "bdf",
+     {".bdf", ""},
+     false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
+     ReadBdf},
+    {FontFileKind::kPcf,
+     TextOf(kFontFileChoices, FontFileKind::kPcf),
+     "pcf",
+     {".pcf", ""},
+     false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
+     ReadPcf},
+    {FontFileKind::kPsf,
+     TextOf(kFontFileChoices, FontFileKind::kPsf),
+     "psf",
+     {".psf", ""},
+     false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
+     ReadPsf},
+    {FontFileKind::kGfx,
+     TextOf(kFontFileChoices, FontFileKind::kGfx),
+     "gfx",
+     {".h", ""},
+     true,
+     "Adafruit GFX Headers (*.h)",
+     ReadGfx},
+}};
+
+std::string FontFileFilters() {
+  std::string filters;
+  for (std::size_t i = 0; i < kFontFileFormats.size(); ++i) {
+    const std::string_view filter = kFontFileFormats[i].filter;
+    bool seen = false;
+    for (std::size_t j = 0; j < i; ++j) {
+      seen = seen || kFontFileFormats[j].filter == filter;
+    }
+    if (!seen) {
+      filters += (filters.empty() ? "" : ";;") + std::string(filter);
+    }
+  }
+  return filters;
+}
+
+std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,
+                                               std::span<const std::uint8_t> content) {
   std::string name = Lower(path);
   if (EndsWith(name, ".gz")) {
     name.resize(name.size() - 3);
   }
-  for (const auto& [kind, extension] :
-       {std::pair{FontFileKind::kBdf, ".bdf"}, std::pair{FontFileKind::kPcf, ".pcf"},
-        std::pair{FontFileKind::kPsf, ".psf"}}) {
-    if (EndsWith(name, extension)) {
-      return kind;
+  for (const FontFileFormat& format : kFontFileFormats) {
+    for (const std::string_view extension : format.extensions) {
+      if (!extension.empty() && EndsWith(name, extension) &&
+          (!format.byContent || Holds(format, content))) {
+        return format.kind;
+      }
     }
   }
   return std::nullopt;
+}
+
+bool IsFontSourcePath(std::string_view path) {
+  const std::string name = Lower(path);
+  return EndsWith(name, ".c") || EndsWith(name, ".h");
 }
 
 std::string FontFileBaseName(std::string_view path) {
@@ -56,7 +140,7 @@ std::string FontFileBaseName(std::string_view path) {
 }
 
 Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t> bytes,
-                                 const std::string& name) {
+                                 const std::string& name, const std::string& symbol) {
   std::vector<std::uint8_t> unpacked;
   if (IsGzip(bytes)) {
     Result<std::vector<std::uint8_t>> inflated = Gunzip(bytes, kMaxUnpackedSize);
@@ -66,13 +150,10 @@ Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t
     unpacked = std::move(inflated.value());
     bytes = unpacked;
   }
-  switch (kind) {
-    case FontFileKind::kBdf:
-      return ParseBdf(bytes);
-    case FontFileKind::kPcf:
-      return ParsePcf(bytes);
-    case FontFileKind::kPsf:
-      return ParsePsf(bytes, name);
+  for (const FontFileFormat& format : kFontFileFormats) {
+    if (format.kind == kind) {
+      return format.read(FontFileInput{bytes, name, symbol});
+    }
   }
   return Error{"Unknown font file."};
 }
@@ -170,6 +251,15 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
   if (outcome.sameCharacter > 0) {
     notes.push_back(GlyphsHave(outcome.sameCharacter) + " the character of a later code and " +
                     (outcome.sameCharacter == 1 ? "was" : "were") + " left out.");
+  }
+  if (!bitmap.otherFonts.empty()) {
+    std::string names;
+    for (const std::string& other : bitmap.otherFonts) {
+      names += (names.empty() ? "" : ", ") + other;
+    }
+    notes.push_back("The file holds " + std::to_string(bitmap.otherFonts.size() + 1) +
+                    " fonts; this is " + bitmap.familyName + ", the others " + names +
+                    " (--symbol chooses).");
   }
   if (!outcome.tooLarge.empty()) {
     notes.push_back(TooLargeGlyphsMessage(outcome.tooLarge));

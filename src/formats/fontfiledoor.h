@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,26 +17,56 @@
 
 namespace bitquill {
 
-// The bitmap font files a font can be made from, each optionally gzip-compressed.
-enum class FontFileKind { kBdf, kPcf, kPsf };
-inline constexpr Choices<FontFileKind, 3> kFontFileChoices = {{
+// The font files a font can be made from, each optionally gzip-compressed.
+enum class FontFileKind { kBdf, kPcf, kPsf, kGfx };
+
+// What a reader is given: the file's bytes, its base name (the family name
+// of a PSF font) and, of a C source holding several fonts, the one asked for
+// (empty: the first).
+struct FontFileInput {
+  std::span<const std::uint8_t> bytes;
+  std::string name;
+  std::string symbol;
+};
+
+// One font file format: its kind, its name in the dialogs and on the
+// command line, the extensions that name it (a C header's content tells
+// which of the C formats it is), the file dialogs' filter and its reader.
+struct FontFileFormat {
+  FontFileKind kind;
+  std::string_view text;
+  std::string_view cliName;
+  std::array<std::string_view, 2> extensions;
+  bool byContent;  // files of these extensions are this format only when the content says so
+  std::string_view filter;
+  Result<BitmapFont> (*read)(const FontFileInput& input);
+};
+extern const std::array<FontFileFormat, 4> kFontFileFormats;
+
+// The formats as a list to choose from (the command line's import names).
+inline constexpr Choices<FontFileKind, 4> kFontFileChoices = {{
     {FontFileKind::kBdf, "BDF Font", "bdf"},
     {FontFileKind::kPcf, "PCF Font", "pcf"},
     {FontFileKind::kPsf, "PSF Font", "psf"},
+    {FontFileKind::kGfx, "Adafruit GFX Header", "gfx"},
 }};
 
-// The file dialogs' filter for them.
-inline constexpr char kBitmapFontFilter[] = "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)";
+// The file dialogs' filters of the formats, each once, ";;" between them.
+std::string FontFileFilters();
 
-// The kind a file name names by its extension (".bdf", ".pcf", ".psf", each
-// also with ".gz"), and the name without them ("6x13" of "6x13.pcf.gz").
-std::optional<FontFileKind> FontFileKindOfPath(std::string_view path);
+// The kind a file names: by its extension (".bdf", ".pcf", ".psf", each
+// also with ".gz"), or for a C header by what `content` holds; and the name
+// without the extensions ("6x13" of "6x13.pcf.gz").
+std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,
+                                               std::span<const std::uint8_t> content = {});
 std::string FontFileBaseName(std::string_view path);
+// Whether the name is of a C source a font format may be held in (".c", ".h").
+bool IsFontSourcePath(std::string_view path);
+inline constexpr char kNotAFontFile[] = "Not a font file Bitquill reads.";
 
-// Reads a bitmap font file of a kind, unpacking gzip first; `name` is the
-// file's base name (the family name of a PSF font).
+// Reads a font file of a kind, unpacking gzip first.
 Result<BitmapFont> ParseFontFile(FontFileKind kind, std::span<const std::uint8_t> bytes,
-                                 const std::string& name);
+                                 const std::string& name, const std::string& symbol = {});
 
 // Makes `font` a new font from a parsed bitmap font, every glyph kept: a
 // Unicode font reaches the first page's slots through `codePage`, its other
