@@ -17,6 +17,7 @@
 #include "view/dialogrunner.h"
 #include "view/documentobject.h"
 #include "view/filedialogs.h"
+#include "view/fontchoicedialog.h"
 #include "view/messagebox.h"
 #include "view/savefile.h"
 
@@ -66,10 +67,28 @@ DocumentObject* CMainFrame::OpenDocument(const QString& given) {
 DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
                                          const std::vector<std::uint8_t>& bytes) {
   const std::string baseName = FontFileBaseName(path.toStdString());
-  const Result<BitmapFont> bitmap = ParseFontFile(kind, bytes, baseName);
+  Result<BitmapFont> bitmap = ParseFontFile(kind, bytes, baseName);
   if (!bitmap) {
     ShowMessage(QString::fromStdString(bitmap.message()));
     return nullptr;
+  }
+  // A file of several fonts asks which.
+  if (!bitmap->otherFonts.empty()) {
+    QStringList names{QString::fromStdString(bitmap->symbol)};
+    for (const std::string& other : bitmap->otherFonts) {
+      names.append(QString::fromStdString(other));
+    }
+    CFontChoiceDialog choice(names, this);
+    if (RunDialog(choice) != QDialog::Accepted) {
+      openCancelled_ = true;
+      return nullptr;
+    }
+    bitmap = ParseFontFile(kind, bytes, baseName, choice.Chosen().toStdString());
+    if (!bitmap) {
+      ShowMessage(QString::fromStdString(bitmap.message()));
+      return nullptr;
+    }
+    bitmap->otherFonts.clear();  // chosen: nothing to say of the others
   }
   FontCodePage codePage;
   if (bitmap->unicode) {

@@ -48,7 +48,8 @@ struct BitmapFont {
   int paddedRows = 0;       // bitmap rows the file gave short, padded with zero bits
   int declaredGlyphs = -1;  // the count the file declares (BDF's CHARS), -1 when none
   int lineHeight = 0;       // the distance between lines the font gives, 0: none
-  // The other fonts the file holds, when it holds several (C sources).
+  // A C source's font: its name there, and the other fonts the file holds.
+  std::string symbol;
   std::vector<std::string> otherFonts;
 };
 

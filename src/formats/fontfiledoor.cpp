@@ -258,7 +258,7 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
       names += (names.empty() ? "" : ", ") + other;
     }
     notes.push_back("The file holds " + std::to_string(bitmap.otherFonts.size() + 1) +
-                    " fonts; this is " + bitmap.familyName + ", the others " + names +
+                    " fonts; this is " + bitmap.symbol + ", the others " + names +
                     " (--symbol chooses).");
   }
   if (!outcome.tooLarge.empty()) {

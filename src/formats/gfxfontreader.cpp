@@ -139,6 +139,7 @@ Result<BitmapFont> ParseGfxHeader(std::string_view text, std::string_view symbol
                  " glyphs."};
   }
   font.familyName = name;
+  font.symbol = name;
   TakeNoticeComment(text, font);
   font.unicode = true;
   font.lineHeight = static_cast<int>(fields[4].number & 0xFF);

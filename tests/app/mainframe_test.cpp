@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -26,12 +28,14 @@
 #include "capture/capturesettings.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
+#include "font/filewrite.h"
 #include "support/glyphart.h"
 #include "support/heapinuse.h"
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/codepagedialog.h"
 #include "view/filedialogs.h"
+#include "view/fontchoicedialog.h"
 #include "view/messagebox.h"
 #include "view/previewpane.h"
 #include "view/systemfontcapture.h"
@@ -499,6 +503,44 @@ TEST_F(MainFrame, AFontFilesQuestionAndNotes) {
   // Every glyph is kept: those the code page has no slot for on a later page.
   EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join('|').toStdString();
   EXPECT_EQ(opened->Font().PageCount(), 2);
+}
+
+// A C header opens by what it holds: a GFX font, of several the one chosen;
+// a header of something else is said not to be a font.
+TEST_F(MainFrame, OpensGfxHeadersAskingWhichOfSeveralFonts) {
+  const auto write = [this](const char* name, const std::string& text) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(
+        WriteFileAtomically(path.toStdString(), std::vector<std::uint8_t>(text.begin(), text.end()))
+            .ok());
+    return path;
+  };
+  const std::string arrays =
+      "const uint8_t B[] PROGMEM = {0xF0};\nconst GFXglyph G[] PROGMEM = {{0, 2, 2, 3, 0, -1}, "
+      "{0, 4, 1, 5, 0, 0}};\n";
+  const QString two = write("two.h", arrays +
+                                         "const GFXfont Small PROGMEM = {(uint8_t *)B, (GFXglyph "
+                                         "*)G, 0x41, 0x41, 3};\nconst GFXfont Wide PROGMEM = "
+                                         "{(uint8_t *)B, (GFXglyph *)G, 0x41, 0x42, 4};\n");
+  ScriptedDialogs scripted;
+  scripted.On<CodePageDialog>([](CodePageDialog&) { return int{QDialog::Accepted}; });
+  QString question;
+  scripted.On<CFontChoiceDialog>([&question](CFontChoiceDialog& dialog) {
+    question = dialog.findChild<QLabel*>()->text();
+    dialog.List()->setCurrentRow(1);
+    return int{QDialog::Accepted};
+  });
+  CMainFrame frame(&settings);
+  DocumentObject* opened = frame.OpenDocument(two);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(question, QStringLiteral("The file holds 2 fonts. Which one?"));
+  EXPECT_EQ(opened->Font().lineHeight, 4);  // Wide's
+  EXPECT_EQ(opened->Font().characters['B'], U'B');
+  EXPECT_EQ(opened->Title(), QStringLiteral("two"));
+
+  messages.shown.clear();
+  EXPECT_EQ(frame.OpenDocument(write("other.h", "int x = 1;\n")), nullptr);
+  EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Not a font file Bitquill reads.")});
 }
 
 // Opening a dialog again holds on to nothing, in the program's look (its
