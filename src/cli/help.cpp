@@ -107,7 +107,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf|gfx INPUT [--codepage latin1|default|parallax|N]\n"
+     "bitquill-cli import bdf|pcf|psf|gfx|lvgl INPUT [--codepage latin1|default|parallax|N]\n"
      "    [--chars LIST | --text TEXT | --text-file FILE] [--symbol NAME] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
      "    [--bpp 1|2|4|8] [--line-units] [--pad-first] [--width-table] [--offset-table]\n"
@@ -118,6 +118,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  sheet            a BMP or PNG sheet of 32 x 8 cells\n"
      "  bdf, pcf, psf    a bitmap font file, optionally gzip-compressed\n"
      "  gfx              an Adafruit GFX font header (fontconvert's, Adafruit's Fonts/)\n"
+     "  lvgl             an LVGL font's C source (lv_font_conv's, LVGL's built-in fonts)\n"
      "  table            glyph data in a source file or a binary file, laid out as\n"
      "                   export writes it; the layout options have export's names,\n"
      "                   defaults and meanings (see bitquill-cli help export)\n"
@@ -134,7 +135,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
      "                   latin1 (byte n = U+n), default (the locale's code page),\n"
      "                   parallax (the Propeller's characters) or a code page number\n"
-     "  --symbol NAME    gfx: the font of that name, of a header that holds several\n"
+     "  --symbol NAME    gfx, lvgl: the font of that name, of a file that holds several\n"
      "                   (default: the first; the others are named)\n"
      "  --chars LIST     bdf, pcf, psf, gfx: the glyphs of these characters alone, in the\n"
      "                   slots capture --chars gives them (also --text, --text-file)\n"

@@ -57,8 +57,8 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
     return Fail(input.message());
   }
   const std::string symbol = args.Value("--symbol").value_or("");
-  if (!symbol.empty() && kind != FontFileKind::kGfx) {
-    return UsageError("--symbol applies only to the fonts of C sources (gfx)");
+  if (!symbol.empty() && kind != FontFileKind::kGfx && kind != FontFileKind::kLvgl) {
+    return UsageError("--symbol applies only to the fonts of C sources (gfx, lvgl)");
   }
   const Result<BitmapFont> bitmap =
       ParseFontFile(kind, input.value(), FontFileBaseName(path), symbol);
@@ -122,7 +122,7 @@ int ImportVerb(const std::vector<std::string>& words) {
   }
   for (const char* option : {"--codepage", "--chars", "--text", "--text-file", "--symbol"}) {
     if (args->Value(option)) {
-      return UsageError(std::string(option) + " applies only to bdf, pcf, psf and gfx");
+      return UsageError(std::string(option) + " applies only to bdf, pcf, psf, gfx and lvgl");
     }
   }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);

@@ -10,6 +10,7 @@
 
 #include "font/charmap.h"
 #include "font/glyphcount.h"
+#include "font/pixellevels.h"
 #include "font/textcodec.h"
 
 namespace bitquill {
@@ -161,8 +162,15 @@ GlyphsOfSlots PlaceGlyphs(const BitmapFont& bitmap, const SlotCharacters& slots,
   return glyphOf;
 }
 
-bool Usable(const BitmapGlyph& glyph) {
-  const std::size_t stride = static_cast<std::size_t>(std::max(0, glyph.width) + 7) / 8;
+std::size_t RowBytes(const BitmapGlyph& glyph, int bitsPerPixel) {
+  return (static_cast<std::size_t>(std::max(0, glyph.width)) *
+              static_cast<std::size_t>(bitsPerPixel) +
+          7) /
+         8;
+}
+
+bool Usable(const BitmapGlyph& glyph, int bitsPerPixel = 1) {
+  const std::size_t stride = RowBytes(glyph, bitsPerPixel);
   // Readers never give anything else; a guard all the same.
   return glyph.width >= 0 && glyph.height >= 0 &&
          glyph.rows.size() >= stride * static_cast<std::size_t>(glyph.height);
@@ -185,7 +193,7 @@ CellBox FitCell(const BitmapFont& bitmap, const std::vector<const BitmapGlyph*>&
                               bitmap.ascent - bitmap.cellHeight, bitmap.ascent}
                     : CellBox{};
   for (const BitmapGlyph* glyph : placed) {
-    if (glyph == nullptr || !Usable(*glyph)) {
+    if (glyph == nullptr || !Usable(*glyph, bitmap.bitsPerPixel)) {
       continue;
     }
     box.right = std::max<long long>(box.right, glyph->advance);
@@ -283,6 +291,24 @@ std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height)
          " pixels. A character list (--chars) keeps a part.";
 }
 
+void TakeNoticeComment(std::string_view text, BitmapFont& font) {
+  const std::size_t start = text.find_first_not_of(" \t\r\n");
+  if (start == std::string_view::npos || text.substr(start, 3) != "/* ") {
+    return;
+  }
+  const std::size_t end = text.find(" */", start + 3);
+  const std::size_t line = text.find('\n', start);
+  if (end == std::string_view::npos || (line != std::string_view::npos && line < end)) {
+    return;
+  }
+  const std::string_view comment = text.substr(start + 3, end - start - 3);
+  const std::size_t stop = comment.find(". ");
+  TakeProperty(font, "FAMILY_NAME", std::string(comment.substr(0, stop)));
+  if (stop != std::string_view::npos) {
+    TakeProperty(font, "COPYRIGHT", std::string(comment.substr(stop + 2)));
+  }
+}
+
 void TakeFontName(BitmapFont& font, std::string_view name) {
   if (font.familyName.empty()) {
     font.familyName = std::string(name);
@@ -362,6 +388,26 @@ void DrawGlyph(const BitmapGlyph& glyph, int origin, int ascent, Color ink, Colo
       // Ink or paper by the bit, without a branch on it.
       for (int column = from; column < to; ++column) {
         out[column] = colors[(byte >> (7 - (column - start))) & 1];
+      }
+    }
+  }
+}
+
+// The same for grey levels at the levels' depth, pixel by pixel.
+void DrawGreyGlyph(const BitmapGlyph& glyph, int origin, int ascent, const PixelLevels& levels,
+                   GlyphImage& image) {
+  const int bits = levels.BitsPerPixel();
+  const std::size_t stride = RowBytes(glyph, bits);
+  const int left = origin + glyph.xOffset;
+  const int top = ascent - (glyph.yOffset + glyph.height);
+  const unsigned mask = (1u << bits) - 1;
+  for (int row = 0; row < glyph.height; ++row) {
+    const std::uint8_t* line = glyph.rows.data() + static_cast<std::size_t>(row) * stride;
+    for (int column = 0; column < glyph.width; ++column) {
+      const std::size_t bit = static_cast<std::size_t>(column) * static_cast<std::size_t>(bits);
+      const unsigned value = (line[bit / 8] >> (8 - bits - static_cast<int>(bit % 8))) & mask;
+      if (value != 0 && image.Contains(left + column, top + row)) {
+        image.SetPixel(left + column, top + row, levels.ColorOf(static_cast<int>(value)));
       }
     }
   }
@@ -477,6 +523,8 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   font.properties = bitmap.properties;
   font.morePages.assign(pages.size() - 1, BlankPage(font));
 
+  const PixelLevels levels(font.backColor, font.foreColor,
+                           PixelLevels::IsDepth(bitmap.bitsPerPixel) ? bitmap.bitsPerPixel : 1);
   // Each page's glyphs, names and advances; fixed pitch only when every
   // filled advance spans the cell from column 0 (the widths hold the
   // origin's columns and the advance).
@@ -488,14 +536,18 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
     page.characters = pages[p].characters;
     for (int code = 0; code < kCharCount; ++code) {
       const BitmapGlyph* glyph = pages[p].glyphOf[code];
-      filled[p][code] = glyph != nullptr && Usable(*glyph);
+      filled[p][code] = glyph != nullptr && Usable(*glyph, bitmap.bitsPerPixel);
       if (!filled[p][code]) {
         continue;
       }
       page.glyphNames[code] = glyph->name;
       advance[p][code] = WidthOfAdvance(origin, std::max(0, glyph->advance), cellWidth);
       fixed = fixed && advance[p][code] == cellWidth;
-      DrawGlyph(*glyph, origin, ascent, font.foreColor, font.backColor, page.glyphs[code]);
+      if (bitmap.bitsPerPixel == 1) {
+        DrawGlyph(*glyph, origin, ascent, font.foreColor, font.backColor, page.glyphs[code]);
+      } else {
+        DrawGreyGlyph(*glyph, origin, ascent, levels, page.glyphs[code]);
+      }
     }
   }
   font.variablePitch = !fixed;

@@ -22,10 +22,12 @@ struct BitmapGlyph {
   int advance = 0;        // pixels the cursor moves
   int width = 0;          // the bitmap's box
   int height = 0;
-  int xOffset = 0;                 // of the box's left edge from the origin
-  int yOffset = 0;                 // of the box's bottom edge from the baseline, up
-  std::vector<std::uint8_t> rows;  // rows top down, (width + 7) / 8 bytes each, MSB first
-  std::string name;                // the glyph's name in the file, if it has one
+  int xOffset = 0;  // of the box's left edge from the origin
+  int yOffset = 0;  // of the box's bottom edge from the baseline, up
+  // Rows top down, (width * depth + 7) / 8 bytes each, most significant
+  // bits first; a pixel's value its grey level at the font's depth.
+  std::vector<std::uint8_t> rows;
+  std::string name;  // the glyph's name in the file, if it has one
 };
 
 struct BitmapFont {
@@ -48,6 +50,8 @@ struct BitmapFont {
   int paddedRows = 0;       // bitmap rows the file gave short, padded with zero bits
   int declaredGlyphs = -1;  // the count the file declares (BDF's CHARS), -1 when none
   int lineHeight = 0;       // the distance between lines the font gives, 0: none
+  int bitsPerPixel = 1;     // the glyphs' depth: 1, 2, 4 or 8
+  int kerningPairs = 0;     // kerning the file holds, which a document does not keep
   // A C source's font: its name there, and the other fonts the file holds.
   std::string symbol;
   std::vector<std::string> otherFonts;
@@ -71,6 +75,10 @@ void TakeProperty(BitmapFont& font, std::string_view name, std::string value);
 // properties are read: the family when none was given, and the charset from
 // an XLFD name's last two fields when no CHARSET_REGISTRY was.
 void TakeFontName(BitmapFont& font, std::string_view name);
+
+// A source whose first line is a comment "/* FAMILY. NOTICE */" (Bitquill's
+// C formats open so) gives the font its family name and copyright.
+void TakeNoticeComment(std::string_view text, BitmapFont& font);
 
 // Refusing a font whose pages would pass kMaxFontPixels.
 std::string FontTooLargeToKeepMessage(std::size_t glyphs, int width, int height);

@@ -8,6 +8,7 @@
 #include "formats/bdffont.h"
 #include "formats/gfxfontreader.h"
 #include "formats/gzip.h"
+#include "formats/lvglcfontreader.h"
 #include "formats/pcffont.h"
 #include "formats/psffont.h"
 
@@ -48,11 +49,16 @@ Result<BitmapFont> ReadPsf(const FontFileInput& input) {
 Result<BitmapFont> ReadGfx(const FontFileInput& input) {
   return ParseGfxHeader(TextOf(input.bytes), input.symbol);
 }
+Result<BitmapFont> ReadLvgl(const FontFileInput& input) {
+  return ParseLvglCFont(TextOf(input.bytes), input.symbol);
+}
 
 bool Holds(const FontFileFormat& format, std::span<const std::uint8_t> content) {
   switch (format.kind) {
     case FontFileKind::kGfx:
       return LooksLikeGfxHeader(TextOf(content));
+    case FontFileKind::kLvgl:
+      return LooksLikeLvglCFont(TextOf(content));
     default:
       return true;
   }
@@ -60,36 +66,25 @@ bool Holds(const FontFileFormat& format, std::span<const std::uint8_t> content) 
 
 }  // namespace
 
-const std::array<FontFileFormat, 4> kFontFileFormats = {{
-    {FontFileKind::kBdf,
-     TextOf(kFontFileChoices, FontFileKind::kBdf),
-     "bdf",
-     {".bdf", ""},
-     false,
-     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
-     ReadBdf},
-    {FontFileKind::kPcf,
-     TextOf(kFontFileChoices, FontFileKind::kPcf),
-     "pcf",
-     {".pcf", ""},
-     false,
-     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
-     ReadPcf},
-    {FontFileKind::kPsf,
-     TextOf(kFontFileChoices, FontFileKind::kPsf),
-     "psf",
-     {".psf", ""},
-     false,
-     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)",
-     ReadPsf},
-    {FontFileKind::kGfx,
-     TextOf(kFontFileChoices, FontFileKind::kGfx),
-     "gfx",
-     {".h", ""},
-     true,
-     "Adafruit GFX Headers (*.h)",
-     ReadGfx},
+// clang-format off
+const std::array<FontFileFormat, 5> kFontFileFormats = {{
+    {FontFileKind::kBdf, TextOf(kFontFileChoices, FontFileKind::kBdf),
+     CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", ""}, false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadBdf},
+    {FontFileKind::kPcf, TextOf(kFontFileChoices, FontFileKind::kPcf),
+     CliNameOf(kFontFileChoices, FontFileKind::kPcf), {".pcf", ""}, false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPcf},
+    {FontFileKind::kPsf, TextOf(kFontFileChoices, FontFileKind::kPsf),
+     CliNameOf(kFontFileChoices, FontFileKind::kPsf), {".psf", ""}, false,
+     "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPsf},
+    {FontFileKind::kGfx, TextOf(kFontFileChoices, FontFileKind::kGfx),
+     CliNameOf(kFontFileChoices, FontFileKind::kGfx), {".h", ".c"}, true,
+     "Adafruit GFX Headers (*.h)", ReadGfx},
+    {FontFileKind::kLvgl, TextOf(kFontFileChoices, FontFileKind::kLvgl),
+     CliNameOf(kFontFileChoices, FontFileKind::kLvgl), {".c", ".h"}, true,
+     "LVGL Fonts (*.c *.bin)", ReadLvgl},
 }};
+// clang-format on
 
 std::string FontFileFilters() {
   std::string filters;
@@ -251,6 +246,10 @@ std::vector<std::string> FontFileNotes(const BitmapFont& bitmap, const BitmapFon
   if (outcome.sameCharacter > 0) {
     notes.push_back(GlyphsHave(outcome.sameCharacter) + " the character of a later code and " +
                     (outcome.sameCharacter == 1 ? "was" : "were") + " left out.");
+  }
+  if (bitmap.kerningPairs > 0) {
+    notes.push_back("The font's kerning (" + std::to_string(bitmap.kerningPairs) +
+                    (bitmap.kerningPairs == 1 ? " pair" : " pairs") + ") is not kept.");
   }
   if (!bitmap.otherFonts.empty()) {
     std::string names;

@@ -18,7 +18,7 @@
 namespace bitquill {
 
 // The font files a font can be made from, each optionally gzip-compressed.
-enum class FontFileKind { kBdf, kPcf, kPsf, kGfx };
+enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl };
 
 // What a reader is given: the file's bytes, its base name (the family name
 // of a PSF font) and, of a C source holding several fonts, the one asked for
@@ -41,14 +41,15 @@ struct FontFileFormat {
   std::string_view filter;
   Result<BitmapFont> (*read)(const FontFileInput& input);
 };
-extern const std::array<FontFileFormat, 4> kFontFileFormats;
+extern const std::array<FontFileFormat, 5> kFontFileFormats;
 
 // The formats as a list to choose from (the command line's import names).
-inline constexpr Choices<FontFileKind, 4> kFontFileChoices = {{
+inline constexpr Choices<FontFileKind, 5> kFontFileChoices = {{
     {FontFileKind::kBdf, "BDF Font", "bdf"},
     {FontFileKind::kPcf, "PCF Font", "pcf"},
     {FontFileKind::kPsf, "PSF Font", "psf"},
     {FontFileKind::kGfx, "Adafruit GFX Header", "gfx"},
+    {FontFileKind::kLvgl, "LVGL Font (C)", "lvgl"},
 }};
 
 // The file dialogs' filters of the formats, each once, ";;" between them.

@@ -50,26 +50,6 @@ std::string Hex(long long code) {
   return "0x" + std::string(text.size() < 2 ? 2 - text.size() : 0, '0') + text;
 }
 
-// A header that opens with a one-line comment "/* FAMILY. NOTICE */" (as
-// Bitquill's do) gives the font its family name and copyright.
-void TakeNoticeComment(std::string_view text, BitmapFont& font) {
-  const std::size_t start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos || text.substr(start, 3) != "/* ") {
-    return;
-  }
-  const std::size_t end = text.find(" */", start + 3);
-  const std::size_t line = text.find('\n', start);
-  if (end == std::string_view::npos || (line != std::string_view::npos && line < end)) {
-    return;
-  }
-  const std::string_view comment = text.substr(start + 3, end - start - 3);
-  const std::size_t stop = comment.find(". ");
-  TakeProperty(font, "FAMILY_NAME", std::string(comment.substr(0, stop)));
-  if (stop != std::string_view::npos) {
-    TakeProperty(font, "COPYRIGHT", std::string(comment.substr(stop + 2)));
-  }
-}
-
 }  // namespace
 
 bool LooksLikeGfxHeader(std::string_view text) {

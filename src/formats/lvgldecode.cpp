@@ -1,0 +1,132 @@
+#include "formats/lvgldecode.h"
+
+namespace bitquill {
+namespace {
+
+// Reads bits most significant first from a byte array; reading past its end
+// sticks as a failure.
+class BitSource {
+ public:
+  BitSource(std::span<const std::uint8_t> bytes, std::size_t offset)
+      : bytes_(bytes), bit_(offset * 8) {}
+
+  unsigned Get(int count) {
+    unsigned value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (bit_ / 8 >= bytes_.size()) {
+        failed_ = true;
+        return 0;
+      }
+      value = value << 1 | ((bytes_[bit_ / 8] >> (7 - bit_ % 8)) & 1u);
+      ++bit_;
+    }
+    return value;
+  }
+  // Moves to the next byte boundary past `rowStart` + `rowBytes`.
+  void SkipTo(std::size_t bit) { bit_ = bit; }
+  std::size_t Bit() const { return bit_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t bit_;
+  bool failed_ = false;
+};
+
+// LVGL's run-length decoder: one value at a time.
+class RunLengthValues {
+ public:
+  RunLengthValues(BitSource& in, int bits) : in_(in), bits_(bits) {}
+
+  std::uint8_t Next() {
+    unsigned value = 0;
+    if (state_ == State::kSingle) {
+      value = in_.Get(bits_);
+      if (!first_ && value == previous_) {
+        count_ = 0;
+        state_ = State::kRepeated;
+      }
+      previous_ = value;
+    } else if (state_ == State::kRepeated) {
+      ++count_;
+      if (in_.Get(1) == 1) {
+        value = previous_;
+        if (count_ == 11) {
+          count_ = in_.Get(6);
+          if (count_ != 0) {
+            state_ = State::kCounter;
+          } else {
+            value = Literal();
+          }
+        }
+      } else {
+        value = Literal();
+      }
+    } else {
+      value = previous_;
+      if (--count_ == 0) {
+        value = Literal();
+      }
+    }
+    first_ = false;
+    return static_cast<std::uint8_t>(value);
+  }
+
+ private:
+  enum class State { kSingle, kRepeated, kCounter };
+
+  unsigned Literal() {
+    previous_ = in_.Get(bits_);
+    state_ = State::kSingle;
+    return previous_;
+  }
+
+  BitSource& in_;
+  int bits_;
+  State state_ = State::kSingle;
+  unsigned previous_ = 0;
+  unsigned count_ = 0;
+  bool first_ = true;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> DecodeLvglGlyph(std::span<const std::uint8_t> bitmap,
+                                                         std::size_t offset, int width, int height,
+                                                         const LvglBitmapLayout& layout) {
+  const std::size_t w = static_cast<std::size_t>(width);
+  std::vector<std::uint8_t> values(w * static_cast<std::size_t>(height));
+  BitSource in(bitmap, offset);
+  if (layout.format == 0) {
+    const std::size_t rowBits = w * static_cast<std::size_t>(layout.bitsPerPixel);
+    const std::size_t stride = static_cast<std::size_t>(layout.stride);
+    const std::size_t rowBytes =
+        stride == 0 ? 0 : ((rowBits + 7) / 8 + stride - 1) / stride * stride;
+    for (int y = 0; y < height; ++y) {
+      const std::size_t rowStart = in.Bit();
+      for (std::size_t x = 0; x < w; ++x) {
+        values[static_cast<std::size_t>(y) * w + x] =
+            static_cast<std::uint8_t>(in.Get(layout.bitsPerPixel));
+      }
+      if (rowBytes != 0) {
+        in.SkipTo(rowStart + rowBytes * 8);
+      }
+    }
+  } else {
+    RunLengthValues runs(in, layout.bitsPerPixel);
+    for (std::uint8_t& value : values) {
+      value = runs.Next();
+    }
+    if (layout.format == 1) {
+      for (std::size_t i = w; i < values.size(); ++i) {
+        values[i] ^= values[i - w];
+      }
+    }
+  }
+  if (in.Failed()) {
+    return std::nullopt;
+  }
+  return values;
+}
+
+}  // namespace bitquill
