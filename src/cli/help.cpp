@@ -107,7 +107,8 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf|gfx|lvgl INPUT [--codepage latin1|default|parallax|N]\n"
+     "bitquill-cli import bdf|pcf|psf|gfx|lvgl|lvgl-bin INPUT [--codepage "
+     "latin1|default|parallax|N]\n"
      "    [--chars LIST | --text TEXT | --text-file FILE] [--symbol NAME] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
      "    [--bpp 1|2|4|8] [--line-units] [--pad-first] [--width-table] [--offset-table]\n"
@@ -119,6 +120,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  bdf, pcf, psf    a bitmap font file, optionally gzip-compressed\n"
      "  gfx              an Adafruit GFX font header (fontconvert's, Adafruit's Fonts/)\n"
      "  lvgl             an LVGL font's C source (lv_font_conv's, LVGL's built-in fonts)\n"
+     "  lvgl-bin         an LVGL binary font (lv_font_conv --format bin)\n"
      "  table            glyph data in a source file or a binary file, laid out as\n"
      "                   export writes it; the layout options have export's names,\n"
      "                   defaults and meanings (see bitquill-cli help export)\n"

@@ -122,7 +122,8 @@ int ImportVerb(const std::vector<std::string>& words) {
   }
   for (const char* option : {"--codepage", "--chars", "--text", "--text-file", "--symbol"}) {
     if (args->Value(option)) {
-      return UsageError(std::string(option) + " applies only to bdf, pcf, psf, gfx and lvgl");
+      return UsageError(std::string(option) +
+                        " applies only to the font files (bdf, pcf, psf, gfx, lvgl, lvgl-bin)");
     }
   }
   const std::optional<ImportMode> textMode = ValueOfCliName(kImportModeChoices, mode);

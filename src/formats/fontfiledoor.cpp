@@ -8,6 +8,7 @@
 #include "formats/bdffont.h"
 #include "formats/gfxfontreader.h"
 #include "formats/gzip.h"
+#include "formats/lvglbinfontreader.h"
 #include "formats/lvglcfontreader.h"
 #include "formats/pcffont.h"
 #include "formats/psffont.h"
@@ -52,37 +53,39 @@ Result<BitmapFont> ReadGfx(const FontFileInput& input) {
 Result<BitmapFont> ReadLvgl(const FontFileInput& input) {
   return ParseLvglCFont(TextOf(input.bytes), input.symbol);
 }
+Result<BitmapFont> ReadLvglBinary(const FontFileInput& input) {
+  return ParseLvglBinaryFont(input.bytes);
+}
 
-bool Holds(const FontFileFormat& format, std::span<const std::uint8_t> content) {
-  switch (format.kind) {
-    case FontFileKind::kGfx:
-      return LooksLikeGfxHeader(TextOf(content));
-    case FontFileKind::kLvgl:
-      return LooksLikeLvglCFont(TextOf(content));
-    default:
-      return true;
-  }
+bool HoldsGfx(std::span<const std::uint8_t> content) {
+  return LooksLikeGfxHeader(TextOf(content));
+}
+bool HoldsLvgl(std::span<const std::uint8_t> content) {
+  return LooksLikeLvglCFont(TextOf(content));
 }
 
 }  // namespace
 
 // clang-format off
-const std::array<FontFileFormat, 5> kFontFileFormats = {{
+const std::array<FontFileFormat, 6> kFontFileFormats = {{
     {FontFileKind::kBdf, TextOf(kFontFileChoices, FontFileKind::kBdf),
-     CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", ""}, false,
+     CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadBdf},
     {FontFileKind::kPcf, TextOf(kFontFileChoices, FontFileKind::kPcf),
-     CliNameOf(kFontFileChoices, FontFileKind::kPcf), {".pcf", ""}, false,
+     CliNameOf(kFontFileChoices, FontFileKind::kPcf), {".pcf", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPcf},
     {FontFileKind::kPsf, TextOf(kFontFileChoices, FontFileKind::kPsf),
-     CliNameOf(kFontFileChoices, FontFileKind::kPsf), {".psf", ""}, false,
+     CliNameOf(kFontFileChoices, FontFileKind::kPsf), {".psf", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPsf},
     {FontFileKind::kGfx, TextOf(kFontFileChoices, FontFileKind::kGfx),
-     CliNameOf(kFontFileChoices, FontFileKind::kGfx), {".h", ".c"}, true,
+     CliNameOf(kFontFileChoices, FontFileKind::kGfx), {".h", ".c"}, HoldsGfx,
      "Adafruit GFX Headers (*.h)", ReadGfx},
     {FontFileKind::kLvgl, TextOf(kFontFileChoices, FontFileKind::kLvgl),
-     CliNameOf(kFontFileChoices, FontFileKind::kLvgl), {".c", ".h"}, true,
+     CliNameOf(kFontFileChoices, FontFileKind::kLvgl), {".c", ".h"}, HoldsLvgl,
      "LVGL Fonts (*.c *.bin)", ReadLvgl},
+    {FontFileKind::kLvglBinary, TextOf(kFontFileChoices, FontFileKind::kLvglBinary),
+     CliNameOf(kFontFileChoices, FontFileKind::kLvglBinary), {".bin", ""}, LooksLikeLvglBinaryFont,
+     "LVGL Fonts (*.c *.bin)", ReadLvglBinary},
 }};
 // clang-format on
 
@@ -110,7 +113,7 @@ std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,
   for (const FontFileFormat& format : kFontFileFormats) {
     for (const std::string_view extension : format.extensions) {
       if (!extension.empty() && EndsWith(name, extension) &&
-          (!format.byContent || Holds(format, content))) {
+          (format.holds == nullptr || format.holds(content))) {
         return format.kind;
       }
     }

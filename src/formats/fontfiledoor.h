@@ -18,7 +18,7 @@
 namespace bitquill {
 
 // The font files a font can be made from, each optionally gzip-compressed.
-enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl };
+enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl, kLvglBinary };
 
 // What a reader is given: the file's bytes, its base name (the family name
 // of a PSF font) and, of a C source holding several fonts, the one asked for
@@ -37,19 +37,22 @@ struct FontFileFormat {
   std::string_view text;
   std::string_view cliName;
   std::array<std::string_view, 2> extensions;
-  bool byContent;  // files of these extensions are this format only when the content says so
+  // For a format told by content (the C formats share extensions): whether
+  // the bytes are of it; null: the extension alone tells.
+  bool (*holds)(std::span<const std::uint8_t> content);
   std::string_view filter;
   Result<BitmapFont> (*read)(const FontFileInput& input);
 };
-extern const std::array<FontFileFormat, 5> kFontFileFormats;
+extern const std::array<FontFileFormat, 6> kFontFileFormats;
 
 // The formats as a list to choose from (the command line's import names).
-inline constexpr Choices<FontFileKind, 5> kFontFileChoices = {{
+inline constexpr Choices<FontFileKind, 6> kFontFileChoices = {{
     {FontFileKind::kBdf, "BDF Font", "bdf"},
     {FontFileKind::kPcf, "PCF Font", "pcf"},
     {FontFileKind::kPsf, "PSF Font", "psf"},
     {FontFileKind::kGfx, "Adafruit GFX Header", "gfx"},
     {FontFileKind::kLvgl, "LVGL Font (C)", "lvgl"},
+    {FontFileKind::kLvglBinary, "LVGL Font (binary)", "lvgl-bin"},
 }};
 
 // The file dialogs' filters of the formats, each once, ";;" between them.

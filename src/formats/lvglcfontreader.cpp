@@ -90,9 +90,6 @@ std::optional<int> MapType(const CValue& map) {
   return std::nullopt;
 }
 
-// 3-bit levels as LVGL shows them, on the 8-bit scale.
-constexpr std::array<std::uint8_t, 8> kThreeBitLevels = {0, 36, 73, 109, 146, 182, 218, 255};
-
 }  // namespace
 
 bool LooksLikeLvglCFont(std::string_view text) {
@@ -206,7 +203,10 @@ Result<BitmapFont> ParseLvglCFont(std::string_view text, std::string_view symbol
                                 static_cast<int>(stride)};
   long long decoded = 0;
   for (const auto& [cp, id] : characters) {
-    if (id <= 0 || id >= static_cast<long long>(glyphs->value.items.size()) || cp < 0 ||
+    if (id == 0) {
+      continue;  // glyph 0 is none
+    }
+    if (id < 0 || id >= static_cast<long long>(glyphs->value.items.size()) || cp < 0 ||
         cp > 0x10FFFF) {
       return missing("code point " + std::to_string(cp) + " maps to glyph " + std::to_string(id) +
                      ", which glyph_dsc does not hold");
@@ -230,37 +230,19 @@ Result<BitmapFont> ParseLvglCFont(std::string_view text, std::string_view symbol
     }
     std::optional<std::vector<std::uint8_t>> values;
     if (*width > 0 && *height > 0) {
-      values = DecodeLvglGlyph(bitmap, static_cast<std::size_t>(*index), static_cast<int>(*width),
-                               static_cast<int>(*height), layout);
+      values = DecodeLvglGlyph(bitmap, static_cast<std::size_t>(*index) * 8,
+                               static_cast<int>(*width), static_cast<int>(*height), layout);
       if (!values) {
         return missing("the bitmap of glyph " + std::to_string(id) + " passes the end of " +
                        "glyph_bitmap");
       }
     }
-    BitmapGlyph glyph;
-    glyph.code = cp;
-    glyph.advance = static_cast<int>((*advance + 8) / 16);
-    glyph.width = static_cast<int>(*width);
-    glyph.height = static_cast<int>(*height);
-    glyph.xOffset = static_cast<int>(*xOffset);
-    glyph.yOffset = static_cast<int>(*yOffset);
-    // Packed at the document's depth (3 bits as 8), most significant first.
-    const int depth = *bpp == 3 ? 8 : static_cast<int>(*bpp);
-    const std::size_t stridePacked =
-        (static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(depth) + 7) / 8;
-    glyph.rows.assign(stridePacked * static_cast<std::size_t>(glyph.height), 0);
-    for (int y = 0; values && y < glyph.height; ++y) {
-      for (int x = 0; x < glyph.width; ++x) {
-        unsigned value = (*values)[static_cast<std::size_t>(y * glyph.width + x)];
-        value = *bpp == 3 ? kThreeBitLevels[value & 7] : value;
-        const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(depth);
-        glyph.rows[static_cast<std::size_t>(y) * stridePacked + bit / 8] |=
-            static_cast<std::uint8_t>(value << (8 - depth - static_cast<int>(bit % 8)));
-      }
-    }
-    font.glyphs.push_back(std::move(glyph));
+    font.glyphs.push_back(
+        LvglBitmapGlyph(cp, *advance, static_cast<int>(*width), static_cast<int>(*height),
+                        static_cast<int>(*xOffset), static_cast<int>(*yOffset),
+                        values.value_or(std::vector<std::uint8_t>{}), static_cast<int>(*bpp)));
   }
-  font.bitsPerPixel = *bpp == 3 ? 8 : static_cast<int>(*bpp);
+  font.bitsPerPixel = LvglDocumentDepth(static_cast<int>(*bpp));
   font.unicode = true;
   font.familyName = name;
   font.symbol = name;

@@ -1,5 +1,7 @@
 #include "formats/lvgldecode.h"
 
+#include <array>
+
 namespace bitquill {
 namespace {
 
@@ -7,8 +9,7 @@ namespace {
 // sticks as a failure.
 class BitSource {
  public:
-  BitSource(std::span<const std::uint8_t> bytes, std::size_t offset)
-      : bytes_(bytes), bit_(offset * 8) {}
+  BitSource(std::span<const std::uint8_t> bytes, std::size_t bit) : bytes_(bytes), bit_(bit) {}
 
   unsigned Get(int count) {
     unsigned value = 0;
@@ -22,7 +23,6 @@ class BitSource {
     }
     return value;
   }
-  // Moves to the next byte boundary past `rowStart` + `rowBytes`.
   void SkipTo(std::size_t bit) { bit_ = bit; }
   std::size_t Bit() const { return bit_; }
   bool Failed() const { return failed_; }
@@ -92,11 +92,12 @@ class RunLengthValues {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> DecodeLvglGlyph(std::span<const std::uint8_t> bitmap,
-                                                         std::size_t offset, int width, int height,
+                                                         std::size_t bitOffset, int width,
+                                                         int height,
                                                          const LvglBitmapLayout& layout) {
   const std::size_t w = static_cast<std::size_t>(width);
   std::vector<std::uint8_t> values(w * static_cast<std::size_t>(height));
-  BitSource in(bitmap, offset);
+  BitSource in(bitmap, bitOffset);
   if (layout.format == 0) {
     const std::size_t rowBits = w * static_cast<std::size_t>(layout.bitsPerPixel);
     const std::size_t stride = static_cast<std::size_t>(layout.stride);
@@ -127,6 +128,34 @@ std::optional<std::vector<std::uint8_t>> DecodeLvglGlyph(std::span<const std::ui
     return std::nullopt;
   }
   return values;
+}
+
+BitmapGlyph LvglBitmapGlyph(long long code, long long advance16, int width, int height, int xOffset,
+                            int yOffset, const std::vector<std::uint8_t>& values,
+                            int bitsPerPixel) {
+  // 3-bit levels as LVGL shows them, on the 8-bit scale.
+  static constexpr std::array<std::uint8_t, 8> kThreeBitLevels = {0,   36,  73,  109,
+                                                                  146, 182, 218, 255};
+  BitmapGlyph glyph;
+  glyph.code = code;
+  glyph.advance = static_cast<int>((advance16 + 8) / 16);
+  glyph.width = width;
+  glyph.height = height;
+  glyph.xOffset = xOffset;
+  glyph.yOffset = yOffset;
+  const int depth = LvglDocumentDepth(bitsPerPixel);
+  const std::size_t stride =
+      (static_cast<std::size_t>(width) * static_cast<std::size_t>(depth) + 7) / 8;
+  glyph.rows.assign(stride * static_cast<std::size_t>(height), 0);
+  for (std::size_t i = 0; i < values.size() && width > 0; ++i) {
+    const std::size_t y = i / static_cast<std::size_t>(width);
+    const std::size_t x = i % static_cast<std::size_t>(width);
+    const unsigned value = bitsPerPixel == 3 ? kThreeBitLevels[values[i] & 7] : values[i];
+    const std::size_t bit = x * static_cast<std::size_t>(depth);
+    glyph.rows[y * stride + bit / 8] |=
+        static_cast<std::uint8_t>(value << (8 - depth - static_cast<int>(bit % 8)));
+  }
+  return glyph;
 }
 
 }  // namespace bitquill

@@ -11,6 +11,7 @@
 #include "font/pixellevels.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
+#include "formats/lvglbinfontreader.h"
 #include "formats/lvglcfontreader.h"
 
 namespace bitquill {
@@ -57,10 +58,11 @@ FontModel GreyFont() {
   return font;
 }
 
-std::string Written(const FontModel& font, int bpp, bool compress) {
+std::string Written(const FontModel& font, int bpp, bool compress,
+                    ExportFormat format = ExportFormat::kLvglC) {
   ExportSettings settings;
   settings.usePreset = false;
-  settings.exportFormat = ExportFormat::kLvglC;
+  settings.exportFormat = format;
   settings.startChar = 32;
   settings.endChar = 126;
   settings.bitsPerPixel = bpp;
@@ -96,6 +98,39 @@ TEST(LvglCReader, BitquillsOwnFontsComeBackAtEveryDepth) {
       EXPECT_EQ(back.LineHeight(), font.LineHeight()) << where;
       EXPECT_EQ(Written(back, bpp, compress), text) << where;
     }
+  }
+}
+
+TEST(LvglBinaryReader, BitquillsOwnFontsComeBackAtEveryDepth) {
+  const FontModel font = GreyFont();
+  for (const int bpp : {1, 2, 4, 8}) {
+    for (const bool compress : {false, true}) {
+      if (compress && bpp != 2 && bpp != 4) {
+        continue;
+      }
+      const std::string file = Written(font, bpp, compress, ExportFormat::kLvglBinary);
+      const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+      const Result<BitmapFont> bitmap = ParseLvglBinaryFont(bytes);
+      ASSERT_TRUE(bitmap.ok()) << bitmap.message();
+      FontModel back;
+      ASSERT_TRUE(ImportFontFile(bitmap.value(), FontCodePage{}, back).ok());
+      const std::string where = std::to_string(bpp) + (compress ? " compressed" : " plain");
+      EXPECT_EQ(Levels(back, bpp, 32, 126), Levels(font, bpp, 32, 126)) << where;
+      EXPECT_EQ(back.LineHeight(), font.LineHeight()) << where;
+      EXPECT_EQ(Written(back, bpp, compress, ExportFormat::kLvglBinary), file) << where;
+      EXPECT_EQ(FontFileKindOfPath("x.bin", bytes), FontFileKind::kLvglBinary);
+    }
+  }
+  // Damage anywhere is refused, never read past.
+  const std::string file = Written(font, 4, true, ExportFormat::kLvglBinary);
+  const std::vector<std::uint8_t> whole(file.begin(), file.end());
+  for (const std::size_t cut :
+       {std::size_t{0}, std::size_t{12}, whole.size() / 2, whole.size() - 1}) {
+    const Result<BitmapFont> cutShort = ParseLvglBinaryFont(std::span(whole).subspan(0, cut));
+    ASSERT_FALSE(cutShort.ok()) << cut;
+    EXPECT_EQ(cutShort.message(),
+              cut < 8 ? "The file is not an LVGL binary font." : "The LVGL binary font is damaged.")
+        << cut;
   }
 }
 
