@@ -35,9 +35,9 @@ DocumentObject* CMainFrame::OpenDocument(const QString& given) {
       return open;
     }
   }
-  // A font file by its name; a C source by what it holds.
+  // A font file by its name, and by what it holds.
   const std::string name = path.toStdString();
-  if (FontFileKindOfPath(name) || IsFontSourcePath(name)) {
+  if (MayBeFontFile(name)) {
     const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(name);
     if (!bytes) {
       ShowMessage(QString::fromStdString(bytes.message()));

@@ -107,7 +107,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf|gfx|lvgl|lvgl-bin INPUT [--codepage "
+     "bitquill-cli import bdf|pcf|psf|gfx|lvgl|lvgl-bin|vlw INPUT [--codepage "
      "latin1|default|parallax|N]\n"
      "    [--chars LIST | --text TEXT | --text-file FILE] [--symbol NAME] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
@@ -121,6 +121,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  gfx              an Adafruit GFX font header (fontconvert's, Adafruit's Fonts/)\n"
      "  lvgl             an LVGL font's C source (lv_font_conv's, LVGL's built-in fonts)\n"
      "  lvgl-bin         an LVGL binary font (lv_font_conv --format bin)\n"
+     "  vlw              a TFT_eSPI smooth font: a .vlw file, or its bytes as a C array\n"
      "  table            glyph data in a source file or a binary file, laid out as\n"
      "                   export writes it; the layout options have export's names,\n"
      "                   defaults and meanings (see bitquill-cli help export)\n"

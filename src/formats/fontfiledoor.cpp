@@ -12,6 +12,7 @@
 #include "formats/lvglcfontreader.h"
 #include "formats/pcffont.h"
 #include "formats/psffont.h"
+#include "formats/vlwfontreader.h"
 
 namespace bitquill {
 namespace {
@@ -56,6 +57,9 @@ Result<BitmapFont> ReadLvgl(const FontFileInput& input) {
 Result<BitmapFont> ReadLvglBinary(const FontFileInput& input) {
   return ParseLvglBinaryFont(input.bytes);
 }
+Result<BitmapFont> ReadSmooth(const FontFileInput& input) {
+  return ParseSmoothFont(input.bytes);
+}
 
 bool HoldsGfx(std::span<const std::uint8_t> content) {
   return LooksLikeGfxHeader(TextOf(content));
@@ -63,29 +67,35 @@ bool HoldsGfx(std::span<const std::uint8_t> content) {
 bool HoldsLvgl(std::span<const std::uint8_t> content) {
   return LooksLikeLvglCFont(TextOf(content));
 }
+bool HoldsSmooth(std::span<const std::uint8_t> content) {
+  return LooksLikeSmoothFont(content);
+}
 
 }  // namespace
 
 // clang-format off
-const std::array<FontFileFormat, 6> kFontFileFormats = {{
+const std::array<FontFileFormat, 7> kFontFileFormats = {{
     {FontFileKind::kBdf, TextOf(kFontFileChoices, FontFileKind::kBdf),
-     CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", ""}, nullptr,
+     CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", "", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadBdf},
     {FontFileKind::kPcf, TextOf(kFontFileChoices, FontFileKind::kPcf),
-     CliNameOf(kFontFileChoices, FontFileKind::kPcf), {".pcf", ""}, nullptr,
+     CliNameOf(kFontFileChoices, FontFileKind::kPcf), {".pcf", "", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPcf},
     {FontFileKind::kPsf, TextOf(kFontFileChoices, FontFileKind::kPsf),
-     CliNameOf(kFontFileChoices, FontFileKind::kPsf), {".psf", ""}, nullptr,
+     CliNameOf(kFontFileChoices, FontFileKind::kPsf), {".psf", "", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadPsf},
     {FontFileKind::kGfx, TextOf(kFontFileChoices, FontFileKind::kGfx),
-     CliNameOf(kFontFileChoices, FontFileKind::kGfx), {".h", ".c"}, HoldsGfx,
+     CliNameOf(kFontFileChoices, FontFileKind::kGfx), {".h", ".c", ""}, HoldsGfx,
      "Adafruit GFX Headers (*.h)", ReadGfx},
     {FontFileKind::kLvgl, TextOf(kFontFileChoices, FontFileKind::kLvgl),
-     CliNameOf(kFontFileChoices, FontFileKind::kLvgl), {".c", ".h"}, HoldsLvgl,
+     CliNameOf(kFontFileChoices, FontFileKind::kLvgl), {".c", ".h", ""}, HoldsLvgl,
      "LVGL Fonts (*.c *.bin)", ReadLvgl},
     {FontFileKind::kLvglBinary, TextOf(kFontFileChoices, FontFileKind::kLvglBinary),
-     CliNameOf(kFontFileChoices, FontFileKind::kLvglBinary), {".bin", ""}, LooksLikeLvglBinaryFont,
+     CliNameOf(kFontFileChoices, FontFileKind::kLvglBinary), {".bin", "", ""}, LooksLikeLvglBinaryFont,
      "LVGL Fonts (*.c *.bin)", ReadLvglBinary},
+    {FontFileKind::kSmooth, TextOf(kFontFileChoices, FontFileKind::kSmooth),
+     CliNameOf(kFontFileChoices, FontFileKind::kSmooth), {".vlw", ".h", ".c"}, HoldsSmooth,
+     "Smooth Fonts (*.vlw)", ReadSmooth},
 }};
 // clang-format on
 
@@ -121,9 +131,19 @@ std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,
   return std::nullopt;
 }
 
-bool IsFontSourcePath(std::string_view path) {
-  const std::string name = Lower(path);
-  return EndsWith(name, ".c") || EndsWith(name, ".h");
+bool MayBeFontFile(std::string_view path) {
+  std::string name = Lower(path);
+  if (EndsWith(name, ".gz")) {
+    name.resize(name.size() - 3);
+  }
+  for (const FontFileFormat& format : kFontFileFormats) {
+    for (const std::string_view extension : format.extensions) {
+      if (!extension.empty() && EndsWith(name, extension)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::string FontFileBaseName(std::string_view path) {

@@ -18,7 +18,7 @@
 namespace bitquill {
 
 // The font files a font can be made from, each optionally gzip-compressed.
-enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl, kLvglBinary };
+enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl, kLvglBinary, kSmooth };
 
 // What a reader is given: the file's bytes, its base name (the family name
 // of a PSF font) and, of a C source holding several fonts, the one asked for
@@ -36,23 +36,24 @@ struct FontFileFormat {
   FontFileKind kind;
   std::string_view text;
   std::string_view cliName;
-  std::array<std::string_view, 2> extensions;
+  std::array<std::string_view, 3> extensions;
   // For a format told by content (the C formats share extensions): whether
   // the bytes are of it; null: the extension alone tells.
   bool (*holds)(std::span<const std::uint8_t> content);
   std::string_view filter;
   Result<BitmapFont> (*read)(const FontFileInput& input);
 };
-extern const std::array<FontFileFormat, 6> kFontFileFormats;
+extern const std::array<FontFileFormat, 7> kFontFileFormats;
 
 // The formats as a list to choose from (the command line's import names).
-inline constexpr Choices<FontFileKind, 6> kFontFileChoices = {{
+inline constexpr Choices<FontFileKind, 7> kFontFileChoices = {{
     {FontFileKind::kBdf, "BDF Font", "bdf"},
     {FontFileKind::kPcf, "PCF Font", "pcf"},
     {FontFileKind::kPsf, "PSF Font", "psf"},
     {FontFileKind::kGfx, "Adafruit GFX Header", "gfx"},
     {FontFileKind::kLvgl, "LVGL Font (C)", "lvgl"},
     {FontFileKind::kLvglBinary, "LVGL Font (binary)", "lvgl-bin"},
+    {FontFileKind::kSmooth, "Smooth Font", "vlw"},
 }};
 
 // The file dialogs' filters of the formats, each once, ";;" between them.
@@ -64,8 +65,9 @@ std::string FontFileFilters();
 std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,
                                                std::span<const std::uint8_t> content = {});
 std::string FontFileBaseName(std::string_view path);
-// Whether the name is of a C source a font format may be held in (".c", ".h").
-bool IsFontSourcePath(std::string_view path);
+// Whether the name has the extension of a font file format (its content
+// may still say it is not one).
+bool MayBeFontFile(std::string_view path);
 inline constexpr char kNotAFontFile[] = "Not a font file Bitquill reads.";
 
 // Reads a font file of a kind, unpacking gzip first.
