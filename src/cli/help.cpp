@@ -107,7 +107,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "(32 KiB and more) in gfx and c.\n"},
     {"import",
      "bitquill-cli import hires|xml|rgb|sheet INPUT [--into FILE.bqd] -o OUT.bqd\n"
-     "bitquill-cli import bdf|pcf|psf|gfx|lvgl|lvgl-bin|vlw INPUT [--codepage "
+     "bitquill-cli import bdf|pcf|psf|gfx|lvgl|lvgl-bin|u8g2|vlw INPUT [--codepage "
      "latin1|default|parallax|N]\n"
      "    [--chars LIST | --text TEXT | --text-file FILE] [--symbol NAME] -o OUT.bqd\n"
      "bitquill-cli import table INPUT --format F --size WxH [--scan S] [--unit 1|2|4]\n"
@@ -121,6 +121,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  gfx              an Adafruit GFX font header (fontconvert's, Adafruit's Fonts/)\n"
      "  lvgl             an LVGL font's C source (lv_font_conv's, LVGL's built-in fonts)\n"
      "  lvgl-bin         an LVGL binary font (lv_font_conv --format bin)\n"
+     "  u8g2             a u8g2 font: the C array u8g2's converter writes, or its bytes\n"
      "  vlw              a TFT_eSPI smooth font: a .vlw file, or its bytes as a C array\n"
      "  table            glyph data in a source file or a binary file, laid out as\n"
      "                   export writes it; the layout options have export's names,\n"
@@ -138,7 +139,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  --codepage CP    how a Unicode font reaches the 256 slots (default latin1):\n"
      "                   latin1 (byte n = U+n), default (the locale's code page),\n"
      "                   parallax (the Propeller's characters) or a code page number\n"
-     "  --symbol NAME    gfx, lvgl: the font of that name, of a file that holds several\n"
+     "  --symbol NAME    gfx, lvgl, u8g2: the font of that name, of a file of several\n"
      "                   (default: the first; the others are named)\n"
      "  --chars LIST     bdf, pcf, psf, gfx: the glyphs of these characters alone, in the\n"
      "                   slots capture --chars gives them (also --text, --text-file)\n"

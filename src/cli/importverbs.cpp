@@ -57,8 +57,9 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
     return Fail(input.message());
   }
   const std::string symbol = args.Value("--symbol").value_or("");
-  if (!symbol.empty() && kind != FontFileKind::kGfx && kind != FontFileKind::kLvgl) {
-    return UsageError("--symbol applies only to the fonts of C sources (gfx, lvgl)");
+  if (!symbol.empty() && kind != FontFileKind::kGfx && kind != FontFileKind::kLvgl &&
+      kind != FontFileKind::kU8g2) {
+    return UsageError("--symbol applies only to the fonts of C sources (gfx, lvgl, u8g2)");
   }
   const Result<BitmapFont> bitmap =
       ParseFontFile(kind, input.value(), FontFileBaseName(path), symbol);

@@ -12,6 +12,7 @@
 #include "formats/lvglcfontreader.h"
 #include "formats/pcffont.h"
 #include "formats/psffont.h"
+#include "formats/u8g2fontreader.h"
 #include "formats/vlwfontreader.h"
 
 namespace bitquill {
@@ -57,6 +58,9 @@ Result<BitmapFont> ReadLvgl(const FontFileInput& input) {
 Result<BitmapFont> ReadLvglBinary(const FontFileInput& input) {
   return ParseLvglBinaryFont(input.bytes);
 }
+Result<BitmapFont> ReadU8g2(const FontFileInput& input) {
+  return ParseU8g2Font(input.bytes, input.symbol);
+}
 Result<BitmapFont> ReadSmooth(const FontFileInput& input) {
   return ParseSmoothFont(input.bytes);
 }
@@ -74,7 +78,7 @@ bool HoldsSmooth(std::span<const std::uint8_t> content) {
 }  // namespace
 
 // clang-format off
-const std::array<FontFileFormat, 7> kFontFileFormats = {{
+const std::array<FontFileFormat, 8> kFontFileFormats = {{
     {FontFileKind::kBdf, TextOf(kFontFileChoices, FontFileKind::kBdf),
      CliNameOf(kFontFileChoices, FontFileKind::kBdf), {".bdf", "", ""}, nullptr,
      "Bitmap Fonts (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz)", ReadBdf},
@@ -93,6 +97,9 @@ const std::array<FontFileFormat, 7> kFontFileFormats = {{
     {FontFileKind::kLvglBinary, TextOf(kFontFileChoices, FontFileKind::kLvglBinary),
      CliNameOf(kFontFileChoices, FontFileKind::kLvglBinary), {".bin", "", ""}, LooksLikeLvglBinaryFont,
      "LVGL Fonts (*.c *.bin)", ReadLvglBinary},
+    {FontFileKind::kU8g2, TextOf(kFontFileChoices, FontFileKind::kU8g2),
+     CliNameOf(kFontFileChoices, FontFileKind::kU8g2), {".c", ".h", ""}, LooksLikeU8g2Source,
+     "u8g2 Fonts (*.c *.h)", ReadU8g2},
     {FontFileKind::kSmooth, TextOf(kFontFileChoices, FontFileKind::kSmooth),
      CliNameOf(kFontFileChoices, FontFileKind::kSmooth), {".vlw", ".h", ".c"}, HoldsSmooth,
      "Smooth Fonts (*.vlw)", ReadSmooth},

@@ -18,7 +18,7 @@
 namespace bitquill {
 
 // The font files a font can be made from, each optionally gzip-compressed.
-enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl, kLvglBinary, kSmooth };
+enum class FontFileKind { kBdf, kPcf, kPsf, kGfx, kLvgl, kLvglBinary, kU8g2, kSmooth };
 
 // What a reader is given: the file's bytes, its base name (the family name
 // of a PSF font) and, of a C source holding several fonts, the one asked for
@@ -43,16 +43,17 @@ struct FontFileFormat {
   std::string_view filter;
   Result<BitmapFont> (*read)(const FontFileInput& input);
 };
-extern const std::array<FontFileFormat, 7> kFontFileFormats;
+extern const std::array<FontFileFormat, 8> kFontFileFormats;
 
 // The formats as a list to choose from (the command line's import names).
-inline constexpr Choices<FontFileKind, 7> kFontFileChoices = {{
+inline constexpr Choices<FontFileKind, 8> kFontFileChoices = {{
     {FontFileKind::kBdf, "BDF Font", "bdf"},
     {FontFileKind::kPcf, "PCF Font", "pcf"},
     {FontFileKind::kPsf, "PSF Font", "psf"},
     {FontFileKind::kGfx, "Adafruit GFX Header", "gfx"},
     {FontFileKind::kLvgl, "LVGL Font (C)", "lvgl"},
     {FontFileKind::kLvglBinary, "LVGL Font (binary)", "lvgl-bin"},
+    {FontFileKind::kU8g2, "u8g2 Font", "u8g2"},
     {FontFileKind::kSmooth, "Smooth Font", "vlw"},
 }};
 

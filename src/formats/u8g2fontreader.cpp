@@ -1,0 +1,227 @@
+#include "formats/u8g2fontreader.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/csyntax.h"
+
+namespace bitquill {
+namespace {
+
+constexpr std::size_t kHeaderSize = 23;
+constexpr char kDamaged[] = "The u8g2 font is damaged.";
+
+std::string_view TextOf(std::span<const std::uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Bits least significant first, from a record that must hold them.
+class RecordBits {
+ public:
+  RecordBits(std::span<const std::uint8_t> bytes, std::size_t begin, std::size_t end)
+      : bytes_(bytes), bit_(begin * 8), end_(end * 8) {}
+  unsigned Get(int count) {
+    unsigned value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (bit_ >= end_) {
+        failed_ = true;
+        return 0;
+      }
+      value |= ((bytes_[bit_ / 8] >> (bit_ % 8)) & 1u) << i;
+      ++bit_;
+    }
+    return value;
+  }
+  // Offset binary: the value less half the field's range.
+  int Signed(int count) {
+    return count == 0 ? 0 : static_cast<int>(Get(count)) - (1 << (count - 1));
+  }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t bit_;
+  std::size_t end_;
+  bool failed_ = false;
+};
+
+struct Widths {
+  int zeros, ones, width, height, x, y, advance;
+};
+
+// One glyph record's fields and pixels (from `begin`, the byte after its
+// code and jump, to `end`).
+std::optional<BitmapGlyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t begin,
+                                     std::size_t end, const Widths& w, long long code) {
+  RecordBits bits(bytes, begin, end);
+  BitmapGlyph glyph;
+  glyph.code = code;
+  glyph.width = static_cast<int>(bits.Get(w.width));
+  glyph.height = static_cast<int>(bits.Get(w.height));
+  glyph.xOffset = bits.Signed(w.x);
+  glyph.yOffset = bits.Signed(w.y);
+  glyph.advance = bits.Signed(w.advance);
+  const std::size_t stride = static_cast<std::size_t>(glyph.width + 7) / 8;
+  glyph.rows.assign(stride * static_cast<std::size_t>(glyph.height), 0);
+  if (glyph.width > 0) {
+    int x = 0;
+    int y = 0;
+    const auto run = [&](unsigned length, bool ink) {
+      for (unsigned i = 0; i < length && y < glyph.height; ++i) {
+        if (ink) {
+          glyph.rows[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) / 8] |=
+              static_cast<std::uint8_t>(0x80 >> (x % 8));
+        }
+        if (++x == glyph.width) {
+          x = 0;
+          ++y;
+        }
+      }
+    };
+    while (y < glyph.height && !bits.Failed()) {
+      const unsigned zeros = bits.Get(w.zeros);
+      const unsigned ones = bits.Get(w.ones);
+      do {
+        run(zeros, false);
+        run(ones, true);
+      } while (bits.Get(1) != 0 && !bits.Failed());
+    }
+  }
+  if (bits.Failed()) {
+    return std::nullopt;
+  }
+  return glyph;
+}
+
+// The array of a C source's u8g2 font: its name and bytes.
+struct Source {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+  std::vector<std::string> others;
+};
+
+Result<Source> FontOfSource(std::string_view text, std::string_view symbol) {
+  const Result<std::vector<CDefinition>> parsed = ParseCDefinitions(text);
+  if (!parsed) {
+    return Error{parsed.message()};
+  }
+  Source source;
+  bool found = false;
+  for (const CDefinition& definition : parsed.value()) {
+    if (!definition.isArray || definition.value.kind != CValue::Kind::kString) {
+      continue;
+    }
+    if (!found && (symbol.empty() || definition.name == symbol)) {
+      source.name = definition.name;
+      // The array holds the literal's closing NUL too: the font's last byte.
+      source.bytes.assign(definition.value.text.begin(), definition.value.text.end());
+      source.bytes.push_back(0);
+      found = true;
+    } else {
+      source.others.push_back(definition.name);
+    }
+  }
+  if (!found) {
+    return Error{symbol.empty() ? std::string("The file holds no u8g2 font.")
+                                : "The file has no u8g2 font " + std::string(symbol) + "."};
+  }
+  return source;
+}
+
+}  // namespace
+
+bool LooksLikeU8g2Source(std::span<const std::uint8_t> text) {
+  const std::string_view source = TextOf(text);
+  return source.find("U8G2_FONT_SECTION") != std::string_view::npos ||
+         source.find("U8X8_FONT_SECTION") != std::string_view::npos;
+}
+
+Result<BitmapFont> ParseU8g2Font(std::span<const std::uint8_t> input, std::string_view symbol) {
+  BitmapFont font;
+  std::vector<std::uint8_t> array;
+  std::span<const std::uint8_t> bytes = input;
+  if (LooksLikeU8g2Source(input)) {
+    if (TextOf(input).find("U8G2_FONT_SECTION") == std::string_view::npos) {
+      return Error{"The file holds a u8x8 tile font, which Bitquill does not read."};
+    }
+    Result<Source> source = FontOfSource(TextOf(input), symbol);
+    if (!source) {
+      return Error{source.message()};
+    }
+    array = std::move(source->bytes);
+    bytes = array;
+    font.familyName = source->name;
+    font.symbol = source->name;
+    font.otherFonts = std::move(source->others);
+  }
+  if (bytes.size() < kHeaderSize) {
+    return Error{"The file is not a u8g2 font."};
+  }
+  const Widths w{bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8]};
+  if (w.zeros > 8 || w.ones > 8 || w.width > 8 || w.height > 8 || w.x > 8 || w.y > 8 ||
+      w.advance > 8 || bytes[1] > 3) {
+    return Error{kDamaged};
+  }
+  const Error damaged{kDamaged};
+  // The glyphs up to 255: code, jump, data; a jump of 0 ends them.
+  std::size_t at = kHeaderSize;
+  for (;;) {
+    if (at + 2 > bytes.size()) {
+      return damaged;
+    }
+    const std::size_t jump = bytes[at + 1];
+    if (jump == 0) {
+      break;
+    }
+    if (jump < 2 || at + jump > bytes.size()) {
+      return damaged;
+    }
+    std::optional<BitmapGlyph> glyph = ReadGlyph(bytes, at + 2, at + jump, w, bytes[at]);
+    if (!glyph) {
+      return damaged;
+    }
+    font.glyphs.push_back(std::move(*glyph));
+    at += jump;
+  }
+  // The glyphs above 255 after the table of blocks: a two-byte code, the
+  // jump, data; a code of 0 ends them.
+  const std::size_t unicode = kHeaderSize + (static_cast<std::size_t>(bytes[21]) << 8 | bytes[22]);
+  if (unicode + 4 <= bytes.size() && unicode > at) {
+    std::size_t record =
+        unicode + (static_cast<std::size_t>(bytes[unicode]) << 8 | bytes[unicode + 1]);
+    for (;;) {
+      if (record + 2 > bytes.size()) {
+        return damaged;
+      }
+      const long long code = bytes[record] << 8 | bytes[record + 1];
+      if (code == 0) {
+        break;
+      }
+      if (record + 3 > bytes.size()) {
+        return damaged;
+      }
+      const std::size_t jump = bytes[record + 2];
+      if (jump < 3 || record + jump > bytes.size()) {
+        return damaged;
+      }
+      std::optional<BitmapGlyph> glyph = ReadGlyph(bytes, record + 3, record + jump, w, code);
+      if (!glyph) {
+        return damaged;
+      }
+      font.glyphs.push_back(std::move(*glyph));
+      record += jump;
+    }
+  }
+  font.unicode = true;
+  // The font's box: the header's ascent of 'A' (or '1') and descent of 'g'.
+  const int ascent = static_cast<int>(bytes[13]);
+  const int descent = static_cast<std::int8_t>(bytes[14]);
+  if (ascent - descent > 0) {
+    font.cellHeight = ascent - descent;
+    font.ascent = ascent;
+  }
+  return font;
+}
+
+}  // namespace bitquill
