@@ -149,10 +149,13 @@ void FontModel::InitBlankFont(int width, int height) {
     name.clear();
   }
   morePages.clear();
+  // One blank image, its pixels shared until a slot is drawn in.
+  GlyphImage blank;
+  blank.Create(width, height, backColor);
   for (int code = 0; code < kCharCount; ++code) {
     charWidth[code] = width;
     charHeight[code] = height;
-    glyphs[code].Create(width, height, backColor);
+    glyphs[code] = blank;
   }
 }
 
