@@ -53,4 +53,55 @@ class BinaryReader {
   bool failed_ = false;
 };
 
+// Reads fields of a few bits from bytes, most or least significant bit of
+// each byte first, up to an end bit; reading past it fails and stays failed.
+class BitReader {
+ public:
+  enum class Order { kMostSignificantFirst, kLeastSignificantFirst };
+
+  BitReader(std::span<const std::uint8_t> bytes, std::size_t bit, Order order)
+      : BitReader(bytes, bit, bytes.size() * 8, order) {}
+  BitReader(std::span<const std::uint8_t> bytes, std::size_t bit, std::size_t end, Order order)
+      : bytes_(bytes),
+        bit_(bit),
+        end_(end < bytes.size() * 8 ? end : bytes.size() * 8),
+        order_(order) {}
+
+  // A field of `count` bits: the first bit read is the most significant
+  // (most significant first) or the least (least significant first).
+  unsigned Get(int count) {
+    unsigned value = 0;
+    for (int i = 0; i < count; ++i) {
+      if (bit_ >= end_) {
+        failed_ = true;
+        return 0;
+      }
+      const unsigned byte = bytes_[bit_ / 8];
+      if (order_ == Order::kMostSignificantFirst) {
+        value = value << 1 | ((byte >> (7 - bit_ % 8)) & 1u);
+      } else {
+        value |= ((byte >> (bit_ % 8)) & 1u) << i;
+      }
+      ++bit_;
+    }
+    return value;
+  }
+  // A two's complement field.
+  int Signed(int count) {
+    const unsigned value = Get(count);
+    return count > 0 && (value & (1u << (count - 1))) != 0 ? static_cast<int>(value) - (1 << count)
+                                                           : static_cast<int>(value);
+  }
+  std::size_t Bit() const { return bit_; }
+  void SkipTo(std::size_t bit) { bit_ = bit; }
+  bool Failed() const { return failed_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t bit_;
+  std::size_t end_;
+  Order order_;
+  bool failed_ = false;
+};
+
 }  // namespace bitquill

@@ -499,6 +499,31 @@ const CValue* CValue::Field(std::string_view name) const {
   return nullptr;
 }
 
+const CDefinition* FindDefinition(const std::vector<CDefinition>& definitions,
+                                  std::string_view name) {
+  for (const CDefinition& definition : definitions) {
+    if (definition.name == name) {
+      return &definition;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<long long>> NumbersOf(const CValue& list) {
+  if (list.kind != CValue::Kind::kList) {
+    return std::nullopt;
+  }
+  std::vector<long long> numbers;
+  numbers.reserve(list.items.size());
+  for (const CValue& item : list.items) {
+    if (item.kind != CValue::Kind::kNumber) {
+      return std::nullopt;
+    }
+    numbers.push_back(item.number);
+  }
+  return numbers;
+}
+
 bool CDefinition::HasType(std::string_view word) const {
   return std::find(type.begin(), type.end(), word) != type.end();
 }

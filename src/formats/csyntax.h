@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,12 @@ struct CDefinition {
 
   bool HasType(std::string_view word) const;
 };
+
+// The definition of that name, or null.
+const CDefinition* FindDefinition(const std::vector<CDefinition>& definitions,
+                                  std::string_view name);
+// A list's items as numbers, or nothing when one is not a number.
+std::optional<std::vector<long long>> NumbersOf(const CValue& list);
 
 // The definitions of a C source, in order. Comments are skipped, and
 // preprocessor lines; of `#if` ... `#else` ... `#endif` the first branch is

@@ -10,34 +10,9 @@
 namespace bitquill {
 namespace {
 
-const CDefinition* Find(const std::vector<CDefinition>& definitions, std::string_view name) {
-  for (const CDefinition& definition : definitions) {
-    if (definition.name == name) {
-      return &definition;
-    }
-  }
-  return nullptr;
-}
-
 bool IsGfxFont(const CDefinition& definition) {
   return definition.HasType("GFXfont") && !definition.isArray &&
          definition.value.kind == CValue::Kind::kList && definition.value.items.size() >= 5;
-}
-
-// A list of numbers, or nothing when an item is not one.
-std::optional<std::vector<long long>> Numbers(const CValue& value) {
-  if (value.kind != CValue::Kind::kList) {
-    return std::nullopt;
-  }
-  std::vector<long long> numbers;
-  numbers.reserve(value.items.size());
-  for (const CValue& item : value.items) {
-    if (item.kind != CValue::Kind::kNumber) {
-      return std::nullopt;
-    }
-    numbers.push_back(item.number);
-  }
-  return numbers;
 }
 
 std::string Hex(long long code) {
@@ -94,14 +69,14 @@ Result<BitmapFont> ParseGfxHeader(std::string_view text, std::string_view symbol
       fields[4].kind != CValue::Kind::kNumber) {
     return damaged;
   }
-  const CDefinition* bitmapArray = Find(definitions, fields[0].text);
-  const CDefinition* glyphArray = Find(definitions, fields[1].text);
+  const CDefinition* bitmapArray = FindDefinition(definitions, fields[0].text);
+  const CDefinition* glyphArray = FindDefinition(definitions, fields[1].text);
   if (bitmapArray == nullptr || glyphArray == nullptr) {
     return Error{"The GFX font " + name + " names " +
                  (bitmapArray == nullptr ? fields[0].text : fields[1].text) +
                  ", which the file does not define."};
   }
-  const std::optional<std::vector<long long>> bitmap = Numbers(bitmapArray->value);
+  const std::optional<std::vector<long long>> bitmap = NumbersOf(bitmapArray->value);
   if (!bitmap) {
     return Error{"The GFX font's bitmap " + bitmapArray->name + " is not a list of numbers."};
   }
@@ -125,7 +100,7 @@ Result<BitmapFont> ParseGfxHeader(std::string_view text, std::string_view symbol
   font.lineHeight = static_cast<int>(fields[4].number & 0xFF);
   font.glyphs.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<std::vector<long long>> entry = Numbers(glyphArray->value.items[i]);
+    const std::optional<std::vector<long long>> entry = NumbersOf(glyphArray->value.items[i]);
     const long long code = first + static_cast<long long>(i);
     if (!entry || entry->size() < 6) {
       return Error{"Glyph " + Hex(code) + " of " + glyphArray->name +

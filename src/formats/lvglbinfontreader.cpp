@@ -30,36 +30,6 @@ std::optional<std::size_t> TableAt(std::span<const std::uint8_t> bytes, std::siz
   return length;
 }
 
-// Bits most significant first, as the loader's bit iterator reads them.
-class FieldBits {
- public:
-  FieldBits(std::span<const std::uint8_t> bytes, std::size_t bit) : bytes_(bytes), bit_(bit) {}
-  unsigned Get(int count) {
-    unsigned value = 0;
-    for (int i = 0; i < count; ++i) {
-      if (bit_ / 8 >= bytes_.size()) {
-        failed_ = true;
-        return 0;
-      }
-      value = value << 1 | ((bytes_[bit_ / 8] >> (7 - bit_ % 8)) & 1u);
-      ++bit_;
-    }
-    return value;
-  }
-  int Signed(int count) {
-    const unsigned value = Get(count);
-    return count > 0 && (value & (1u << (count - 1))) != 0 ? static_cast<int>(value) - (1 << count)
-                                                           : static_cast<int>(value);
-  }
-  std::size_t Bit() const { return bit_; }
-  bool Failed() const { return failed_; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t bit_;
-  bool failed_ = false;
-};
-
 }  // namespace
 
 bool LooksLikeLvglBinaryFont(std::span<const std::uint8_t> bytes) {
@@ -197,7 +167,8 @@ Result<BitmapFont> ParseLvglBinaryFont(std::span<const std::uint8_t> bytes) {
       return damaged;
     }
     const std::span<const std::uint8_t> record = bytes.subspan(0, glyfStart + end);
-    FieldBits fields(record, (glyfStart + offsets[index]) * 8);
+    BitReader fields(record, (glyfStart + offsets[index]) * 8,
+                     BitReader::Order::kMostSignificantFirst);
     long long advance = advanceBits == 0 ? defaultAdvance : fields.Get(advanceBits);
     advance *= advanceFormat == 0 ? 16 : 1;
     const int xOffset = fields.Signed(xyBits);

@@ -16,15 +16,6 @@ namespace {
 // document's own limits apply.
 constexpr long long kMaxDecodedPixels = 64LL << 20;
 
-const CDefinition* Find(const std::vector<CDefinition>& definitions, std::string_view name) {
-  for (const CDefinition& definition : definitions) {
-    if (definition.name == name) {
-      return &definition;
-    }
-  }
-  return nullptr;
-}
-
 // A field of a struct's initialiser: by its designator, else by its place.
 const CValue* FieldOf(const CValue& value, std::string_view name, std::size_t place) {
   if (const CValue* named = value.Field(name)) {
@@ -52,22 +43,11 @@ const CDefinition* ArrayField(const std::vector<CDefinition>& definitions, const
   if (field == nullptr || field->kind != CValue::Kind::kName || field->text == "NULL") {
     return nullptr;
   }
-  return Find(definitions, field->text);
+  return FindDefinition(definitions, field->text);
 }
 
 std::optional<std::vector<long long>> Numbers(const CDefinition* array) {
-  if (array == nullptr || array->value.kind != CValue::Kind::kList) {
-    return std::nullopt;
-  }
-  std::vector<long long> numbers;
-  numbers.reserve(array->value.items.size());
-  for (const CValue& item : array->value.items) {
-    if (item.kind != CValue::Kind::kNumber) {
-      return std::nullopt;
-    }
-    numbers.push_back(item.number);
-  }
-  return numbers;
+  return array == nullptr ? std::nullopt : NumbersOf(array->value);
 }
 
 // A character map's type, by name or by number.

@@ -2,41 +2,15 @@
 
 #include <array>
 
+#include "formats/binaryreader.h"
+
 namespace bitquill {
 namespace {
-
-// Reads bits most significant first from a byte array; reading past its end
-// sticks as a failure.
-class BitSource {
- public:
-  BitSource(std::span<const std::uint8_t> bytes, std::size_t bit) : bytes_(bytes), bit_(bit) {}
-
-  unsigned Get(int count) {
-    unsigned value = 0;
-    for (int i = 0; i < count; ++i) {
-      if (bit_ / 8 >= bytes_.size()) {
-        failed_ = true;
-        return 0;
-      }
-      value = value << 1 | ((bytes_[bit_ / 8] >> (7 - bit_ % 8)) & 1u);
-      ++bit_;
-    }
-    return value;
-  }
-  void SkipTo(std::size_t bit) { bit_ = bit; }
-  std::size_t Bit() const { return bit_; }
-  bool Failed() const { return failed_; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t bit_;
-  bool failed_ = false;
-};
 
 // LVGL's run-length decoder: one value at a time.
 class RunLengthValues {
  public:
-  RunLengthValues(BitSource& in, int bits) : in_(in), bits_(bits) {}
+  RunLengthValues(BitReader& in, int bits) : in_(in), bits_(bits) {}
 
   std::uint8_t Next() {
     unsigned value = 0;
@@ -81,7 +55,7 @@ class RunLengthValues {
     return previous_;
   }
 
-  BitSource& in_;
+  BitReader& in_;
   int bits_;
   State state_ = State::kSingle;
   unsigned previous_ = 0;
@@ -97,7 +71,7 @@ std::optional<std::vector<std::uint8_t>> DecodeLvglGlyph(std::span<const std::ui
                                                          const LvglBitmapLayout& layout) {
   const std::size_t w = static_cast<std::size_t>(width);
   std::vector<std::uint8_t> values(w * static_cast<std::size_t>(height));
-  BitSource in(bitmap, bitOffset);
+  BitReader in(bitmap, bitOffset, BitReader::Order::kMostSignificantFirst);
   if (layout.format == 0) {
     const std::size_t rowBits = w * static_cast<std::size_t>(layout.bitsPerPixel);
     const std::size_t stride = static_cast<std::size_t>(layout.stride);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/binaryreader.h"
 #include "formats/csyntax.h"
 
 namespace bitquill {
@@ -16,35 +17,10 @@ std::string_view TextOf(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-// Bits least significant first, from a record that must hold them.
-class RecordBits {
- public:
-  RecordBits(std::span<const std::uint8_t> bytes, std::size_t begin, std::size_t end)
-      : bytes_(bytes), bit_(begin * 8), end_(end * 8) {}
-  unsigned Get(int count) {
-    unsigned value = 0;
-    for (int i = 0; i < count; ++i) {
-      if (bit_ >= end_) {
-        failed_ = true;
-        return 0;
-      }
-      value |= ((bytes_[bit_ / 8] >> (bit_ % 8)) & 1u) << i;
-      ++bit_;
-    }
-    return value;
-  }
-  // Offset binary: the value less half the field's range.
-  int Signed(int count) {
-    return count == 0 ? 0 : static_cast<int>(Get(count)) - (1 << (count - 1));
-  }
-  bool Failed() const { return failed_; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t bit_;
-  std::size_t end_;
-  bool failed_ = false;
-};
+// u8g2's signed fields are offset binary: the value less half the range.
+int OffsetBinary(BitReader& bits, int count) {
+  return count == 0 ? 0 : static_cast<int>(bits.Get(count)) - (1 << (count - 1));
+}
 
 struct Widths {
   int zeros, ones, width, height, x, y, advance;
@@ -54,14 +30,14 @@ struct Widths {
 // code and jump, to `end`).
 std::optional<BitmapGlyph> ReadGlyph(std::span<const std::uint8_t> bytes, std::size_t begin,
                                      std::size_t end, const Widths& w, long long code) {
-  RecordBits bits(bytes, begin, end);
+  BitReader bits(bytes, begin * 8, end * 8, BitReader::Order::kLeastSignificantFirst);
   BitmapGlyph glyph;
   glyph.code = code;
   glyph.width = static_cast<int>(bits.Get(w.width));
   glyph.height = static_cast<int>(bits.Get(w.height));
-  glyph.xOffset = bits.Signed(w.x);
-  glyph.yOffset = bits.Signed(w.y);
-  glyph.advance = bits.Signed(w.advance);
+  glyph.xOffset = OffsetBinary(bits, w.x);
+  glyph.yOffset = OffsetBinary(bits, w.y);
+  glyph.advance = OffsetBinary(bits, w.advance);
   const std::size_t stride = static_cast<std::size_t>(glyph.width + 7) / 8;
   glyph.rows.assign(stride * static_cast<std::size_t>(glyph.height), 0);
   if (glyph.width > 0) {

@@ -28,13 +28,14 @@ std::optional<std::vector<std::uint8_t>> FirstByteArray(std::span<const std::uin
     if (!definition.isArray || definition.value.kind != CValue::Kind::kList) {
       continue;
     }
+    const std::optional<std::vector<long long>> numbers = NumbersOf(definition.value);
+    if (!numbers) {
+      return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(definition.value.items.size());
-    for (const CValue& item : definition.value.items) {
-      if (item.kind != CValue::Kind::kNumber) {
-        return std::nullopt;
-      }
-      bytes.push_back(static_cast<std::uint8_t>(item.number & 0xFF));
+    bytes.reserve(numbers->size());
+    for (const long long number : *numbers) {
+      bytes.push_back(static_cast<std::uint8_t>(number & 0xFF));
     }
     return bytes;
   }
