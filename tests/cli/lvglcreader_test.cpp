@@ -7,6 +7,8 @@
 #include <map>
 #include <random>
 
+#include "cli/clirun.h"
+#include "font/fileio.h"
 #include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "formats/exportdoor.h"
@@ -17,12 +19,13 @@
 namespace bitquill {
 namespace {
 
-// Each glyph's levels at `bits` against its pen, with its advance.
-std::map<int, std::string> Levels(const FontModel& font, int bits, int first, int last) {
+// Each glyph's levels at `bits` against its pen, with its advance (unless not).
+std::map<int, std::string> Levels(const FontModel& font, int bits, int first, int last,
+                                  bool withAdvance = true) {
   const PixelLevels levels(font.backColor, font.foreColor, bits);
   std::map<int, std::string> drawn;
   for (int code = first; code <= last; ++code) {
-    std::string text = std::to_string(AdvanceOf(font, code)) + ":";
+    std::string text = withAdvance ? std::to_string(AdvanceOf(font, code)) + ":" : ":";
     for (int y = 0; y < font.cellHeight; ++y) {
       for (int x = 0; x < font.cellWidth; ++x) {
         if (const int level = levels.LevelOf(font.glyphs[code].GetPixel(x, y)); level != 0) {
@@ -131,6 +134,58 @@ TEST(LvglBinaryReader, BitquillsOwnFontsComeBackAtEveryDepth) {
     EXPECT_EQ(cutShort.message(),
               cut < 8 ? "The file is not an LVGL binary font." : "The LVGL binary font is damaged.")
         << cut;
+  }
+}
+
+// lv_font_conv's own fonts at every depth: its C and binary fonts, plain and
+// compressed, hold the same glyphs (its run-length coding decoded as LVGL
+// decodes it); the C fonts the same advances too (the binary ones round
+// theirs to whole pixels).
+class LvglFieldFonts : public test::TempDirTest {};
+
+TEST_F(LvglFieldFonts, LvFontConvsFontsAgreeInEveryForm) {
+  const std::string converter = BITQUILL_LV_FONT_CONV;
+  const std::string face = BITQUILL_DEJAVU_SANS;
+  if (converter.empty() || face.empty()) {
+    GTEST_SKIP() << "lv_font_conv or DejaVu Sans is not installed";
+  }
+  for (const int bpp : {1, 2, 3, 4, 8}) {
+    std::map<std::string, FontModel> fonts;
+    for (const std::string format : {"lvgl", "bin"}) {
+      for (const bool compress : {false, true}) {
+        if (bpp == 3 && !compress) {
+          continue;  // 3 bits are written compressed only
+        }
+        const std::string name = format + (compress ? "-compressed" : "-plain");
+        const std::string out = Path(name + std::to_string(bpp));
+        std::vector<std::string> args = {
+            "--font",      face,     "-r", "0x20-0x7E", "-r",
+            "0x410-0x44F", "--size", "14", "--bpp",     std::to_string(bpp),
+            "--format",    format,   "-o", out};
+        if (!compress) {
+          args.push_back("--no-compress");
+        }
+        const test::CliRun run = test::RunProgram(converter, args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(out);
+        ASSERT_TRUE(bytes.ok());
+        const Result<BitmapFont> bitmap = ParseFontFile(
+            format == "bin" ? FontFileKind::kLvglBinary : FontFileKind::kLvgl, bytes.value(), name);
+        ASSERT_TRUE(bitmap.ok()) << name << " " << bpp << ": " << bitmap.message();
+        ASSERT_TRUE(ImportFontFile(bitmap.value(), FontCodePage{}, fonts[name]).ok());
+      }
+    }
+    const int depth = bpp == 3 ? 8 : bpp;
+    const FontModel& reference = fonts.at("lvgl-compressed");
+    for (const auto& [name, font] : fonts) {
+      EXPECT_EQ(Levels(font, depth, 0x20, 0x7E, false), Levels(reference, depth, 0x20, 0x7E, false))
+          << name << " " << bpp;
+      EXPECT_EQ(font.morePages.size(), 1u) << name;  // the Cyrillic on a page of its own
+    }
+    if (bpp != 3) {
+      EXPECT_EQ(Levels(fonts.at("lvgl-plain"), depth, 0x20, 0x7E),
+                Levels(reference, depth, 0x20, 0x7E));
+    }
   }
 }
 
