@@ -88,6 +88,8 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
       glyph.xOffset = box.left - origin;
       glyph.yOffset = 1 - (baseline - box.top);
       AppendBoxBits(font, code, box, bitmap);
+    } else {
+      glyph.yOffset = 1;  // as fontconvert writes a glyph without rows: 1 - 0 above the baseline
     }
     glyphs.push_back(glyph);
   }

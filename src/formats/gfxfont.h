@@ -17,9 +17,9 @@ inline constexpr char kGfxTooLarge[] = "The font is too large for an Adafruit GF
 // as Adafruit's own converter places them: xOffset from the cursor, yOffset
 // 1 - (rows of the box above the baseline), so a glyph's lowest row above the
 // baseline lands on the cursor's row; xAdvance the width; yAdvance the cell
-// height. A blank glyph has no bitmap. Refused when a glyph's bitmap offset
-// passes 65,535 (its field's 16 bits). `bitmapBytes`, when given, receives
-// the bitmap array's size.
+// height. A blank glyph has no bitmap (and yOffset 1, as fontconvert's). Refused when a glyph's
+// bitmap offset passes 65,535 (its field's 16 bits). `bitmapBytes`, when given, receives the bitmap
+// array's size.
 Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
                                    std::string_view symbol, std::size_t* bitmapBytes = nullptr);
 

@@ -74,6 +74,9 @@ TEST(GfxHeader, BitquillsOwnHeadersComeBackTheSame) {
         << name;
     EXPECT_EQ(back.LineHeight(), font.LineHeight()) << name;
     EXPECT_EQ(back.characters[0x41], U'A');
+    // A blank glyph as fontconvert writes one: no rows, yOffset 1.
+    EXPECT_NE(header->find("   0,   0,   0,"), std::string::npos) << name;
+    EXPECT_NE(header->find("0,    1 }, // 0x20 ' '"), std::string::npos) << name;
     EXPECT_EQ(WriteGfxHeader(back, 0x20, 0xFF, "Face").value(), header.value()) << name;
   }
 }
