@@ -99,26 +99,25 @@ DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
     }
     codePage = *dialog.Chosen();
   }
-  FontModel font;
-  const Result<BitmapFontOutcome> imported = ImportFontFile(bitmap.value(), codePage, font);
+  Result<FontFileImport> imported =
+      RunFontFileImport(bitmap.value(), {codePage, FontCodePageName(codePage), false, {}});
   if (!imported) {
     ShowMessage(QString::fromStdString(imported.message()));
     return nullptr;
   }
   // A new untitled document named after the file: Save asks for a document name.
   auto* opened = new DocumentObject(this);
-  opened->Doc().OnOpenFont(std::move(font));
+  opened->Doc().OnOpenFont(std::move(imported->font));
   opened->SetUntitledName(QString::fromStdString(baseName));
   WatchDocument(opened);
   AddView(opened);
   AddRecentFile(path);
   std::string notes;
-  for (const std::string& note :
-       FontFileNotes(bitmap.value(), imported.value(), FontCodePageName(codePage), false)) {
+  for (const std::string& note : imported->notes) {
     notes += (notes.empty() ? "" : " ") + note;
   }
   // Glyphs left out are told in a message; the rest on the status bar.
-  if (imported->unplaced > 0) {
+  if (imported->outcome.unplaced > 0) {
     ShowMessage(QString::fromStdString(notes));
   } else if (!notes.empty()) {
     statusBar()->showMessage(QString::fromStdString(notes), 10000);

@@ -73,28 +73,22 @@ int ImportFontFileVerb(FontFileKind kind, const Arguments& args) {
   if (listed.characters && args.Value("--codepage")) {
     return UsageError("--codepage and a character list cannot be given together");
   }
-  FontModel font;
-  std::optional<SlotAssignment> assignment;
+  FontFileImportRequest request{*codePage, codePageName, args.Value("--codepage").has_value(), {}};
   if (listed.characters) {
     Result<SlotAssignment> assigned = AssignSlots(*listed.characters);
     if (!assigned) {
       return Fail(assigned.message());
     }
-    assignment = std::move(assigned.value());
+    request.listed = std::move(assigned.value());
   }
-  const Result<BitmapFontOutcome> outcome =
-      assignment ? ImportListedCharacters(bitmap.value(), *assignment, font)
-                 : ImportFontFile(bitmap.value(), *codePage, font);
-  if (!outcome) {
-    return Fail(outcome.message());
+  Result<FontFileImport> imported = RunFontFileImport(bitmap.value(), request);
+  if (!imported) {
+    return Fail(imported.message());
   }
-  if (assignment && !assignment->moved.empty()) {
-    PrintErr(MovedCharactersText(*assignment) + '\n');
-  }
-  for (const std::string& note : FontFileNotes(bitmap.value(), outcome.value(), codePageName,
-                                               args.Value("--codepage").has_value())) {
+  for (const std::string& note : imported->notes) {
     PrintErr(note + '\n');
   }
+  FontModel& font = imported->font;
   ApplyName(args, font);
   return WriteDocumentTo(args.Value("-o"), font);
 }

@@ -197,6 +197,26 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
   return ApplyBitmapFont(bitmap, slots, font, true);
 }
 
+Result<FontFileImport> RunFontFileImport(const BitmapFont& bitmap,
+                                         const FontFileImportRequest& request) {
+  FontFileImport imported;
+  Result<BitmapFontOutcome> outcome =
+      request.listed ? ImportListedCharacters(bitmap, *request.listed, imported.font)
+                     : ImportFontFile(bitmap, request.codePage, imported.font);
+  if (!outcome) {
+    return Error{outcome.message()};
+  }
+  imported.outcome = std::move(outcome.value());
+  if (request.listed && !request.listed->moved.empty()) {
+    imported.notes.push_back(MovedCharactersText(*request.listed));
+  }
+  for (std::string& note :
+       FontFileNotes(bitmap, imported.outcome, request.codePageName, request.codePageChosen)) {
+    imported.notes.push_back(std::move(note));
+  }
+  return imported;
+}
+
 Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,
                                                  const SlotAssignment& assignment,
                                                  FontModel& font) {

@@ -86,6 +86,27 @@ Result<BitmapFontOutcome> ImportFontFile(const BitmapFont& bitmap, const FontCod
 Result<BitmapFontOutcome> ImportListedCharacters(const BitmapFont& bitmap,
                                                  const SlotAssignment& assignment, FontModel& font);
 
+// What a font file's import is asked for: the code page a Unicode font
+// reaches the first page's slots through (its name as the user gave it, and
+// whether the user gave it: an 8-bit font is then told it does not apply),
+// or a list's characters alone in the slots given them.
+struct FontFileImportRequest {
+  FontCodePage codePage;
+  std::string codePageName = "latin1";
+  bool codePageChosen = false;
+  std::optional<SlotAssignment> listed;
+};
+// A finished import: the new font, what the reader and the import did, and
+// what the user should know of it, a line each.
+struct FontFileImport {
+  FontModel font;
+  BitmapFontOutcome outcome;
+  std::vector<std::string> notes;
+};
+// The one import of a read font file, for the window and the command line.
+Result<FontFileImport> RunFontFileImport(const BitmapFont& bitmap,
+                                         const FontFileImportRequest& request);
+
 // "N glyphs have no place in code page C."
 std::string UnplacedMessage(int count, std::string_view codePageName);
 
