@@ -17,7 +17,7 @@
 #include "view/dialogrunner.h"
 #include "view/documentobject.h"
 #include "view/filedialogs.h"
-#include "view/fontchoicedialog.h"
+#include "view/fontfilereading.h"
 #include "view/messagebox.h"
 #include "view/savefile.h"
 
@@ -66,61 +66,24 @@ DocumentObject* CMainFrame::OpenDocument(const QString& given) {
 
 DocumentObject* CMainFrame::OpenFontFile(const QString& path, FontFileKind kind,
                                          const std::vector<std::uint8_t>& bytes) {
-  const std::string baseName = FontFileBaseName(path.toStdString());
-  Result<BitmapFont> bitmap = ParseFontFile(kind, bytes, baseName);
-  if (!bitmap) {
-    ShowMessage(QString::fromStdString(bitmap.message()));
-    return nullptr;
-  }
-  // A file of several fonts asks which.
-  if (!bitmap->otherFonts.empty()) {
-    QStringList names{QString::fromStdString(bitmap->symbol)};
-    for (const std::string& other : bitmap->otherFonts) {
-      names.append(QString::fromStdString(other));
-    }
-    CFontChoiceDialog choice(names, this);
-    if (RunDialog(choice) != QDialog::Accepted) {
-      openCancelled_ = true;
-      return nullptr;
-    }
-    bitmap = ParseFontFile(kind, bytes, baseName, choice.Chosen().toStdString());
-    if (!bitmap) {
-      ShowMessage(QString::fromStdString(bitmap.message()));
-      return nullptr;
-    }
-    bitmap->otherFonts.clear();  // chosen: nothing to say of the others
-  }
-  FontCodePage codePage;
-  if (bitmap->unicode) {
-    CodePageDialog dialog(this);
-    if (RunDialog(dialog) != QDialog::Accepted) {
-      openCancelled_ = true;
-      return nullptr;
-    }
-    codePage = *dialog.Chosen();
-  }
-  Result<FontFileImport> imported =
-      RunFontFileImport(bitmap.value(), {codePage, FontCodePageName(codePage), false, {}});
+  std::optional<FontFileImport> imported =
+      ImportFontFileAsking(this, path, kind, bytes, openCancelled_);
   if (!imported) {
-    ShowMessage(QString::fromStdString(imported.message()));
     return nullptr;
   }
   // A new untitled document named after the file: Save asks for a document name.
   auto* opened = new DocumentObject(this);
   opened->Doc().OnOpenFont(std::move(imported->font));
-  opened->SetUntitledName(QString::fromStdString(baseName));
+  opened->SetUntitledName(QString::fromStdString(FontFileBaseName(path.toStdString())));
   WatchDocument(opened);
   AddView(opened);
   AddRecentFile(path);
-  std::string notes;
-  for (const std::string& note : imported->notes) {
-    notes += (notes.empty() ? "" : " ") + note;
-  }
   // Glyphs left out are told in a message; the rest on the status bar.
+  const QString notes = FontFileNotesText(*imported);
   if (imported->outcome.unplaced > 0) {
-    ShowMessage(QString::fromStdString(notes));
-  } else if (!notes.empty()) {
-    statusBar()->showMessage(QString::fromStdString(notes), 10000);
+    ShowMessage(notes);
+  } else if (!notes.isEmpty()) {
+    statusBar()->showMessage(notes, 10000);
   }
   return opened;
 }

@@ -25,6 +25,7 @@
 #include "view/filedialogs.h"
 #include "view/fontcolorsdialog.h"
 #include "view/fontexportdialog.h"
+#include "view/fontfilereading.h"
 #include "view/fonttextimport.h"
 #include "view/lastexport.h"
 #include "view/mergefontdialog.h"
@@ -194,7 +195,15 @@ void FontCommands::ImportFont() {
   dialog.TablePanel()->Reset(document_->Font().cellWidth, document_->Font().cellHeight);
   // A refused import shows its message and opens the window again with the
   // text, the mode and every option as they were.
-  while (RunDialog(dialog) == QDialog::Accepted) {
+  for (;;) {
+    const int result = RunDialog(dialog);
+    if (result == CFontTextImport::kFontFileResult) {
+      ImportFontFile();
+      return;
+    }
+    if (result != QDialog::Accepted) {
+      return;
+    }
     const std::optional<QString> refusal = RunImportWindow(dialog);
     if (!refusal) {
       return;
@@ -202,6 +211,38 @@ void FontCommands::ImportFont() {
     if (!refusal->isEmpty()) {
       ShowMessage(*refusal);
     }
+  }
+}
+
+void FontCommands::ImportFontFile() {
+  const QString path = Dialogs().OpenFileName(
+      parent_, QString::fromStdString(FontFileFilters()) + QStringLiteral(";;All Files (*)"));
+  if (path.isEmpty()) {
+    return;
+  }
+  const Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path.toStdString());
+  if (!bytes) {
+    ShowMessage(QString::fromStdString(bytes.message()));
+    return;
+  }
+  const std::optional<FontFileKind> kind = FontFileKindOfPath(path.toStdString(), bytes.value());
+  if (!kind) {
+    ShowMessage(QString::fromUtf8(kNotAFontFile));
+    return;
+  }
+  bool cancelled = false;
+  std::optional<FontFileImport> imported =
+      ImportFontFileAsking(parent_, path, *kind, bytes.value(), cancelled);
+  if (!imported) {
+    return;
+  }
+  // The font read takes the document's place, as one step.
+  document_->ApplyDraft("Import " + QFileInfo(path).fileName().toStdString(), imported->font);
+  const QString notes = FontFileNotesText(*imported);
+  if (imported->outcome.unplaced > 0) {
+    ShowMessage(notes);
+  } else if (!notes.isEmpty() && showStatus_) {
+    showStatus_(notes);
   }
 }
 

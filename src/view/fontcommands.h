@@ -38,6 +38,9 @@ class FontCommands {
   void CaptureSystemFont();
   void ExportFont();
   void ImportFont();
+  // "Open Font File..." of the import window: a font file's font takes the
+  // document's place, as one step.
+  void ImportFontFile();
   void SaveBitmap();
   void LoadBitmap();
   void FontSettings();

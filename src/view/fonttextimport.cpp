@@ -24,7 +24,8 @@ CFontTextImport::CFontTextImport(QWidget* parent)
       mode_(new QComboBox),
       text_(new QPlainTextEdit),
       table_(new CTableImportPanel),
-      loadData_(new QPushButton(QStringLiteral("Load Data File"))) {
+      loadData_(new QPushButton(QStringLiteral("Load Data File"))),
+      fontFile_(new QPushButton(QStringLiteral("Open Font File..."))) {
   setWindowTitle(QStringLiteral("Import Text Font"));
   mode_->setEditable(true);
   mode_->setInsertPolicy(QComboBox::NoInsert);
@@ -53,7 +54,12 @@ CFontTextImport::CFontTextImport(QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons, 4, 0, 1, 4);
+  fontFile_->setAutoDefault(false);
+  fontFile_->setToolTip(QStringLiteral(
+      "A font file instead: Adafruit GFX, LVGL, u8g2, TFT_eSPI smooth, BDF, PCF or PSF"));
+  connect(fontFile_, &QPushButton::clicked, this, [this] { done(kFontFileResult); });
+  layout->addWidget(fontFile_, 4, 0);
+  layout->addWidget(buttons, 4, 1, 1, 3);
   layout->setRowStretch(2, 1);
   resize(760, 620);
 

@@ -17,6 +17,11 @@ class CFontTextImport : public QDialog {
  public:
   explicit CFontTextImport(QWidget* parent = nullptr);
 
+  // The window's result when "Open Font File..." closes it: a font file
+  // (GFX, LVGL, u8g2, smooth, BDF, PCF, PSF) is to be read instead.
+  static constexpr int kFontFileResult = 2;
+  QPushButton* FontFileButton() const { return fontFile_; }
+
   QString ImportText() const;
   QString ModeText() const;
   QComboBox* ModeList() const { return mode_; }
@@ -37,6 +42,7 @@ class CFontTextImport : public QDialog {
   QPlainTextEdit* text_;
   CTableImportPanel* table_;
   QPushButton* loadData_;
+  QPushButton* fontFile_;
   QString loaded_;  // the loaded text exactly, line ends included
 };
 

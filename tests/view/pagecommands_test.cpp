@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
 #include "view/fontexportdialog.h"
+#include "view/fonttextimport.h"
 #include "view/mergefontdialog.h"
 #include "view/qtext.h"
 #include "view/transformdialog.h"
@@ -221,6 +223,42 @@ TEST_F(PageCommands, MergeFontFromAnOpenDocumentOrAFile) {
   });
   commands.MergeOtherFont();
   EXPECT_EQ(messages.shown.value(0), QStringLiteral("The fonts' cells differ: 8x16 and 4x4."));
+}
+
+}  // namespace
+}  // namespace bitquill
+
+namespace bitquill {
+namespace {
+
+// The import window's "Open Font File...": the file's font takes the
+// document's place as one step; a file of no font is said to be none.
+TEST_F(PageCommands, TheImportWindowOpensFontFiles) {
+  scripted.On<CFontTextImport>([](CFontTextImport& dialog) {
+    EXPECT_TRUE(dialog.FontFileButton()->isEnabled());
+    return CFontTextImport::kFontFileResult;
+  });
+  dialogs.nextName = QStringLiteral(BITQUILL_TEST_DATA "/fonts/6x13-ISO8859-1.pcf.gz");
+  const FontModel before = Font();
+  commands.ImportFont();
+  EXPECT_EQ(Font().cellWidth, 6);
+  EXPECT_EQ(Font().cellHeight, 13);
+  EXPECT_TRUE(dialogs.filters.value(0).startsWith(QStringLiteral("Bitmap Fonts (")))
+      << dialogs.filters.value(0).toStdString();
+  EXPECT_EQ(document.Doc().UndoLabel(), "Import 6x13-ISO8859-1.pcf.gz");
+  document.Undo();
+  EXPECT_EQ(Font(), before);
+
+  QTemporaryDir dir;
+  const QString header = dir.filePath(QStringLiteral("other.h"));
+  const std::string text = "int x = 1;\n";
+  ASSERT_TRUE(
+      WriteFileAtomically(header.toStdString(), std::vector<std::uint8_t>(text.begin(), text.end()))
+          .ok());
+  dialogs.nextName = header;
+  commands.ImportFont();
+  EXPECT_EQ(messages.shown.value(0), QStringLiteral("Not a font file Bitquill reads."));
+  EXPECT_EQ(Font(), before);
 }
 
 }  // namespace
