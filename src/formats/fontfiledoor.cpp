@@ -107,18 +107,34 @@ const std::array<FontFileFormat, 8> kFontFileFormats = {{
 // clang-format on
 
 std::string FontFileFilters() {
-  std::string filters;
-  for (std::size_t i = 0; i < kFontFileFormats.size(); ++i) {
-    const std::string_view filter = kFontFileFormats[i].filter;
-    bool seen = false;
-    for (std::size_t j = 0; j < i; ++j) {
-      seen = seen || kFontFileFormats[j].filter == filter;
+  // Every format's patterns together first, then each filter once.
+  std::vector<std::string_view> filters;
+  std::vector<std::string_view> patterns;
+  for (const FontFileFormat& format : kFontFileFormats) {
+    if (std::find(filters.begin(), filters.end(), format.filter) != filters.end()) {
+      continue;
     }
-    if (!seen) {
-      filters += (filters.empty() ? "" : ";;") + std::string(filter);
+    filters.push_back(format.filter);
+    const std::size_t open = format.filter.find('(') + 1;
+    std::string_view rest = format.filter.substr(open, format.filter.rfind(')') - open);
+    while (!rest.empty()) {
+      const std::size_t space = rest.find(' ');
+      const std::string_view pattern = rest.substr(0, space);
+      if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end()) {
+        patterns.push_back(pattern);
+      }
+      rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
     }
   }
-  return filters;
+  std::string text = "Font Files (";
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    text += (i == 0 ? "" : " ") + std::string(patterns[i]);
+  }
+  text += ")";
+  for (const std::string_view filter : filters) {
+    text += ";;" + std::string(filter);
+  }
+  return text;
 }
 
 std::optional<FontFileKind> FontFileKindOfPath(std::string_view path,

@@ -57,7 +57,8 @@ inline constexpr Choices<FontFileKind, 8> kFontFileChoices = {{
     {FontFileKind::kSmooth, "Smooth Font", "vlw"},
 }};
 
-// The file dialogs' filters of the formats, each once, ";;" between them.
+// The file dialogs' filters: every font file's patterns, then each format's
+// filter once, ";;" between them.
 std::string FontFileFilters();
 
 // The kind a file names: by its extension (".bdf", ".pcf", ".psf", each

@@ -243,7 +243,8 @@ TEST_F(PageCommands, TheImportWindowOpensFontFiles) {
   commands.ImportFont();
   EXPECT_EQ(Font().cellWidth, 6);
   EXPECT_EQ(Font().cellHeight, 13);
-  EXPECT_TRUE(dialogs.filters.value(0).startsWith(QStringLiteral("Bitmap Fonts (")))
+  EXPECT_TRUE(dialogs.filters.value(0).startsWith(
+      QStringLiteral("Font Files (*.bdf *.pcf *.pcf.gz *.psf *.psf.gz *.h *.c *.bin *.vlw);;")))
       << dialogs.filters.value(0).toStdString();
   EXPECT_EQ(document.Doc().UndoLabel(), "Import 6x13-ISO8859-1.pcf.gz");
   document.Undo();
