@@ -232,8 +232,7 @@ std::string SymbolOf(const FontModel& font, const ExportSettings& settings) {
 }
 
 bool WritesEveryPage(const ExportSettings& settings) {
-  return !settings.usePreset && IsFontFileFormat(settings.exportFormat) &&
-         settings.exportFormat != ExportFormat::kGfxHeader;
+  return !settings.usePreset && FactsOf(settings.exportFormat).everyPage;
 }
 
 Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,30 +59,66 @@ inline constexpr Choices<ExportFormat, 11> kFormatChoices = {{
     {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin"},
 }};
 
-// The bitmap font formats, written as files of their own.
+// What each export format is, a row each: the one place its kinds are told.
+struct ExportFormatFacts {
+  ExportFormat format;
+  bool fontFile;   // a bitmap font written as a file of its own
+  bool lvgl;       // an LVGL font: glyphs at a depth, optionally compressed
+  bool codePage;   // characters are Unicode code points, through a code page
+  bool symbol;     // its data is named with a C symbol
+  bool label;      // an assembler text that can start with a label
+  bool everyPage;  // holds every page's characters (else one page's slots)
+};
+// clang-format off
+inline constexpr std::array<ExportFormatFacts, 11> kExportFormatFacts = {{
+    //                               font   lvgl   cpage  symbol label  pages
+    {ExportFormat::kPropellerHex,    false, false, false, false, true,  false},
+    {ExportFormat::kCText,           false, false, false, false, false, false},
+    {ExportFormat::kBinaryFile,      false, false, false, false, false, false},
+    {ExportFormat::kAssembly8088,    false, false, false, false, true,  false},
+    {ExportFormat::kPropellerBinary, false, false, false, false, true,  false},
+    {ExportFormat::kBdfFont,         true,  false, true,  false, false, true},
+    {ExportFormat::kPsfFont,         true,  false, true,  false, false, true},
+    {ExportFormat::kGfxHeader,       true,  false, false, true,  false, false},
+    {ExportFormat::kCSource,         false, false, false, true,  false, false},
+    {ExportFormat::kLvglC,           true,  true,  true,  true,  false, true},
+    {ExportFormat::kLvglBinary,      true,  true,  true,  false, false, true},
+}};
+// clang-format on
+constexpr bool EveryFormatHasItsRow() {
+  for (std::size_t i = 0; i < kExportFormatFacts.size(); ++i) {
+    if (static_cast<std::size_t>(kExportFormatFacts[i].format) != i ||
+        kFormatChoices[i].value != kExportFormatFacts[i].format) {
+      return false;
+    }
+  }
+  return kExportFormatFacts.size() == kFormatChoices.size();
+}
+static_assert(EveryFormatHasItsRow(), "each export format has its row, in the list's order");
+
+constexpr const ExportFormatFacts& FactsOf(ExportFormat format) {
+  for (const ExportFormatFacts& facts : kExportFormatFacts) {
+    if (facts.format == format) {
+      return facts;
+    }
+  }
+  return kExportFormatFacts[0];
+}
+
 inline constexpr bool IsFontFileFormat(ExportFormat format) {
-  return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
-         format == ExportFormat::kGfxHeader || format == ExportFormat::kLvglC ||
-         format == ExportFormat::kLvglBinary;
+  return FactsOf(format).fontFile;
 }
-// The LVGL fonts: glyphs at a depth, optionally compressed.
 inline constexpr bool IsLvglFormat(ExportFormat format) {
-  return format == ExportFormat::kLvglC || format == ExportFormat::kLvglBinary;
+  return FactsOf(format).lvgl;
 }
-// The formats whose characters are Unicode code points through a code page.
 inline constexpr bool UsesCodePage(ExportFormat format) {
-  return format == ExportFormat::kBdfFont || format == ExportFormat::kPsfFont ||
-         IsLvglFormat(format);
+  return FactsOf(format).codePage;
 }
-// The formats that name their data with a C symbol.
 inline constexpr bool UsesSymbol(ExportFormat format) {
-  return format == ExportFormat::kGfxHeader || format == ExportFormat::kCSource ||
-         format == ExportFormat::kLvglC;
+  return FactsOf(format).symbol;
 }
-// The assembler texts that can start with a label.
 inline constexpr bool UsesLabel(ExportFormat format) {
-  return format == ExportFormat::kPropellerHex || format == ExportFormat::kPropellerBinary ||
-         format == ExportFormat::kAssembly8088;
+  return FactsOf(format).label;
 }
 inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
     {ScanDirection::kTopLeftHorizontal, "Start Top-Left, Scan Horizontal", "tl-h"},
