@@ -84,6 +84,7 @@ Result<Source> FontOfSource(std::string_view text, std::string_view symbol) {
   }
   Source source;
   bool found = false;
+  // The tile fonts of u8x8 hold their bytes as strings too.
   for (const CDefinition& definition : parsed.value()) {
     if (!definition.isArray || definition.value.kind != CValue::Kind::kString) {
       continue;
@@ -113,14 +114,72 @@ bool LooksLikeU8g2Source(std::span<const std::uint8_t> text) {
          source.find("U8X8_FONT_SECTION") != std::string_view::npos;
 }
 
+namespace {
+
+// Whether the bytes (the string's closing NUL counted, which may be the
+// last tile's last byte) are as many as a u8x8 tile font's header says.
+bool IsTileFontSize(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 4 || bytes[0] > bytes[1]) {
+    return false;
+  }
+  const std::size_t codes = static_cast<std::size_t>(bytes[1] - bytes[0]) + 1;
+  const std::size_t size = 4 + codes * bytes[2] * bytes[3] * 8;
+  return bytes.size() == size || bytes.size() == size + 1;
+}
+
+Result<BitmapFont> ParseU8x8Font(std::span<const std::uint8_t> bytes) {
+  // First and last code, tiles across and down; then each code's tiles,
+  // row by row, each eight column bytes with the top row in bit 0.
+  if (bytes.size() < 4 || bytes[0] > bytes[1] || bytes[2] == 0 || bytes[3] == 0) {
+    return Error{"The u8x8 font is damaged."};
+  }
+  const int across = bytes[2];
+  const int down = bytes[3];
+  const std::size_t tiles = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
+  const std::size_t codes = static_cast<std::size_t>(bytes[1] - bytes[0]) + 1;
+  if (4 + codes * tiles * 8 > bytes.size()) {
+    return Error{"The u8x8 font is damaged."};
+  }
+  BitmapFont font;
+  font.unicode = true;
+  font.cellWidth = across * 8;
+  font.cellHeight = down * 8;
+  font.ascent = down * 8;
+  for (std::size_t c = 0; c < codes; ++c) {
+    BitmapGlyph glyph;
+    glyph.code = bytes[0] + static_cast<long long>(c);
+    glyph.width = across * 8;
+    glyph.height = down * 8;
+    glyph.advance = glyph.width;
+    const std::size_t stride = static_cast<std::size_t>(glyph.width + 7) / 8;
+    glyph.rows.assign(stride * static_cast<std::size_t>(glyph.height), 0);
+    for (std::size_t tile = 0; tile < tiles; ++tile) {
+      const std::size_t at = 4 + (c * tiles + tile) * 8;
+      const int left = static_cast<int>(tile % static_cast<std::size_t>(across)) * 8;
+      const int top = static_cast<int>(tile / static_cast<std::size_t>(across)) * 8;
+      for (int column = 0; column < 8; ++column) {
+        for (int row = 0; row < 8; ++row) {
+          if ((bytes[at + static_cast<std::size_t>(column)] >> row & 1) != 0) {
+            const int x = left + column;
+            glyph.rows[static_cast<std::size_t>(top + row) * stride +
+                       static_cast<std::size_t>(x) / 8] |=
+                static_cast<std::uint8_t>(0x80 >> (x % 8));
+          }
+        }
+      }
+    }
+    font.glyphs.push_back(std::move(glyph));
+  }
+  return font;
+}
+
+}  // namespace
+
 Result<BitmapFont> ParseU8g2Font(std::span<const std::uint8_t> input, std::string_view symbol) {
   BitmapFont font;
   std::vector<std::uint8_t> array;
   std::span<const std::uint8_t> bytes = input;
   if (LooksLikeU8g2Source(input)) {
-    if (TextOf(input).find("U8G2_FONT_SECTION") == std::string_view::npos) {
-      return Error{"The file holds a u8x8 tile font, which Bitquill does not read."};
-    }
     Result<Source> source = FontOfSource(TextOf(input), symbol);
     if (!source) {
       return Error{source.message()};
@@ -130,6 +189,18 @@ Result<BitmapFont> ParseU8g2Font(std::span<const std::uint8_t> input, std::strin
     font.familyName = source->name;
     font.symbol = source->name;
     font.otherFonts = std::move(source->others);
+    // u8x8's tile fonts sit in sources of their own section (as some u8g2
+    // fonts do too): a tile font is one whose size its header gives.
+    if (TextOf(input).find("U8G2_FONT_SECTION") == std::string_view::npos &&
+        IsTileFontSize(bytes)) {
+      Result<BitmapFont> tiles = ParseU8x8Font(bytes);
+      if (tiles) {
+        tiles->familyName = font.familyName;
+        tiles->symbol = font.symbol;
+        tiles->otherFonts = std::move(font.otherFonts);
+      }
+      return tiles;
+    }
   }
   if (bytes.size() < kHeaderSize) {
     return Error{"The file is not a u8g2 font."};

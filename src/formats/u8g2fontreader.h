@@ -16,7 +16,9 @@ namespace bitquill {
 // offset 23, those above after the table of blocks) its box and advance in
 // those widths, least significant bits first, signed fields offset by half
 // their range, and its pixels as runs of background then ink over the rows,
-// each pair repeated while a one-bit follows. Refused with what is wrong
+// each pair repeated while a one-bit follows. A u8x8 tile font's source
+// (`U8X8_FONT_SECTION`): codes first..last of tiles of 8 x 8, each tile's
+// eight column bytes with the top row in bit 0. Refused with what is wrong
 // before anything is kept.
 Result<BitmapFont> ParseU8g2Font(std::span<const std::uint8_t> bytes, std::string_view symbol = {});
 

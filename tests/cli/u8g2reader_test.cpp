@@ -51,6 +51,37 @@ TEST(U8g2Reader, U8g2sBuildOfAFontHoldsItsGlyphs) {
   EXPECT_FALSE(font.IsBlank(font.Page(zhe->page).glyphs[zhe->code]));
 }
 
+// u8x8's tile fonts: codes first..last, tiles of eight column bytes, the
+// top row in bit 0, across then down. A u8g2 font in u8x8's section (as
+// some of u8g2's are) is still read as one.
+TEST(U8g2Reader, ReadsU8x8TileFontsToo) {
+  // 'A' and 'B', one tile across and two down: 'A' a bar in column 0 of the
+  // top tile, 'B' a dot at the bottom right of the lower tile.
+  std::string tiles = "\\101\\102\\1\\2";
+  for (int i = 0; i < 32; ++i) {
+    tiles += i == 0 ? "\\377" : i == 31 ? "\\200" : "\\0";
+  }
+  const std::string source =
+      "const uint8_t u8x8_font_t[37] U8X8_FONT_SECTION(\"u8x8_font_t\") = \"" + tiles + "\";\n";
+  const Result<BitmapFont> font = ParseU8g2Font(Bytes(source.begin(), source.end()));
+  ASSERT_TRUE(font.ok()) << font.message();
+  ASSERT_EQ(font->glyphs.size(), 2u);
+  const BitmapGlyph& a = font->glyphs[0];
+  EXPECT_EQ(a.code, 'A');
+  EXPECT_EQ(a.width, 8);
+  EXPECT_EQ(a.height, 16);
+  EXPECT_EQ(std::vector<std::uint8_t>(a.rows.begin(), a.rows.begin() + 9),
+            (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00}));
+  EXPECT_EQ(font->glyphs[1].rows.back(), 0x01);  // column 7, row 15
+
+  std::string text(reinterpret_cast<const char*>(DataFile("u8g2_font_6x13_tf.c").data()),
+                   DataFile("u8g2_font_6x13_tf.c").size());
+  text.replace(text.find("U8G2_FONT_SECTION"), 17, "U8X8_FONT_SECTION");
+  const Result<BitmapFont> u8g2 = ParseU8g2Font(Bytes(text.begin(), text.end()));
+  ASSERT_TRUE(u8g2.ok()) << u8g2.message();
+  EXPECT_EQ(u8g2->glyphs.size(), ParseU8g2Font(DataFile("u8g2_font_6x13_tf.c"))->glyphs.size());
+}
+
 TEST(U8g2Reader, RefusesDamageBeforeKeepingAnything) {
   const Bytes source = DataFile("u8g2_font_6x13_tf.c");
   const struct {
@@ -61,8 +92,8 @@ TEST(U8g2Reader, RefusesDamageBeforeKeepingAnything) {
       {"const uint8_t f[30] U8G2_FONT_SECTION(\"f\") = "
        "\"\\1\\0\\4\\2\\4\\5\\1\\3\\5\\12\\24\\0\\374\\15\\374\\15\\0\\0\\0\\0\\0\\0\\0A\\30\";",
        "The u8g2 font is damaged."},
-      {"const uint8_t f[] U8X8_FONT_SECTION(\"f\") = \"\\1\\2\";",
-       "The file holds a u8x8 tile font, which Bitquill does not read."},
+      {"const uint8_t f[] U8X8_FONT_SECTION(\"f\") = \"\\101\\102\\1\\1\";",
+       "The file is not a u8g2 font."},  // short of its tiles: not a tile font
       {"const uint8_t f[] = { 1 };", "The u8g2 font is damaged."},  // read as its bytes
   };
   for (const auto& c : cases) {
