@@ -377,9 +377,17 @@ class Parser {
     return definition;
   }
 
+  // A designator: `.field =`.
+  bool AtDesignator() const {
+    return Punct(pos_) == "." && IsName(pos_ + 1) && Punct(pos_ + 2) == "=";
+  }
+
+  // The end of a value; a designator right after one ends it too, as when a
+  // conditional branch read left out the comma before it (lv_font_conv's
+  // `#if LVGL_VERSION_MAJOR == 8 .cache = &cache #endif .stride = 16`).
   bool AtValueEnd() const {
     const std::string& p = Punct(pos_);
-    return pos_ >= t_.size() || p == "," || p == "}" || p == ";";
+    return pos_ >= t_.size() || p == "," || p == "}" || p == ";" || AtDesignator();
   }
 
   // A parenthesised type before a value: `(uint8_t *)`, `(const void *)`.
@@ -408,7 +416,7 @@ class Parser {
           return Damaged(t_.back().line, "a list does not end");
         }
         std::string field;
-        if (Punct(pos_) == "." && IsName(pos_ + 1) && Punct(pos_ + 2) == "=") {
+        if (AtDesignator()) {
           field = t_[pos_ + 1].text;
           pos_ += 3;
         }
@@ -420,7 +428,7 @@ class Parser {
         value.items.push_back(std::move(item.value()));
         if (Punct(pos_) == ",") {
           ++pos_;
-        } else if (Punct(pos_) != "}") {
+        } else if (Punct(pos_) != "}" && !AtDesignator()) {
           return Damaged(Line(), "a list item does not end");
         }
       }

@@ -300,6 +300,25 @@ TEST(LvglCReader, ReadsLvFontConvsLayoutWithEveryCharacterMap) {
             std::vector<std::string>{"The font's kerning (2 pairs) is not kept."});
 }
 
+// LVGL 9.3's strided rows: each row of a glyph padded to the stride's bytes.
+TEST(LvglCReader, ReadsRowsPaddedToTheStride) {
+  std::string strided = kConverted;
+  strided.replace(strided.find(".bpp = 1"), 8, ".bpp = 8, .stride = 4");
+  // 'A' 3 x 4 at 8 bits, each row of 3 bytes padded to 4; 'B' 2 x 4.
+  strided.replace(strided.find("0xf6, 0xf0,"), 11,
+                  "0xff, 0x00, 0x80, 0xAA, 0x10, 0x20, 0x30, 0xAA, 0x40, 0x50, 0x60, 0xAA, "
+                  "0x70, 0x80, 0x90, 0xAA,");
+  strided.replace(strided.find("    0xff\n"), 9,
+                  "    0x01, 0x02, 0, 0, 0x03, 0x04, 0, 0, 0x05, 0x06, 0, 0, 0x07, 0x08\n");
+  strided.replace(strided.find(".bitmap_index = 2,"), 18, ".bitmap_index = 16,");
+  const Result<BitmapFont> bitmap = ParseLvglCFont(strided);
+  ASSERT_TRUE(bitmap.ok()) << bitmap.message();
+  EXPECT_EQ(bitmap->bitsPerPixel, 8);
+  EXPECT_EQ(bitmap->glyphs[0].rows,
+            (std::vector<std::uint8_t>{0xff, 0x00, 0x80, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70,
+                                       0x80, 0x90}));
+}
+
 TEST(LvglCReader, RefusesWhatLvglCouldNotDraw) {
   std::string subpixel = kConverted;
   subpixel.replace(subpixel.find("LV_FONT_SUBPX_NONE"), 18, "LV_FONT_SUBPX_HOR");

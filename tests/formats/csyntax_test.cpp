@@ -90,6 +90,18 @@ static int counter;
   EXPECT_EQ(hyphen->value.items[1].number, '\n');
 }
 
+// A designator right after a value ends it, as a conditional's first branch
+// read leaves lv_font_conv's initialisers for LVGL 9.3.
+TEST(CSyntax, ADesignatorAfterAValueWithoutAComma) {
+  const Result<std::vector<CDefinition>> parsed = ParseCDefinitions(
+      "static const lv_font_fmt_txt_dsc_t d = {\n  .bpp = 8,\n#if LVGL_VERSION_MAJOR == 8\n"
+      "  .cache = &cache\n#endif\n  .stride = 16\n};\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.message();
+  const CValue& value = parsed.value()[0].value;
+  EXPECT_EQ(value.Field("cache")->text, "cache");
+  EXPECT_EQ(value.Field("stride")->number, 16);
+}
+
 TEST(CSyntax, RefusesWhatCannotBeReadWithTheLine) {
   const struct {
     const char* source;
