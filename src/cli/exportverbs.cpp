@@ -109,7 +109,8 @@ int ExportVerb(const std::vector<std::string>& words) {
     }
   }
   if (args->Flag("--compress") && (settings.usePreset || !IsLvglFormat(settings.exportFormat))) {
-    return UsageError("--compress applies to --format lvgl and lvgl-bin only");
+    return UsageError("--compress applies to --format " +
+                      FormatNamesWhere(&ExportFormatRow::lvgl, true) + " only");
   }
   if (const auto codePage = args->Value("--codepage")) {
     settings.codePage = ParseFontCodePage(*codePage);
@@ -122,9 +123,9 @@ int ExportVerb(const std::vector<std::string>& words) {
     return *listed.exitCode;
   }
   if (listed.characters && (settings.usePreset || !IsFontFileFormat(settings.exportFormat))) {
-    return UsageError(
-        "a character list applies to the font file formats (bdf, psf, gfx, lvgl, lvgl-bin); "
-        "the data formats take --range");
+    return UsageError("a character list applies to the font file formats (" +
+                      FormatNamesWhere(&ExportFormatRow::fontFile) +
+                      "); the data formats take --range");
   }
   settings.characters = std::move(listed.characters);
   if (const std::optional<int> refused = ReadPageNumber(*args, settings.page)) {

@@ -1,7 +1,11 @@
 #include "cli/help.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+
+#include "formats/exportformats.h"
 
 namespace bitquill::cli {
 namespace {
@@ -35,20 +39,16 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "    [--chars LIST | --text TEXT | --text-file FILE] [--page N]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [--page N] [-o OUT]",
      "Exports the font as data for firmware, or as a bitmap font file.\n"
-     "  --format F       propeller-hex, propeller-binary, c-text, asm8088 (source\n"
-     "                   text), binary (a data file), bdf, psf, gfx (bitmap font\n"
-     "                   files), c (a C header that compiles, holding the binary\n"
-     "                   file's bytes; also c-source),\n"
-     "                   lvgl (an LVGL font in C), lvgl-bin (an LVGL binary font)\n"
+     "  --format F       the format written:\n"
+     "{formats}\n"
      "  --preset P       hires (Propeller hi-res text), xml (XML font text),\n"
      "                   rom (Propeller ROM font data file)\n"
      "  --scan S         the order the pixels are packed in (default tl-h)\n"
      "  --unit 1|2|4     bytes in one data unit (default 1)\n"
      "  --bpp 1|2|4|8    bits per pixel (default 1): each pixel's grey level between\n"
      "                   the background (0) and the foreground (2^bpp - 1); at 1 the\n"
-     "                   foreground colour exactly is 1, anything else 0. The data\n"
-     "                   formats, lvgl and lvgl-bin (1, 2, 4, 8) only:\n"
-     "                   the presets and the other font files stay 1 bit\n"
+     "                   foreground colour exactly is 1, anything else 0. The presets\n"
+     "                   and the font files stay 1 bit, except {lvgl}\n"
      "  --range A-B      the characters exported (default: the font's range); codes\n"
      "                   are decimal, 0x hex or a quoted character: 0x20-0x7E, 'A'-'Z'\n"
      "  --header         the 12-byte description header first\n"
@@ -60,23 +60,22 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "                   starts a new unit, the rest of its last unit zero\n"
      "  --pad-first      those zero bits come before the line's pixels, so a 12-bit\n"
      "                   column sits in the low 12 bits of its word\n"
-     "  --compress       lvgl, lvgl-bin at --bpp 2 or 4: glyphs run-length coded\n"
-     "                   as LVGL decodes them\n"
-     "  --codepage CP    bdf, psf, lvgl, lvgl-bin: the characters' Unicode code\n"
-     "                   points through a code page (default: the slot numbers,\n"
-     "                   ISO8859-1); lvgl and lvgl-bin leave out the slots that\n"
-     "                   have no character of their own and count them on stderr\n"
-     "  --chars LIST     bdf, psf, gfx, lvgl, lvgl-bin: only the slots holding these\n"
-     "                   characters (the list as capture takes it; --text and\n"
-     "                   --text-file: the characters a text uses); gfx keeps its\n"
-     "                   code range with blank entries between; not with --range\n"
-     "  --page N         the data formats, the presets and gfx: the page of 256\n"
-     "                   slots written (default 1; --range within it); bdf, psf,\n"
-     "                   lvgl and lvgl-bin write every page\n"
-     "  --symbol IDENT   c, gfx, lvgl: the C name of the data (default:\n"
-     "                   the font's name and height, as in Sample16px)\n"
-     "  --label NAME     propeller-hex, propeller-binary: start with a DAT line and\n"
-     "                   the label NAME; asm8088: start with NAME: (default: none)\n"
+     "  --compress       glyphs run-length coded as LVGL decodes them. For {lvgl}\n"
+     "  --codepage CP    the characters' Unicode code points through a code page\n"
+     "                   (default: the slot numbers, ISO8859-1); LVGL fonts leave\n"
+     "                   out the slots that have no character of their own and\n"
+     "                   count them on stderr. For {codePage}\n"
+     "  --chars LIST     only the slots holding these characters (the list as\n"
+     "                   capture takes it; --text and --text-file: the characters\n"
+     "                   a text uses); gfx keeps its code range with blank entries\n"
+     "                   between; not with --range. For {fontFile}\n"
+     "  --page N         the page of 256 slots written (default 1; --range within\n"
+     "                   it), by the data formats, the presets and the font files\n"
+     "                   that write one page; these write every page: {everyPage}\n"
+     "  --symbol IDENT   the C name of the data (default: the font's name and\n"
+     "                   height, as in Sample16px). For {symbol}\n"
+     "  --label NAME     Spin: start with a DAT line and the label NAME; assembly:\n"
+     "                   start with NAME: (default: none). For {label}\n"
      "  -o OUT           the file to write (default: standard output)\n"
      "\n"
      "Scan orders. The first unit starts at the corner named first and runs the\n"
@@ -248,12 +247,79 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  -o OUT.bqd       the document to write (default: standard output)\n"},
 }};
 
+// The help texts name the export formats from their rows: "{formats}" is a
+// line for each format (its --format names and what it is), "{FACT}" the
+// names of the formats that have the fact (as "lvgl and lvgl-bin"). A line
+// that grows past 80 columns is wrapped at its own indent.
+using FormatFact = bool ExportFormatRow::*;
+constexpr std::array<std::pair<std::string_view, FormatFact>, 6> kFormatFacts = {{
+    {"fontFile", &ExportFormatRow::fontFile},
+    {"lvgl", &ExportFormatRow::lvgl},
+    {"codePage", &ExportFormatRow::codePage},
+    {"symbol", &ExportFormatRow::symbol},
+    {"label", &ExportFormatRow::label},
+    {"everyPage", &ExportFormatRow::everyPage},
+}};
+constexpr std::size_t kHelpColumns = 80;
+constexpr std::size_t kDescriptionColumn = 19;
+
+std::string FormatLines() {
+  std::string lines;
+  for (const ExportFormatRow& row : kExportFormats) {
+    std::string names(row.cliName);
+    if (!row.cliAlias.empty()) {
+      names += ", " + std::string(row.cliAlias);
+    }
+    names.resize(std::max<std::size_t>(names.size() + 1, 18), ' ');
+    lines += "                     " + names + std::string(row.help) + "\n";
+  }
+  return lines;
+}
+
+std::string Wrapped(const std::string& line) {
+  // An option's line goes on in its description's column.
+  const std::size_t indent =
+      line.starts_with("  -") ? kDescriptionColumn : line.find_first_not_of(' ');
+  std::string out;
+  std::string rest = line;
+  while (rest.size() > kHelpColumns) {
+    const std::size_t cut = rest.rfind(' ', kHelpColumns);
+    if (cut == std::string::npos || cut <= indent) {
+      break;
+    }
+    out += rest.substr(0, cut) + "\n";
+    rest = std::string(indent, ' ') + rest.substr(cut + 1);
+  }
+  return out + rest;
+}
+
+std::string Expanded(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string line(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line == "{formats}") {
+      out += FormatLines();
+      continue;
+    }
+    for (const auto& [name, fact] : kFormatFacts) {
+      const std::string token = "{" + std::string(name) + "}";
+      for (std::size_t at = line.find(token); at != std::string::npos; at = line.find(token)) {
+        line.replace(at, token.size(), FormatNamesWhere(fact, true));
+      }
+    }
+    out += Wrapped(line) + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> VerbHelp(std::string_view verb) {
   for (const VerbHelpText& help : kVerbs) {
     if (help.verb == verb) {
-      return "Usage: " + std::string(help.synopsis) + "\n\n" + std::string(help.text);
+      return "Usage: " + std::string(help.synopsis) + "\n\n" + Expanded(help.text);
     }
   }
   return std::nullopt;
@@ -290,7 +356,7 @@ std::string ManPage() {
       "\\fB\\-\\-help\\fP print what follows for one verb.\n";
   for (const VerbHelpText& help : kVerbs) {
     page += ".SS " + std::string(help.verb) + "\n.nf\n" + escape(help.synopsis) + "\n\n" +
-            escape(help.text) + ".fi\n";
+            escape(Expanded(help.text)) + ".fi\n";
   }
   page +=
       ".SH EXIT STATUS\n0 success, 1 a failure (its message on standard error), 2 wrong usage.\n"

@@ -5,19 +5,11 @@
 #include "font/charmap.h"
 #include "font/fontmerge.h"
 #include "font/glyphcount.h"
-#include "formats/bdffont.h"
-#include "formats/binaryexport.h"
-#include "formats/bitmapfont.h"
+#include "font/metrics.h"
 #include "formats/cname.h"
-#include "formats/csource.h"
-#include "formats/exporttext.h"
-#include "formats/gfxfont.h"
+#include "formats/exportwriters.h"
 #include "formats/hirestext.h"
-#include "formats/lvglbinfont.h"
-#include "formats/lvglcfont.h"
-#include "formats/lvglglyphs.h"
 #include "formats/packglyph.h"
-#include "formats/psffont.h"
 #include "formats/romfont.h"
 #include "formats/xmlfont.h"
 
@@ -31,60 +23,22 @@ ExportOutput Text(std::u16string text) {
   return output;
 }
 
-ExportOutput File(std::vector<std::uint8_t> bytes, std::string filter, std::string extension) {
+ExportOutput DataFile(std::vector<std::uint8_t> bytes) {
   ExportOutput output;
   output.kind = ExportOutput::Kind::kFile;
   output.bytes = std::move(bytes);
-  output.fileFilter = std::move(filter);
-  output.fileExtension = std::move(extension);
+  output.fileFilter = RowOf(ExportFormat::kBinaryFile).filter;
+  output.fileExtension = RowOf(ExportFormat::kBinaryFile).extension;
   return output;
 }
 
-ExportOutput DataFile(std::vector<std::uint8_t> bytes) {
-  return File(std::move(bytes), "Binary Data Files (*.dat)", "dat");
-}
-
-ExportOutput AsciiFile(const std::string& text, std::string filter, std::string extension) {
-  return File(std::vector<std::uint8_t>(text.begin(), text.end()), std::move(filter),
-              std::move(extension));
-}
-
-void AddNote(ExportOutput& output, const std::string& note) {
-  if (!note.empty()) {
-    output.note += (output.note.empty() ? "" : "\n") + note;
-  }
-}
-
-// `listed`: the font holds the listed characters alone, the slots between
-// them none: they are not counted as left out.
-Result<ExportOutput> RunLvgl(const FontModel& font, const ExportSettings& settings, bool listed) {
-  const Result<LvglGlyphSet> set = CollectLvglGlyphs(font, settings.startChar, settings.endChar,
-                                                     settings.codePage, settings.bitsPerPixel);
-  if (!set) {
-    return Error{set.message()};
-  }
-  ExportOutput output;
-  if (settings.exportFormat == ExportFormat::kLvglC) {
-    const Result<std::string> text =
-        WriteLvglCFont(set.value(), settings.compress, SymbolOf(font, settings), font.fontName);
-    if (!text) {
-      return Error{text.message()};
-    }
-    output = AsciiFile(text.value(), "C Files (*.c)", "c");
-  } else {
-    Result<std::vector<std::uint8_t>> bytes = WriteLvglBinaryFont(set.value(), settings.compress);
-    if (!bytes) {
-      return Error{bytes.message()};
-    }
-    output = File(std::move(bytes.value()), "LVGL Binary Fonts (*.bin)", "bin");
-  }
-  if (set->leftOut > 0 && !listed) {
-    AddNote(output, LvglLeftOutMessage(set->leftOut));
-  }
-  // The glyph descriptions LVGL builds from a binary font hold bitmap offsets
-  // in 20 bits unless it is built large; the C font says it with an #error.
-  if (settings.exportFormat == ExportFormat::kLvglBinary && output.bytes.size() > (1u << 20)) {
-    AddNote(output, kLvglBinaryNeedsLarge);
+// Runs the format's writer; a file gets its row's filter and extension.
+Result<ExportOutput> RunWriter(const ExportJob& job) {
+  const ExportFormatRow& row = RowOf(job.settings.exportFormat);
+  Result<ExportOutput> output = row.write(job);
+  if (output && output->kind == ExportOutput::Kind::kFile) {
+    output->fileFilter = row.filter;
+    output->fileExtension = row.extension;
   }
   return output;
 }
@@ -121,65 +75,21 @@ Result<ListedFont> OnlyListed(const FontModel& font, const ExportSettings& setti
   return listed;
 }
 
-Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings,
-                                 bool listed = false);
-
 // A list first makes the font of its characters.
-Result<ExportOutput> RunListedFontFile(const FontModel& font, const ExportSettings& settings) {
+Result<ExportOutput> RunFontFile(const FontModel& font, std::u16string_view title,
+                                 const ExportSettings& settings) {
+  if (!settings.characters) {
+    return RunWriter({font, title, settings});
+  }
   const Result<ListedFont> listed = OnlyListed(font, settings);
   if (!listed) {
     return Error{listed.message()};
   }
-  Result<ExportOutput> output = RunFontFile(listed->font, listed->settings, true);
+  Result<ExportOutput> output = RunWriter({listed->font, title, listed->settings, true});
   if (output) {
     AddNote(output.value(), MissingCharactersText(listed->missing));
   }
   return output;
-}
-
-Result<ExportOutput> RunFontFile(const FontModel& font, const ExportSettings& settings,
-                                 bool listed) {
-  if (settings.characters) {
-    return RunListedFontFile(font, settings);
-  }
-  switch (settings.exportFormat) {
-    case ExportFormat::kBdfFont: {
-      const Result<std::string> text =
-          WriteBdf(font, settings.startChar, settings.endChar, settings.codePage);
-      if (!text) {
-        return Error{text.message()};
-      }
-      return AsciiFile(text.value(), "BDF Fonts (*.bdf)", "bdf");
-    }
-    case ExportFormat::kPsfFont: {
-      Result<std::vector<std::uint8_t>> bytes =
-          WritePsf(font, settings.startChar, settings.endChar, settings.codePage);
-      if (!bytes) {
-        return Error{bytes.message()};
-      }
-      ExportOutput output = File(std::move(bytes.value()), "PSF Fonts (*.psf)", "psf");
-      if (font.variablePitch) {
-        AddNote(output, kPsfDropsAdvances);
-      }
-      return output;
-    }
-    case ExportFormat::kGfxHeader: {
-      std::size_t bitmapBytes = 0;
-      const Result<std::string> text = WriteGfxHeader(font, settings.startChar, settings.endChar,
-                                                      SymbolOf(font, settings), &bitmapBytes);
-      if (!text) {
-        return Error{text.message()};
-      }
-      ExportOutput output = AsciiFile(text.value(), "C Headers (*.h)", "h");
-      AddNote(output, AvrArrayNote(bitmapBytes));
-      return output;
-    }
-    case ExportFormat::kLvglC:
-    case ExportFormat::kLvglBinary:
-      return RunLvgl(font, settings, listed);
-    default:
-      return Error{"Not a font file format."};
-  }
 }
 
 Result<ExportOutput> RunPreset(const FontModel& font, PresetType preset) {
@@ -232,7 +142,7 @@ std::string SymbolOf(const FontModel& font, const ExportSettings& settings) {
 }
 
 bool WritesEveryPage(const ExportSettings& settings) {
-  return !settings.usePreset && FactsOf(settings.exportFormat).everyPage;
+  return !settings.usePreset && RowOf(settings.exportFormat).everyPage;
 }
 
 Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
@@ -251,20 +161,12 @@ Result<ExportOutput> RunExport(const FontModel& font, std::u16string_view title,
     return RunPreset(font, settings.presetType);
   }
   if (IsFontFileFormat(settings.exportFormat)) {
-    return RunFontFile(font, settings);
+    return RunFontFile(font, title, settings);
   }
-  ExportOutput output;
-  if (settings.exportFormat == ExportFormat::kBinaryFile) {
-    output = DataFile(BuildBinaryExport(font, settings));
-  } else if (settings.exportFormat == ExportFormat::kCSource) {
-    std::size_t dataBytes = 0;
-    output = AsciiFile(WriteCSource(font, settings, SymbolOf(font, settings), &dataBytes),
-                       "C Headers (*.h)", "h");
-    AddNote(output, AvrArrayNote(dataBytes));
-  } else {
-    output = Text(BuildExportText(font, title, settings));
+  Result<ExportOutput> output = RunWriter({font, title, settings});
+  if (output) {
+    AddNote(output.value(), CutInkNote(font, settings));
   }
-  AddNote(output, CutInkNote(font, settings));
   return output;
 }
 

@@ -23,6 +23,13 @@ struct ExportOutput {
   std::string note;           // what the user should know of a finished export, or empty
 };
 
+// Adds a line to the output's note (nothing for an empty one).
+inline void AddNote(ExportOutput& output, const std::string& note) {
+  if (!note.empty()) {
+    output.note += (output.note.empty() ? "" : "\n") + note;
+  }
+}
+
 // The one door of every export, for the dialog and the command line alike:
 // the preset or the custom format of `settings`, the font never changed. A
 // refused export gives its exporter's message. `title` names the document in

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "cli/clirun.h"
 #include "font/documentfile.h"
+#include "formats/exportformats.h"
 
 namespace bitquill::test {
 namespace {
@@ -384,6 +386,27 @@ TEST_F(CliChars, PagesListsEachPage) {
   EXPECT_EQ(split.exitCode, 0) << split.err;
   EXPECT_EQ(split.err, "1 listed character is not in the font: \xE2\x98\x83\n");
   EXPECT_EQ(RunCli({"pages", Path("s.bqd")}).out, "1 U+0041..U+0041 1\n2 U+0401..U+0401 1\n");
+}
+
+// The option texts fit 80 columns, the names of the formats written in from
+// their rows too; the list of formats names every --format.
+TEST_F(CliDocVerbs, HelpTextsFitTheTerminal) {
+  for (const char* verb : {"new", "info", "convert", "export", "import", "capture", "chars",
+                           "merge", "pages", "fonts", "transform", "sheet"}) {
+    const CliRun help = RunCli({"help", verb});
+    ASSERT_EQ(help.exitCode, 0) << verb;
+    const std::size_t text = help.out.find("\n\n");
+    std::istringstream lines(help.out.substr(text));
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(line.size(), 80u) << verb << ": " << line;
+      EXPECT_EQ(line.find('{'), std::string::npos) << verb << ": " << line;
+    }
+  }
+  const std::string exportHelp = RunCli({"help", "export"}).out;
+  for (const ExportFormatRow& row : kExportFormats) {
+    EXPECT_NE(exportHelp.find("\n                     " + std::string(row.cliName)), std::string::npos)
+        << row.cliName;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "formats/exportwriters.h"
+
+#include "formats/bdffont.h"
+#include "formats/binaryexport.h"
+#include "formats/csource.h"
+#include "formats/exportdoor.h"
+#include "formats/exporttext.h"
+#include "formats/gfxfont.h"
+#include "formats/lvglbinfont.h"
+#include "formats/lvglcfont.h"
+#include "formats/lvglglyphs.h"
+#include "formats/psffont.h"
+
+namespace bitquill {
+namespace {
+
+ExportOutput Bytes(std::vector<std::uint8_t> bytes) {
+  ExportOutput output;
+  output.kind = ExportOutput::Kind::kFile;
+  output.bytes = std::move(bytes);
+  return output;
+}
+
+ExportOutput Ascii(const std::string& text) {
+  return Bytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+Result<ExportOutput> WriteDataText(const ExportJob& job) {
+  ExportOutput output;
+  output.text = BuildExportText(job.font, job.title, job.settings);
+  return output;
+}
+
+Result<ExportOutput> WriteBinaryData(const ExportJob& job) {
+  return Bytes(BuildBinaryExport(job.font, job.settings));
+}
+
+Result<ExportOutput> WriteCSourceFile(const ExportJob& job) {
+  std::size_t dataBytes = 0;
+  ExportOutput output =
+      Ascii(WriteCSource(job.font, job.settings, SymbolOf(job.font, job.settings), &dataBytes));
+  AddNote(output, AvrArrayNote(dataBytes));
+  return output;
+}
+
+Result<ExportOutput> WriteBdfFile(const ExportJob& job) {
+  const Result<std::string> text =
+      WriteBdf(job.font, job.settings.startChar, job.settings.endChar, job.settings.codePage);
+  if (!text) {
+    return Error{text.message()};
+  }
+  return Ascii(text.value());
+}
+
+Result<ExportOutput> WritePsfFile(const ExportJob& job) {
+  Result<std::vector<std::uint8_t>> bytes =
+      WritePsf(job.font, job.settings.startChar, job.settings.endChar, job.settings.codePage);
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  ExportOutput output = Bytes(std::move(bytes.value()));
+  if (job.font.variablePitch) {
+    AddNote(output, kPsfDropsAdvances);
+  }
+  return output;
+}
+
+Result<ExportOutput> WriteGfxFile(const ExportJob& job) {
+  std::size_t bitmapBytes = 0;
+  const Result<std::string> text =
+      WriteGfxHeader(job.font, job.settings.startChar, job.settings.endChar,
+                     SymbolOf(job.font, job.settings), &bitmapBytes);
+  if (!text) {
+    return Error{text.message()};
+  }
+  ExportOutput output = Ascii(text.value());
+  AddNote(output, AvrArrayNote(bitmapBytes));
+  return output;
+}
+
+Result<ExportOutput> WriteLvglFile(const ExportJob& job) {
+  const ExportSettings& settings = job.settings;
+  const Result<LvglGlyphSet> set = CollectLvglGlyphs(job.font, settings.startChar, settings.endChar,
+                                                     settings.codePage, settings.bitsPerPixel);
+  if (!set) {
+    return Error{set.message()};
+  }
+  ExportOutput output;
+  if (settings.exportFormat == ExportFormat::kLvglC) {
+    const Result<std::string> text = WriteLvglCFont(
+        set.value(), settings.compress, SymbolOf(job.font, settings), job.font.fontName);
+    if (!text) {
+      return Error{text.message()};
+    }
+    output = Ascii(text.value());
+  } else {
+    Result<std::vector<std::uint8_t>> bytes = WriteLvglBinaryFont(set.value(), settings.compress);
+    if (!bytes) {
+      return Error{bytes.message()};
+    }
+    output = Bytes(std::move(bytes.value()));
+  }
+  if (set->leftOut > 0 && !job.listed) {
+    AddNote(output, LvglLeftOutMessage(set->leftOut));
+  }
+  // The glyph descriptions LVGL builds from a binary font hold bitmap offsets
+  // in 20 bits unless it is built large; the C font says it with an #error.
+  if (settings.exportFormat == ExportFormat::kLvglBinary && output.bytes.size() > (1u << 20)) {
+    AddNote(output, kLvglBinaryNeedsLarge);
+  }
+  return output;
+}
+
+}  // namespace bitquill
