@@ -8,8 +8,8 @@
 
 #include "benchfont.h"
 #include "font/pixellevels.h"
-#include "formats/binaryexport.h"
-#include "formats/exporttext.h"
+#include "formats/tables/binaryexport.h"
+#include "formats/tables/exporttext.h"
 
 namespace bitquill::bench {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "benchfont.h"
-#include "formats/bdffont.h"
-#include "formats/gfxfont.h"
+#include "formats/fontfiles/bdffont.h"
+#include "formats/fontfiles/gfxfont.h"
 
 namespace bitquill::bench {
 namespace {

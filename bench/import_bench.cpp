@@ -7,7 +7,7 @@
 
 #include "benchfont.h"
 #include "font/textcodec.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
 
 namespace bitquill::bench {
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchfont.h"
-#include "formats/binaryexport.h"
 #include "formats/exportdoor.h"
+#include "formats/tables/binaryexport.h"
 
 namespace bitquill::bench {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "benchfont.h"
 #include "font/textcodec.h"
-#include "formats/exporttext.h"
-#include "formats/tableimport.h"
-#include "formats/textfile.h"
+#include "formats/common/textfile.h"
+#include "formats/tables/exporttext.h"
+#include "formats/tables/tableimport.h"
 
 namespace bitquill::bench {
 namespace {

@@ -1,6 +1,6 @@
 // Fuzz target for the hi-res text reader, fed through the import text loader.
 
-#include "formats/hirestext.h"
+#include "formats/presets/hirestext.h"
 #include "importfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

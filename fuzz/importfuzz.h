@@ -7,7 +7,7 @@
 
 #include "font/fontmodel.h"
 #include "font/result.h"
-#include "formats/importtext.h"
+#include "formats/presets/importtext.h"
 
 namespace bitquill::fuzz {
 

@@ -1,6 +1,6 @@
 // Fuzz target for the RGB matrix reader, fed through the import text loader.
 
-#include "formats/rgbmatrix.h"
+#include "formats/presets/rgbmatrix.h"
 #include "importfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

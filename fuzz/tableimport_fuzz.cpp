@@ -1,7 +1,7 @@
 // Fuzz target for the table reader: the first nine bytes choose the layout,
 // the rest is the table (a binary file's bytes, or a text file's).
 
-#include "formats/tableimport.h"
+#include "formats/tables/tableimport.h"
 #include "importfuzz.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Fuzz target for the XML font reader, fed through the import text loader.
 
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
 #include "importfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,12 +8,12 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
+#include "formats/common/textfile.h"
 #include "formats/exportcheck.h"
 #include "formats/exportdoor.h"
-#include "formats/exporttext.h"
-#include "formats/hirestext.h"
-#include "formats/romfont.h"
-#include "formats/textfile.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/romfont.h"
+#include "formats/tables/exporttext.h"
 
 namespace bitquill::cli {
 namespace {

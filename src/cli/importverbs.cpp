@@ -9,8 +9,8 @@
 #include "font/fileio.h"
 #include "formats/fontfiledoor.h"
 #include "formats/importdoor.h"
-#include "formats/importtext.h"
-#include "formats/sheetlayout.h"
+#include "formats/presets/importtext.h"
+#include "formats/presets/sheetlayout.h"
 
 namespace bitquill::cli {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "font/result.h"
-#include "formats/sheetlayout.h"
+#include "formats/presets/sheetlayout.h"
 
 namespace bitquill::cli {
 

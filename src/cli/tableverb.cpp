@@ -4,7 +4,7 @@
 #include "cli/clioutput.h"
 #include "cli/verbs.h"
 #include "font/fileio.h"
-#include "formats/tableimport.h"
+#include "formats/tables/tableimport.h"
 
 namespace bitquill::cli {
 namespace {

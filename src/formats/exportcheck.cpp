@@ -2,7 +2,7 @@
 
 #include "font/codetext.h"
 #include "font/fontmodel.h"
-#include "formats/cname.h"
+#include "formats/common/cname.h"
 
 namespace bitquill {
 

@@ -6,12 +6,12 @@
 #include "font/fontmerge.h"
 #include "font/glyphcount.h"
 #include "font/metrics.h"
-#include "formats/cname.h"
+#include "formats/common/cname.h"
 #include "formats/exportwriters.h"
-#include "formats/hirestext.h"
-#include "formats/packglyph.h"
-#include "formats/romfont.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/romfont.h"
+#include "formats/presets/xmlfont.h"
+#include "formats/tables/packglyph.h"
 
 namespace bitquill {
 namespace {

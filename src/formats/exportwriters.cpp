@@ -1,15 +1,15 @@
 #include "formats/exportwriters.h"
 
-#include "formats/bdffont.h"
-#include "formats/binaryexport.h"
-#include "formats/csource.h"
 #include "formats/exportdoor.h"
-#include "formats/exporttext.h"
-#include "formats/gfxfont.h"
-#include "formats/lvglbinfont.h"
-#include "formats/lvglcfont.h"
-#include "formats/lvglglyphs.h"
-#include "formats/psffont.h"
+#include "formats/fontfiles/bdffont.h"
+#include "formats/fontfiles/gfxfont.h"
+#include "formats/fontfiles/lvglbinfont.h"
+#include "formats/fontfiles/lvglcfont.h"
+#include "formats/fontfiles/lvglglyphs.h"
+#include "formats/fontfiles/psffont.h"
+#include "formats/tables/binaryexport.h"
+#include "formats/tables/csource.h"
+#include "formats/tables/exporttext.h"
 
 namespace bitquill {
 namespace {

@@ -5,15 +5,15 @@
 #include <unordered_set>
 
 #include "font/glyphcount.h"
-#include "formats/bdffont.h"
-#include "formats/gfxfontreader.h"
-#include "formats/gzip.h"
-#include "formats/lvglbinfontreader.h"
-#include "formats/lvglcfontreader.h"
-#include "formats/pcffont.h"
-#include "formats/psffont.h"
-#include "formats/u8g2fontreader.h"
-#include "formats/vlwfontreader.h"
+#include "formats/common/gzip.h"
+#include "formats/fontfiles/bdffont.h"
+#include "formats/fontfiles/gfxfontreader.h"
+#include "formats/fontfiles/lvglbinfontreader.h"
+#include "formats/fontfiles/lvglcfontreader.h"
+#include "formats/fontfiles/pcffont.h"
+#include "formats/fontfiles/psffont.h"
+#include "formats/fontfiles/u8g2fontreader.h"
+#include "formats/fontfiles/vlwfontreader.h"
 
 namespace bitquill {
 namespace {

@@ -13,7 +13,7 @@
 #include "font/codepage.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
-#include "formats/bitmapfont.h"
+#include "formats/fontfiles/bitmapfont.h"
 
 namespace bitquill {
 

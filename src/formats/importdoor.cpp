@@ -1,10 +1,10 @@
 #include "formats/importdoor.h"
 
 #include "font/glyphcount.h"
-#include "formats/hirestext.h"
-#include "formats/importtext.h"
-#include "formats/rgbmatrix.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/importtext.h"
+#include "formats/presets/rgbmatrix.h"
+#include "formats/presets/xmlfont.h"
 
 namespace bitquill {
 

@@ -7,7 +7,7 @@
 
 #include "font/fontmodel.h"
 #include "font/result.h"
-#include "formats/sheetlayout.h"
+#include "formats/presets/sheetlayout.h"
 
 namespace bitquill {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "font/glyphimage.h"
-#include "formats/packglyph.h"
+#include "formats/tables/packglyph.h"
 
 namespace bitquill {
 

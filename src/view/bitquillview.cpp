@@ -19,7 +19,7 @@
 #include "editor/qcolor.h"
 #include "font/charmap.h"
 #include "font/glyphcount.h"
-#include "formats/bitmapfont.h"
+#include "formats/fontfiles/bitmapfont.h"
 #include "view/dialogrunner.h"
 #include "view/gotocharacterdialog.h"
 #include "view/messagebox.h"

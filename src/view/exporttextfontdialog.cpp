@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "formats/importtext.h"
-#include "formats/textfile.h"
+#include "formats/common/textfile.h"
+#include "formats/presets/importtext.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"
 #include "view/savefile.h"

@@ -15,7 +15,7 @@
 #include "font/textcodec.h"
 #include "formats/exportdoor.h"
 #include "formats/importdoor.h"
-#include "formats/importtext.h"
+#include "formats/presets/importtext.h"
 #include "image/sheetimage.h"
 #include "view/bitquillview.h"
 #include "view/charactersdialog.h"

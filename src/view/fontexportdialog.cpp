@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "formats/cname.h"
+#include "formats/common/cname.h"
 #include "formats/exportcheck.h"
-#include "formats/packglyph.h"
-#include "formats/writtenlayout.h"
+#include "formats/tables/packglyph.h"
+#include "formats/tables/writtenlayout.h"
 #include "view/bitorderpicture.h"
 #include "view/choicelist.h"
 

@@ -11,7 +11,7 @@
 
 #include "font/fileio.h"
 #include "formats/importdoor.h"
-#include "formats/importtext.h"
+#include "formats/presets/importtext.h"
 #include "view/choicelist.h"
 #include "view/filedialogs.h"
 #include "view/messagebox.h"

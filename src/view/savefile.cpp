@@ -1,7 +1,7 @@
 #include "view/savefile.h"
 
 #include "font/fileio.h"
-#include "formats/importtext.h"
+#include "formats/presets/importtext.h"
 
 #include "view/messagebox.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "formats/tableimport.h"
+#include "formats/tables/tableimport.h"
 
 class QCheckBox;
 class QComboBox;

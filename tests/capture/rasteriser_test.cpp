@@ -6,7 +6,7 @@
 #include <set>
 
 #include "font/metrics.h"
-#include "formats/bitmapfont.h"
+#include "formats/fontfiles/bitmapfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

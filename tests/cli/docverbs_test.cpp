@@ -404,7 +404,8 @@ TEST_F(CliDocVerbs, HelpTextsFitTheTerminal) {
   }
   const std::string exportHelp = RunCli({"help", "export"}).out;
   for (const ExportFormatRow& row : kExportFormats) {
-    EXPECT_NE(exportHelp.find("\n                     " + std::string(row.cliName)), std::string::npos)
+    EXPECT_NE(exportHelp.find("\n                     " + std::string(row.cliName)),
+              std::string::npos)
         << row.cliName;
   }
 }

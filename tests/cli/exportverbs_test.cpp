@@ -8,9 +8,9 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
-#include "formats/binaryexport.h"
 #include "formats/exportfixtures.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
+#include "formats/tables/binaryexport.h"
 
 namespace bitquill::test {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "cli/freetypedrawing.h"
 #include "font/documentfile.h"
-#include "formats/bdffont.h"
 #include "formats/fontfiledoor.h"
-#include "formats/lvglglyphs.h"
-#include "formats/psffont.h"
+#include "formats/fontfiles/bdffont.h"
+#include "formats/fontfiles/lvglglyphs.h"
+#include "formats/fontfiles/psffont.h"
 
 namespace bitquill {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "cli/freetypedrawing.h"
 #include "font/fileio.h"
+#include "formats/common/gzip.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
-#include "formats/gfxfont.h"
-#include "formats/gzip.h"
+#include "formats/fontfiles/gfxfont.h"
 
 namespace bitquill {
 namespace {

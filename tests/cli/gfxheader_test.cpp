@@ -9,10 +9,10 @@
 #include "cli/clirun.h"
 #include "cli/freetypedrawing.h"
 #include "font/fileio.h"
-#include "formats/csyntax.h"
+#include "formats/common/csyntax.h"
 #include "formats/fontfiledoor.h"
-#include "formats/gfxfont.h"
-#include "formats/gfxfontreader.h"
+#include "formats/fontfiles/gfxfont.h"
+#include "formats/fontfiles/gfxfontreader.h"
 
 namespace bitquill {
 namespace {

@@ -11,7 +11,7 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/textcodec.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill::test {

@@ -13,8 +13,8 @@
 #include "font/pixellevels.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
-#include "formats/lvglbinfontreader.h"
-#include "formats/lvglcfontreader.h"
+#include "formats/fontfiles/lvglbinfontreader.h"
+#include "formats/fontfiles/lvglcfontreader.h"
 
 namespace bitquill {
 namespace {

@@ -18,10 +18,10 @@
 #include "cli/clirun.h"
 #include "font/bytestream.h"
 #include "font/pixellevels.h"
-#include "formats/bitmapfont.h"
 #include "formats/exportdoor.h"
-#include "formats/lvglcfont.h"
-#include "formats/lvglglyphs.h"
+#include "formats/fontfiles/bitmapfont.h"
+#include "formats/fontfiles/lvglcfont.h"
+#include "formats/fontfiles/lvglglyphs.h"
 
 namespace bitquill::test {
 namespace {

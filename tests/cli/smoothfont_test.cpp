@@ -6,7 +6,7 @@
 #include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "formats/fontfiledoor.h"
-#include "formats/vlwfontreader.h"
+#include "formats/fontfiles/vlwfontreader.h"
 
 namespace bitquill {
 namespace {

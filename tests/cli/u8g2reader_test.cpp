@@ -7,7 +7,7 @@
 #include "font/charmap.h"
 #include "font/fileio.h"
 #include "formats/fontfiledoor.h"
-#include "formats/u8g2fontreader.h"
+#include "formats/fontfiles/u8g2fontreader.h"
 
 namespace bitquill {
 namespace {

@@ -14,14 +14,14 @@
 
 #include "cli/clirun.h"
 #include "cli/freetypedrawing.h"
-#include "formats/binaryexport.h"
-#include "formats/bitmapfont.h"
-#include "formats/cname.h"
+#include "formats/common/cname.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
-#include "formats/gfxfont.h"
-#include "formats/tableimport.h"
-#include "formats/xmlfont.h"
+#include "formats/fontfiles/bitmapfont.h"
+#include "formats/fontfiles/gfxfont.h"
+#include "formats/presets/xmlfont.h"
+#include "formats/tables/binaryexport.h"
+#include "formats/tables/tableimport.h"
 
 namespace bitquill::test {
 namespace {

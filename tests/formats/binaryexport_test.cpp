@@ -1,4 +1,4 @@
-#include "formats/binaryexport.h"
+#include "formats/tables/binaryexport.h"
 
 #include <gtest/gtest.h>
 

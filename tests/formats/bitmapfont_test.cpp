@@ -8,13 +8,13 @@
 
 #include "font/fileio.h"
 #include "font/metrics.h"
-#include "formats/bdffont.h"
+#include "formats/common/gzip.h"
+#include "formats/common/textfile.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
-#include "formats/gfxfont.h"
-#include "formats/gzip.h"
-#include "formats/psffont.h"
-#include "formats/textfile.h"
+#include "formats/fontfiles/bdffont.h"
+#include "formats/fontfiles/gfxfont.h"
+#include "formats/fontfiles/psffont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

@@ -1,4 +1,4 @@
-#include "formats/csyntax.h"
+#include "formats/common/csyntax.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formats/exporttext.h"
+#include "formats/tables/exporttext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "formats/hirestext.h"
+#include "formats/presets/hirestext.h"
 
 #include <gtest/gtest.h>
 
 #include "font/fileio.h"
-#include "formats/hirestext.h"
-#include "formats/importtext.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/importtext.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

@@ -1,4 +1,4 @@
-#include "formats/importtext.h"
+#include "formats/presets/importtext.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

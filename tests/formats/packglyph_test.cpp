@@ -1,4 +1,4 @@
-#include "formats/packglyph.h"
+#include "formats/tables/packglyph.h"
 
 #include <gtest/gtest.h>
 

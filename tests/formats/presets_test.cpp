@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "font/textcodec.h"
-#include "formats/hirestext.h"
-#include "formats/romfont.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/romfont.h"
+#include "formats/presets/xmlfont.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

@@ -1,4 +1,4 @@
-#include "formats/rgbmatrix.h"
+#include "formats/presets/rgbmatrix.h"
 
 #include <gtest/gtest.h>
 

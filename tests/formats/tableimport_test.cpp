@@ -1,8 +1,8 @@
-#include "formats/tableimport.h"
+#include "formats/tables/tableimport.h"
 
 #include <gtest/gtest.h>
 
-#include "formats/tablesyntax.h"
+#include "formats/tables/tablesyntax.h"
 #include "support/glyphart.h"
 
 namespace bitquill {

@@ -2,11 +2,11 @@
 
 #include <random>
 
-#include "formats/binaryexport.h"
-#include "formats/exporttext.h"
-#include "formats/importtext.h"
-#include "formats/tableimport.h"
-#include "formats/textfile.h"
+#include "formats/common/textfile.h"
+#include "formats/presets/importtext.h"
+#include "formats/tables/binaryexport.h"
+#include "formats/tables/exporttext.h"
+#include "formats/tables/tableimport.h"
 
 namespace bitquill {
 namespace {

@@ -1,4 +1,4 @@
-#include "formats/textbuilder.h"
+#include "formats/common/textbuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formats/textfile.h"
+#include "formats/common/textfile.h"
 
 #include <gtest/gtest.h>
 

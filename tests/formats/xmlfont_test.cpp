@@ -1,9 +1,9 @@
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
 
 #include <gtest/gtest.h>
 
 #include "font/textcodec.h"
-#include "formats/xmlfont.h"
+#include "formats/presets/xmlfont.h"
 #include "support/casename.h"
 #include "support/glyphart.h"
 

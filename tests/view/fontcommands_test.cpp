@@ -15,9 +15,9 @@
 
 #include "font/fileio.h"
 #include "font/metrics.h"
-#include "formats/exporttext.h"
-#include "formats/hirestext.h"
-#include "formats/importtext.h"
+#include "formats/presets/hirestext.h"
+#include "formats/presets/importtext.h"
+#include "formats/tables/exporttext.h"
 #include "support/casename.h"
 #include "support/documentsetup.h"
 #include "support/glyphart.h"

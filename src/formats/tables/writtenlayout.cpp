@@ -1,0 +1,50 @@
+#include "formats/tables/writtenlayout.h"
+
+namespace bitquill {
+namespace {
+
+constexpr char kUnusedLayout[] =
+    " Scan direction, byte alignment, the tables and the scan line options are not used.";
+
+// Rows from the top, left to right, most significant bit first, in bytes.
+UnitLayout Rows(int bitsPerPixel, bool paddedRows) {
+  UnitLayout layout;
+  layout.scan = ScanDirection::kTopLeftHorizontal;
+  layout.nBytesOut = 1;
+  layout.lineUnits = paddedRows;
+  layout.padFirst = false;
+  layout.bitsPerPixel = bitsPerPixel;
+  return layout;
+}
+
+}  // namespace
+
+WrittenLayout LayoutWritten(const ExportSettings& settings) {
+  if (settings.usePreset) {
+    return {std::nullopt, std::string(TextOf(kPresetChoices, settings.presetType)) +
+                              " writes a layout of its own; the custom settings are not used."};
+  }
+  switch (settings.exportFormat) {
+    case ExportFormat::kGfxHeader:
+      return {Rows(1, false),
+              "Adafruit GFX: the rows of each glyph's ink box, most significant bit first, not "
+              "padded; 1 bit per pixel." +
+                  std::string(kUnusedLayout)};
+    case ExportFormat::kBdfFont:
+    case ExportFormat::kPsfFont:
+      return {Rows(1, true),
+              "BDF and PSF: rows padded to whole bytes, most significant bit first; 1 bit per "
+              "pixel." +
+                  std::string(kUnusedLayout)};
+    case ExportFormat::kLvglC:
+    case ExportFormat::kLvglBinary:
+      return {Rows(settings.bitsPerPixel, false),
+              "LVGL: the rows of each glyph's ink box at " + std::to_string(settings.bitsPerPixel) +
+                  " bits per pixel, most significant bits first, not padded (or compressed)." +
+                  std::string(kUnusedLayout)};
+    default:
+      return {UnitLayoutOf(settings), std::string()};
+  }
+}
+
+}  // namespace bitquill
