@@ -174,7 +174,7 @@ TEST(FontCharacters, PsfAndLvglWriteEveryPage) {
   const Result<LvglGlyphSet> lvgl = CollectLvglGlyphs(font, 0, 255, std::nullopt, 1);
   ASSERT_TRUE(lvgl.ok());
   std::set<char32_t> points;
-  for (const LvglGlyph& glyph : lvgl->glyphs) {
+  for (const InkGlyph& glyph : lvgl->glyphs) {
     points.insert(glyph.codePoint);
   }
   EXPECT_EQ(points.size(), 258u);

@@ -78,7 +78,7 @@ Result<std::vector<std::uint8_t>> WriteLvglBinaryFont(const LvglGlyphSet& set, b
   }
   int lowOffset = 0, highOffset = 0, highSide = 0, highAdvance = 0, lowY = 0, highY = 0;
   bool oneAdvance = true;
-  for (const LvglGlyph& g : set.glyphs) {
+  for (const InkGlyph& g : set.glyphs) {
     lowOffset = std::min({lowOffset, g.xOffset, g.yOffset});
     highOffset = std::max({highOffset, g.xOffset, g.yOffset});
     highSide = std::max({highSide, g.boxWidth, g.boxHeight});
@@ -98,7 +98,7 @@ Result<std::vector<std::uint8_t>> WriteLvglBinaryFont(const LvglGlyphSet& set, b
   // glyf: id 0 an empty record, then every glyph's record from a byte boundary.
   std::vector<std::uint8_t> glyf;
   std::vector<std::uint32_t> offsets;
-  const auto appendRecord = [&](const LvglGlyph& g) {
+  const auto appendRecord = [&](const InkGlyph& g) {
     offsets.push_back(static_cast<std::uint32_t>(8 + glyf.size()));
     BitSink bits;
     if (advanceBits > 0) {
@@ -112,8 +112,8 @@ Result<std::vector<std::uint8_t>> WriteLvglBinaryFont(const LvglGlyphSet& set, b
     AppendLvglBitmap(g, bpp, compress, bits);
     glyf.insert(glyf.end(), bits.Bytes().begin(), bits.Bytes().end());
   };
-  appendRecord(LvglGlyph{});
-  for (const LvglGlyph& g : set.glyphs) {
+  appendRecord(InkGlyph{});
+  for (const InkGlyph& g : set.glyphs) {
     appendRecord(g);
   }
   if (compress) {

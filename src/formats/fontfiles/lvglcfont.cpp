@@ -55,7 +55,7 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
   // Each glyph's bitmap from a byte boundary; a blank glyph has none.
   std::vector<std::uint8_t> bitmap;
   std::vector<std::size_t> starts;
-  for (const LvglGlyph& g : set.glyphs) {
+  for (const InkGlyph& g : set.glyphs) {
     starts.push_back(bitmap.size());
     BitSink bits;
     AppendLvglBitmap(g, bpp, compress, bits);
@@ -109,7 +109,7 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
       "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0}, "
       "/* id 0: no glyph */\n";
   for (std::size_t i = 0; i < set.glyphs.size(); ++i) {
-    const LvglGlyph& g = set.glyphs[i];
+    const InkGlyph& g = set.glyphs[i];
     out += "    {.bitmap_index = " + Number(static_cast<long long>(starts[i])) +
            ", .adv_w = " + Number(g.advance * 16) + ", .box_w = " + Number(g.boxWidth) +
            ", .box_h = " + Number(g.boxHeight) + ", .ofs_x = " + Number(g.xOffset) +

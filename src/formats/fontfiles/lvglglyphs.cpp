@@ -1,11 +1,6 @@
 #include "formats/fontfiles/lvglglyphs.h"
 
-#include "formats/common/cname.h"
-
 #include <algorithm>
-
-#include "font/pixellevels.h"
-#include "formats/fontfiles/bitmapfont.h"
 
 namespace bitquill {
 namespace {
@@ -15,45 +10,13 @@ namespace {
 constexpr std::size_t kOwnMapRun = 8;
 constexpr char32_t kMaxSparseSpan = 0xFFFF;
 
-LvglGlyph GlyphOf(const FontModel& font, int code, const PixelLevels& levels, int ascent,
-                  int origin) {
-  LvglGlyph glyph;
-  glyph.slot = code;
-  glyph.advance = AdvanceOf(font, code);
-  const GlyphImage& image = font.glyphs[static_cast<std::size_t>(code)];
-  int left = font.cellWidth, top = font.cellHeight, right = -1, bottom = -1;
-  for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      if (levels.LevelOf(image.GetPixel(x, y)) > 0) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = y;
-      }
-    }
-  }
-  if (right < left) {
-    return glyph;  // blank: no box
-  }
-  glyph.boxWidth = right - left + 1;
-  glyph.boxHeight = bottom - top + 1;
-  glyph.xOffset = left - origin;
-  glyph.yOffset = ascent - (bottom + 1);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
-      glyph.levels.push_back(static_cast<std::uint8_t>(levels.LevelOf(image.GetPixel(x, y))));
-    }
-  }
-  return glyph;
-}
-
 // Runs of consecutive code points of kOwnMapRun or more are maps of their
 // own; what lies between them is one sparse map (or a plain one when it is
 // itself consecutive), split where its span would pass 16 bits.
-std::vector<LvglCharMap> MapsOf(const std::vector<LvglGlyph>& glyphs) {
+std::vector<LvglCharMap> MapsOf(const std::vector<InkGlyph>& glyphs) {
   std::vector<LvglCharMap> maps;
   std::vector<char32_t> cps;
-  for (const LvglGlyph& glyph : glyphs) {
+  for (const InkGlyph& glyph : glyphs) {
     cps.push_back(glyph.codePoint);
   }
   const auto addPlain = [&maps, &cps](std::size_t begin, std::size_t end) {
@@ -103,44 +66,12 @@ std::vector<LvglCharMap> MapsOf(const std::vector<LvglGlyph>& glyphs) {
 Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int last,
                                        const std::optional<FontCodePage>& codePage,
                                        int bitsPerPixel) {
-  const Result<std::array<long long, kCharCount>> encodings =
-      SlotEncodings(font, first, last, codePage);
-  if (!encodings) {
-    return Error{encodings.message()};
+  Result<InkGlyphSet> ink = CollectInkGlyphs(font, first, last, codePage, bitsPerPixel);
+  if (!ink) {
+    return Error{ink.message()};
   }
   LvglGlyphSet set;
-  set.bitsPerPixel = bitsPerPixel;
-  set.lineHeight = font.LineHeight();
-  set.notice = FontNoticeComment(font.properties);
-  set.ascent = BaselineOf(font);
-  const PixelLevels levels(font.backColor, font.foreColor, bitsPerPixel);
-  const int origin = OriginColumnOf(font);
-  for (int code = first; code <= last; ++code) {
-    const long long codePoint = encodings.value()[static_cast<std::size_t>(code)];
-    if (codePoint < 0) {
-      ++set.leftOut;
-      continue;
-    }
-    LvglGlyph glyph = GlyphOf(font, code, levels, set.ascent, origin);
-    glyph.codePoint = static_cast<char32_t>(codePoint);
-    set.glyphs.push_back(std::move(glyph));
-  }
-  // Every later page's characters, each page over its range.
-  for (int index = 1; index < font.PageCount(); ++index) {
-    const FontModel page = PageAsFont(font, index);
-    for (int code = page.firstChar; code <= page.lastChar; ++code) {
-      const char32_t character = page.characters[code];
-      if (character == kNoCharacter) {
-        continue;
-      }
-      LvglGlyph glyph = GlyphOf(page, code, levels, set.ascent, origin);
-      glyph.codePoint = character;
-      set.glyphs.push_back(std::move(glyph));
-    }
-  }
-  std::stable_sort(
-      set.glyphs.begin(), set.glyphs.end(),
-      [](const LvglGlyph& a, const LvglGlyph& b) { return a.codePoint < b.codePoint; });
+  static_cast<InkGlyphSet&>(set) = std::move(ink.value());
   set.maps = MapsOf(set.glyphs);
   return set;
 }
@@ -162,7 +93,7 @@ void BitSink::Align() {
   free_ = 0;
 }
 
-void AppendLvglBitmap(const LvglGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out) {
+void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out) {
   if (!compress) {
     for (const std::uint8_t level : glyph.levels) {
       out.Put(level, bitsPerPixel);

@@ -8,6 +8,7 @@
 #include "font/codepage.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
+#include "formats/fontfiles/inkglyphs.h"
 
 namespace bitquill {
 
@@ -15,18 +16,6 @@ namespace bitquill {
 // glyphs as LVGL places them, the character maps, and the glyph bitmaps.
 
 inline constexpr char kLvglCompressDepth[] = "LVGL compresses glyphs of 2 or 4 bits per pixel.";
-
-// One glyph: its box is the smallest that holds every pixel above level 0.
-struct LvglGlyph {
-  char32_t codePoint = 0;
-  int slot = 0;     // its code in the font
-  int advance = 0;  // pixels the cursor moves
-  int boxWidth = 0;
-  int boxHeight = 0;
-  int xOffset = 0;                   // the box's left edge from the origin
-  int yOffset = 0;                   // the box's bottom edge above the baseline
-  std::vector<std::uint8_t> levels;  // the box's pixels, rows top down
-};
 
 // A character map: code points rangeStart.. to glyph ids firstId... Without
 // offsets every code point of the range has a glyph, in order ("format 0
@@ -39,20 +28,12 @@ struct LvglCharMap {
   std::vector<std::uint16_t> offsets;
 };
 
-struct LvglGlyphSet {
-  int bitsPerPixel = 1;
-  int lineHeight = 0;  // the font's line height (the cell height unless set)
-  int ascent = 0;      // rows above the baseline
-  // Glyph id n (from 1; LVGL keeps 0 for "no glyph") is glyphs[n - 1], in
-  // the order of their code points.
-  std::vector<LvglGlyph> glyphs;
+// The ink glyphs with LVGL's character maps over their code points.
+struct LvglGlyphSet : InkGlyphSet {
   std::vector<LvglCharMap> maps;
-  int leftOut = 0;     // slots of the range without a character of their own
-  std::string notice;  // the font file's family and copyright, as a comment line
 };
 
-// The glyphs of slots first..last that have a Unicode character under
-// `codePage` (without one: the slot's number), at a depth of 1, 2, 4 or 8.
+// The ink glyphs of CollectInkGlyphs with their character maps.
 Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int last,
                                        const std::optional<FontCodePage>& codePage,
                                        int bitsPerPixel);
@@ -74,7 +55,7 @@ class BitSink {
 // A glyph's bitmap as LVGL decodes it: its levels at the set's depth, row
 // after row without padding, or compressed (each row XORed with the one
 // above, then run-length coded as LVGL's decoder reads it).
-void AppendLvglBitmap(const LvglGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out);
+void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out);
 
 // "N characters have no Unicode character in code page C and were left out."
 std::string LvglLeftOutMessage(int count);
