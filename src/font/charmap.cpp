@@ -326,13 +326,18 @@ std::string MissingCharactersText(const std::vector<char32_t>& missing) {
   if (missing.empty()) {
     return {};
   }
-  std::string text = std::to_string(missing.size()) +
-                     (missing.size() == 1 ? " listed character is" : " listed characters are") +
-                     " not in the font:";
-  for (std::size_t i = 0; i < missing.size() && i < 16; ++i) {
-    text += " " + CharacterName(missing[i]);
+  return std::to_string(missing.size()) +
+         (missing.size() == 1 ? " listed character is" : " listed characters are") +
+         " not in the font:" + CharacterNames(missing);
+}
+
+std::string CharacterNames(const std::vector<char32_t>& characters) {
+  constexpr std::size_t kNamed = 16;
+  std::string text;
+  for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i) {
+    text += " " + CharacterName(characters[i]);
   }
-  return text + (missing.size() > 16 ? " ..." : "");
+  return text + (characters.size() > kNamed ? " ..." : "");
 }
 
 std::string MovedCharactersText(const SlotAssignment& assignment) {

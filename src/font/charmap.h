@@ -86,6 +86,9 @@ std::string SpanText(const CharacterSpan& span);
 std::optional<std::string> CharacterOnOtherPage(const FontModel& font, int page,
                                                 const SlotCharacters& characters);
 
+// The characters as a message lists them: " ☃ ♥", the first 16 then " ...".
+std::string CharacterNames(const std::vector<char32_t>& characters);
+
 // "2 listed characters are not in the font: ☃ ♥"; empty for none.
 std::string MissingCharactersText(const std::vector<char32_t>& missing);
 

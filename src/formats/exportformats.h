@@ -21,6 +21,8 @@ enum class ExportFormat {
   kCSource,
   kLvglC,
   kLvglBinary,
+  kSmoothFont,
+  kSmoothFontHeader,
 };
 
 struct ExportJob;     // exportwriters.h
@@ -37,6 +39,8 @@ Result<ExportOutput> WriteBdfFile(const ExportJob& job);
 Result<ExportOutput> WritePsfFile(const ExportJob& job);
 Result<ExportOutput> WriteGfxFile(const ExportJob& job);
 Result<ExportOutput> WriteLvglFile(const ExportJob& job);
+Result<ExportOutput> WriteSmoothFile(const ExportJob& job);
+Result<ExportOutput> WriteSmoothHeaderFile(const ExportJob& job);
 
 // What each export format is, a row each: the one place its names, its file
 // and the options it takes are told. The dialog's list, the command line's
@@ -60,7 +64,7 @@ struct ExportFormatRow {
 };
 
 // clang-format off
-inline constexpr std::array<ExportFormatRow, 11> kExportFormats = {{
+inline constexpr std::array<ExportFormatRow, 13> kExportFormats = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex", {}, "Spin source text",
      {}, {},
      false, false, false, false, true, false, WriteDataText},
@@ -97,6 +101,13 @@ inline constexpr std::array<ExportFormatRow, 11> kExportFormats = {{
     {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin", {}, "an LVGL binary font",
      "LVGL Binary Fonts (*.bin)", "bin",
      true, true, true, false, false, true, WriteLvglFile},
+    {ExportFormat::kSmoothFont, "TFT_eSPI Smooth Font", "vlw", {}, "a TFT_eSPI smooth font",
+     "Smooth Fonts (*.vlw)", "vlw",
+     true, false, true, false, false, true, WriteSmoothFile},
+    {ExportFormat::kSmoothFontHeader, "TFT_eSPI Smooth Font (C)", "vlw-h", {},
+     "a smooth font's bytes as a C array",
+     "C Headers (*.h)", "h",
+     true, false, true, true, false, true, WriteSmoothHeaderFile},
 }};
 // clang-format on
 

@@ -1,5 +1,8 @@
 #include "formats/exportwriters.h"
 
+#include "font/metrics.h"
+#include "font/textcodec.h"
+#include "formats/common/cname.h"
 #include "formats/exportdoor.h"
 #include "formats/fontfiles/bdffont.h"
 #include "formats/fontfiles/gfxfont.h"
@@ -7,6 +10,7 @@
 #include "formats/fontfiles/lvglcfont.h"
 #include "formats/fontfiles/lvglglyphs.h"
 #include "formats/fontfiles/psffont.h"
+#include "formats/fontfiles/vlwfont.h"
 #include "formats/tables/binaryexport.h"
 #include "formats/tables/csource.h"
 #include "formats/tables/exporttext.h"
@@ -23,6 +27,18 @@ ExportOutput Bytes(std::vector<std::uint8_t> bytes) {
 
 ExportOutput Ascii(const std::string& text) {
   return Bytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// A smooth font's bytes: its glyphs at 8 bits, the rows below the baseline
+// its descent.
+Result<std::vector<std::uint8_t>> SmoothFontBytes(const ExportJob& job) {
+  const Result<InkGlyphSet> set = CollectInkGlyphs(job.font, job.settings.startChar,
+                                                   job.settings.endChar, job.settings.codePage, 8);
+  if (!set) {
+    return Error{set.message()};
+  }
+  return WriteSmoothFont(set.value(), job.font.cellHeight - BaselineOf(job.font),
+                         Utf16ToUtf8(job.font.fontName));
 }
 
 }  // namespace
@@ -111,6 +127,23 @@ Result<ExportOutput> WriteLvglFile(const ExportJob& job) {
     AddNote(output, kLvglBinaryNeedsLarge);
   }
   return output;
+}
+
+Result<ExportOutput> WriteSmoothFile(const ExportJob& job) {
+  Result<std::vector<std::uint8_t>> bytes = SmoothFontBytes(job);
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  return Bytes(std::move(bytes.value()));
+}
+
+Result<ExportOutput> WriteSmoothHeaderFile(const ExportJob& job) {
+  const Result<std::vector<std::uint8_t>> bytes = SmoothFontBytes(job);
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  return Ascii(WriteSmoothFontHeader(bytes.value(), SymbolOf(job.font, job.settings),
+                                     FontNoticeComment(job.font.properties)));
 }
 
 }  // namespace bitquill

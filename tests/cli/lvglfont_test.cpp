@@ -483,7 +483,7 @@ TEST(LvglBinaryFont, CompressionHoldsLongAndBorderlineRuns) {
 }
 
 // A code page with scattered characters gives sparse maps; slots without a
-// character of their own are left out and counted.
+// character of their own are left out, and those with ink counted.
 TEST(LvglBinaryFont, CodePagesMapScatteredCharactersAndLeaveOutTheRest) {
   const FontCase c{8, 8, false, 0, 255, 7};
   const FontModel font = GreyFont(c, 77);
@@ -496,7 +496,10 @@ TEST(LvglBinaryFont, CodePagesMapScatteredCharactersAndLeaveOutTheRest) {
     const std::string where = "code page " + std::to_string(number);
     ExpectSameGlyphs(font, c, 1, settings.codePage, got, where);
     const auto encodings = SlotEncodings(font, 0, 255, settings.codePage).value();
-    const auto leftOut = std::count(encodings.begin(), encodings.end(), -1);
+    long leftOut = 0;
+    for (int code = 0; code < kCharCount; ++code) {
+      leftOut += encodings[code] < 0 && !InkBoxOf(font, code).Empty() ? 1 : 0;
+    }
     EXPECT_EQ(out->note, leftOut > 0 ? LvglLeftOutMessage(static_cast<int>(leftOut)) : "") << where;
     EXPECT_TRUE(std::any_of(got.maps.begin(), got.maps.end(), [](const CharMap& map) {
       return map.type == 3;
@@ -676,6 +679,8 @@ class LvglCli : public TempDirTest {};
 
 TEST_F(LvglCli, ExportsAndSaysWhatItLeftOut) {
   ASSERT_EQ(RunCli({"new", "--size", "8x8", "-o", Path("f.bqd")}).exitCode, 0);
+  // Inked: a blank slot without a character would lose nothing.
+  ASSERT_EQ(RunCli({"transform", Path("f.bqd"), "invert", "-o", Path("f.bqd")}).exitCode, 0);
   const CliRun bin = RunCli({"export", Path("f.bqd"), "--format", "lvgl-bin", "--bpp", "2",
                              "--compress", "--codepage", "932", "-o", Path("f.bin")});
   EXPECT_EQ(bin.exitCode, 0) << bin.err;

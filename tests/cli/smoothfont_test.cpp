@@ -5,6 +5,7 @@
 
 #include "font/metrics.h"
 #include "font/pixellevels.h"
+#include "formats/exportdoor.h"
 #include "formats/fontfiledoor.h"
 #include "formats/fontfiles/vlwfontreader.h"
 
@@ -103,6 +104,65 @@ TEST(SmoothFont, RefusesDamageBeforeKeepingAnything) {
   EXPECT_EQ(nameless->familyName, "");
   const std::string notFont = "const int x[] = { 1, 2 };\n";
   EXPECT_FALSE(ParseSmoothFont(Bytes(notFont.begin(), notFont.end())).ok());
+}
+
+ExportSettings SmoothExport(ExportFormat format, const FontModel& doc) {
+  ExportSettings settings;
+  settings.usePreset = false;
+  settings.exportFormat = format;
+  settings.startChar = doc.firstChar;
+  settings.endChar = doc.lastChar;
+  return settings;
+}
+
+// A font as TFT_eSPI's tools write it, opened and exported again: the same
+// header, glyph fields and alpha bytes; the names the document's, then the
+// smoothing byte. The C array holds the same bytes.
+TEST(SmoothFont, WrittenBackAsTftEspiWroteIt) {
+  const Bytes file = SmoothFont();
+  const Result<BitmapFont> font = ParseSmoothFont(file);
+  ASSERT_TRUE(font.ok());
+  FontModel doc;
+  ASSERT_TRUE(ImportFontFile(font.value(), FontCodePage{}, doc).ok());
+  const Result<ExportOutput> written =
+      RunExport(doc, u"t", SmoothExport(ExportFormat::kSmoothFont, doc));
+  ASSERT_TRUE(written.ok()) << written.message();
+  constexpr std::size_t kGlyphData = 24 + 56 + 8;
+  ASSERT_GE(written->bytes.size(), kGlyphData);
+  // The fixture's left offset of 'g' is 0xFF, which TFT_eSPI takes as -1;
+  // written back it is the full 32-bit -1.
+  Bytes expected(file.begin(), file.begin() + kGlyphData);
+  std::fill(expected.begin() + 72, expected.begin() + 76, 0xFF);
+  EXPECT_EQ(Bytes(written->bytes.begin(), written->bytes.begin() + kGlyphData), expected);
+  EXPECT_EQ(Bytes(written->bytes.begin() + kGlyphData, written->bytes.end()),
+            (Bytes{0, 4, 'T', 'i', 'n', 'y', 0, 4, 'T', 'i', 'n', 'y', 1}));
+  EXPECT_EQ(written->fileExtension, "vlw");
+
+  ExportSettings header = SmoothExport(ExportFormat::kSmoothFontHeader, doc);
+  header.symbol = "Tiny12";
+  const Result<ExportOutput> array = RunExport(doc, u"t", header);
+  ASSERT_TRUE(array.ok());
+  const std::string text(array->bytes.begin(), array->bytes.end());
+  EXPECT_NE(text.find("const uint8_t Tiny12[] PROGMEM = {\n  0x00, 0x00, 0x00, 0x02, 0x00,"),
+            std::string::npos)
+      << text;
+  const Result<BitmapFont> again = ParseSmoothFont(array->bytes);
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again->glyphs.size(), 2u);
+  EXPECT_EQ(again->glyphs[1].rows, (Bytes{200, 100}));
+}
+
+// TFT_eSPI keeps code points in 16 bits: characters past U+FFFF are refused
+// by name.
+TEST(SmoothFont, CharactersPastTheBasicPlaneAreRefused) {
+  FontModel doc;
+  doc.InitBlankFont(8, 8);
+  doc.characters[65] = U'\U0001F600';
+  const Result<ExportOutput> written =
+      RunExport(doc, u"t", SmoothExport(ExportFormat::kSmoothFont, doc));
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.message(),
+            "A smooth font holds characters up to U+FFFF; these are past it: \xF0\x9F\x98\x80");
 }
 
 }  // namespace

@@ -234,6 +234,14 @@ TEST(EveryWriter, FontFilesReadBackAtEverySize) {
       const bool inRange = code >= c.first && code <= c.last;
       ExpectSameInk(font, fromPsf, code, inRange ? font.cellWidth : 0, where + " psf");
     }
+    // TFT_eSPI smooth font, the file and the C array: every ink pixel
+    // against the pen, the advances, read by our smooth font reader.
+    for (const ExportFormat format : {ExportFormat::kSmoothFont, ExportFormat::kSmoothFontHeader}) {
+      const ExportOutput vlw = Export(font, Custom(format, c));
+      const FontModel fromVlw = ImportFontFile(FontFileKind::kSmooth, vlw.bytes, where + " vlw");
+      EXPECT_EQ(DrawnFromDocument(fromVlw, c.first, c.last), expected) << where << " vlw";
+      EXPECT_EQ(fromVlw.LineHeight(), font.cellHeight) << where << " vlw";
+    }
     // XML: the range, the whole cell.
     ExportSettings xml;
     xml.presetType = PresetType::kXmlFile;
@@ -346,6 +354,23 @@ TEST_F(CompiledWriters, CSourceHoldsTheBinaryExportsBytes) {
   EXPECT_EQ(CompileAndRun(BITQUILL_CC, "-std=c99", "harness.c"), expected);
   Write("harness.cpp", harness);
   EXPECT_EQ(CompileAndRun(BITQUILL_CXX, "-std=c++11 -x c++", "harness.cpp"), expected);
+}
+
+// The smooth font's C array, compiled as C++ (TFT_eSPI is C++), holds the
+// .vlw file's bytes.
+TEST_F(CompiledWriters, SmoothFontArrayHoldsTheFilesBytes) {
+  const SizeCase c{13, 17, true, 32, 126, u"Sample \"1\""};
+  const FontModel font = RandomFont(c, 9);
+  const ExportOutput file = Export(font, Custom(ExportFormat::kSmoothFont, c));
+  ExportSettings settings = Custom(ExportFormat::kSmoothFontHeader, c);
+  settings.symbol = "sample17";
+  Write("sample17.h", Bytes(Export(font, settings)));
+  Write("harness.cpp",
+        "#include <stdio.h>\n#include \"sample17.h\"\n#include \"sample17.h\"\n"
+        "int main() {\n"
+        "  for (unsigned long i = 0; i < sizeof sample17; ++i) printf(\"%02x\", sample17[i]);\n"
+        "  return 0;\n}\n");
+  EXPECT_EQ(CompileAndRun(BITQUILL_CXX, "-std=c++11", "harness.cpp"), HexOf(file.bytes));
 }
 
 // On the AVR the data sits in program memory: the object's .progmem.data

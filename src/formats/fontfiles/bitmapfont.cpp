@@ -428,7 +428,14 @@ Result<BitmapFontOutcome> ApplyBitmapFont(const BitmapFont& bitmap, const SlotCh
   std::vector<PageGlyphs> pages(1);
   pages[0].glyphOf = PlaceGlyphs(bitmap, slots, outcome, keepEveryGlyph ? &later : nullptr);
   if (bitmap.unicode) {
+    // A slot the file has no glyph for stands for no character: written
+    // back, the font holds the glyphs it had.
     pages[0].characters = slots;
+    for (int code = 0; code < kCharCount; ++code) {
+      if (pages[0].glyphOf[code] == nullptr) {
+        pages[0].characters[code] = kNoCharacter;
+      }
+    }
   } else if (std::optional<SlotCharacters> charset = CharsetCharacters(bitmap.charset)) {
     pages[0].characters = *charset;
   } else if (IsTwoByteCharset(bitmap.charset)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "formats/common/cname.h"
 #include "formats/fontfiles/bitmapfont.h"
@@ -61,7 +62,10 @@ Result<InkGlyphSet> CollectInkGlyphs(const FontModel& font, int first, int last,
   for (int code = first; code <= last; ++code) {
     const long long codePoint = encodings.value()[static_cast<std::size_t>(code)];
     if (codePoint < 0) {
-      ++set.leftOut;
+      // A blank slot without a character holds nothing to lose.
+      if (!InkBoxOf(font, code).Empty()) {
+        ++set.leftOut;
+      }
       continue;
     }
     InkGlyph glyph = GlyphOf(font, code, levels, set.ascent, origin);

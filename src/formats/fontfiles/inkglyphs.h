@@ -33,7 +33,7 @@ struct InkGlyphSet {
   int ascent = 0;      // rows above the baseline
   // In the order of their code points.
   std::vector<InkGlyph> glyphs;
-  int leftOut = 0;     // slots of the range without a character of their own
+  int leftOut = 0;     // slots of the range with ink but without a character of their own
   std::string notice;  // the font file's family and copyright, as a comment line
 };
 

@@ -30,15 +30,7 @@ TextSyntax SyntaxOf(ExportFormat format, int nBytesOut) {
       constexpr std::string_view starts[] = {"DB    ", "DW    ", "DD    "};
       return {"; ", "DB  ", starts[size], "0", "H"};
     }
-    case ExportFormat::kPropellerHex:
-    case ExportFormat::kPropellerBinary:
-    case ExportFormat::kBinaryFile:
-    case ExportFormat::kBdfFont:  // written by their own writers, never as this text
-    case ExportFormat::kPsfFont:
-    case ExportFormat::kGfxHeader:
-    case ExportFormat::kCSource:
-    case ExportFormat::kLvglC:
-    case ExportFormat::kLvglBinary:
+    default:  // Spin; the other formats are written by their own writers
       break;
   }
   constexpr std::string_view starts[] = {"byte    ", "word    ", "long    "};

@@ -42,6 +42,11 @@ WrittenLayout LayoutWritten(const ExportSettings& settings) {
               "LVGL: the rows of each glyph's ink box at " + std::to_string(settings.bitsPerPixel) +
                   " bits per pixel, most significant bits first, not padded (or compressed)." +
                   std::string(kUnusedLayout)};
+    case ExportFormat::kSmoothFont:
+    case ExportFormat::kSmoothFontHeader:
+      return {Rows(8, false),
+              "TFT_eSPI smooth font: the rows of each glyph's ink box, one alpha byte a pixel." +
+                  std::string(kUnusedLayout)};
     default:
       return {UnitLayoutOf(settings), std::string()};
   }
