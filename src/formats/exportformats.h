@@ -60,6 +60,10 @@ struct ExportFormatRow {
   bool symbol;                 // its data is named with a C symbol
   bool label;                  // an assembler text that can start with a label
   bool everyPage;              // holds every page's characters (else one page's slots)
+  // The dialog disables the options the format does not take, and the save
+  // dialog proposes the document's name (the earlier formats keep every
+  // control enabled and propose no name, as they always have).
+  bool strictDialog;
   ExportWriter write;
 };
 
@@ -67,47 +71,47 @@ struct ExportFormatRow {
 inline constexpr std::array<ExportFormatRow, 13> kExportFormats = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex", {}, "Spin source text",
      {}, {},
-     false, false, false, false, true, false, WriteDataText},
+     false, false, false, false, true, false, false, WriteDataText},
     {ExportFormat::kCText, "C Text", "c-text", {}, "C source text lines",
      {}, {},
-     false, false, false, false, false, false, WriteDataText},
+     false, false, false, false, false, false, false, WriteDataText},
     {ExportFormat::kBinaryFile, "Binary File", "binary", {}, "a data file of the packed bytes",
      "Binary Data Files (*.dat)", "dat",
-     false, false, false, false, false, false, WriteBinaryData},
+     false, false, false, false, false, false, false, WriteBinaryData},
     {ExportFormat::kAssembly8088, "8088 Assembly Text", "asm8088", {}, "8088 assembly source text",
      {}, {},
-     false, false, false, false, true, false, WriteDataText},
+     false, false, false, false, true, false, false, WriteDataText},
     {ExportFormat::kPropellerBinary, "Propeller Binary Text", "propeller-binary", {},
      "Spin source text of %binary units",
      {}, {},
-     false, false, false, false, true, false, WriteDataText},
+     false, false, false, false, true, false, false, WriteDataText},
     {ExportFormat::kBdfFont, "BDF Font", "bdf", {}, "a BDF bitmap font",
      "BDF Fonts (*.bdf)", "bdf",
-     true, false, true, false, false, true, WriteBdfFile},
+     true, false, true, false, false, true, false, WriteBdfFile},
     {ExportFormat::kPsfFont, "PSF Font", "psf", {}, "a Linux console font (PSF 1 or 2)",
      "PSF Fonts (*.psf)", "psf",
-     true, false, true, false, false, true, WritePsfFile},
+     true, false, true, false, false, true, false, WritePsfFile},
     {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx", {}, "an Adafruit GFX font header",
      "C Headers (*.h)", "h",
-     true, false, false, true, false, false, WriteGfxFile},
+     true, false, false, true, false, false, false, WriteGfxFile},
     // "c" is the C file that compiles; its older name stays.
     {ExportFormat::kCSource, "C Source", "c", "c-source",
      "a C header of the binary file's bytes",
      "C Headers (*.h)", "h",
-     false, false, false, true, false, false, WriteCSourceFile},
+     false, false, false, true, false, false, false, WriteCSourceFile},
     {ExportFormat::kLvglC, "LVGL Font (C)", "lvgl", {}, "an LVGL font in C",
      "C Files (*.c)", "c",
-     true, true, true, true, false, true, WriteLvglFile},
+     true, true, true, true, false, true, false, WriteLvglFile},
     {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin", {}, "an LVGL binary font",
      "LVGL Binary Fonts (*.bin)", "bin",
-     true, true, true, false, false, true, WriteLvglFile},
+     true, true, true, false, false, true, false, WriteLvglFile},
     {ExportFormat::kSmoothFont, "TFT_eSPI Smooth Font", "vlw", {}, "a TFT_eSPI smooth font",
      "Smooth Fonts (*.vlw)", "vlw",
-     true, false, true, false, false, true, WriteSmoothFile},
+     true, false, true, false, false, true, true, WriteSmoothFile},
     {ExportFormat::kSmoothFontHeader, "TFT_eSPI Smooth Font (C)", "vlw-h", {},
      "a smooth font's bytes as a C array",
      "C Headers (*.h)", "h",
-     true, false, true, true, false, true, WriteSmoothHeaderFile},
+     true, false, true, true, false, true, true, WriteSmoothHeaderFile},
 }};
 // clang-format on
 

@@ -165,8 +165,14 @@ void FontCommands::ExportFont() {
     ShowExportText(ToQString(output->text));
     return;
   }
-  const QString path = Dialogs().SaveFileName(parent_, QString::fromStdString(output->fileFilter),
-                                              QString::fromStdString(output->fileExtension));
+  const ExportSettings used = dialog.Settings();
+  const bool proposeName = !used.usePreset && RowOf(used.exportFormat).strictDialog;
+  const QString path = Dialogs().SaveFileName(
+      parent_, QString::fromStdString(output->fileFilter),
+      QString::fromStdString(output->fileExtension), true,
+      proposeName ? QFileInfo(document_->Title()).completeBaseName() + QLatin1Char('.') +
+                        QString::fromStdString(output->fileExtension)
+                  : QString());
   if (path.isEmpty()) {
     return;
   }

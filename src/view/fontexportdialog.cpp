@@ -134,6 +134,18 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
     const bool label = format && UsesLabel(*format);
     label_->setEnabled(label);
     labelLabel->setEnabled(label);
+    // A strict format's dialog takes only its own options.
+    const bool dataLayout = !format || !RowOf(*format).strictDialog;
+    for (const ExportList list : {ExportList::kScan, ExportList::kUnit}) {
+      List(list)->setEnabled(dataLayout);
+    }
+    List(ExportList::kBitsPerPixel)->setEnabled(dataLayout || IsLvglFormat(*format));
+    for (const ExportOption option :
+         {ExportOption::kHeader, ExportOption::kOffsetTable, ExportOption::kVariableSize,
+          ExportOption::kWidthPrefix, ExportOption::kWidthTable, ExportOption::kBinaryText,
+          ExportOption::kLineUnits, ExportOption::kPadFirst}) {
+      Option(option)->setEnabled(dataLayout);
+    }
   };
   connect(List(ExportList::kFormat), &QComboBox::currentTextChanged, this, followFormat);
   followFormat();

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "font/fileio.h"
+#include "formats/exportformats.h"
+#include "support/documentsetup.h"
+#include "support/viewfakes.h"
+#include "view/bitquillview.h"
+#include "view/fontcommands.h"
+#include "view/fontexportdialog.h"
+
+namespace bitquill {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The formats whose dialog takes only their own options: the data layout's
+// controls are disabled while one is chosen (and enabled again for the
+// others), and the save dialog proposes the document's name.
+TEST(StrictExport, TheDialogTakesOnlyTheFormatsOptionsAndProposesTheName) {
+  QTemporaryDir dir;
+  DocumentObject document;
+  document.Doc().OnNewDocument();
+  document.SetUntitledName(QStringLiteral("Bitquill1"));
+  CBitquillView view(&document, StatusSink{});
+  FontCommands commands(&document, &view, view.LastCapture());
+  ScriptedDialogs scripted;
+  RecordingMessages messages;
+  FakeDialogs dialogs;
+  SetUpFont(document, [](FontModel& font) { font.glyphs['A'].SetPixel(1, 1, font.foreColor); });
+
+  for (const ExportFormatRow& row : kExportFormats) {
+    scripted.On<CFontExportDialog>([&row](CFontExportDialog& dialog) {
+      dialog.CustomRadio()->setChecked(true);
+      dialog.List(ExportList::kFormat)->setCurrentText(Text(row.text));
+      const bool layout = !row.strictDialog;
+      EXPECT_EQ(dialog.List(ExportList::kScan)->isEnabled(), layout) << row.cliName;
+      EXPECT_EQ(dialog.List(ExportList::kUnit)->isEnabled(), layout) << row.cliName;
+      EXPECT_EQ(dialog.List(ExportList::kBitsPerPixel)->isEnabled(), layout || row.lvgl)
+          << row.cliName;
+      EXPECT_EQ(dialog.Option(ExportOption::kHeader)->isEnabled(), layout) << row.cliName;
+      EXPECT_EQ(dialog.Option(ExportOption::kVariableSize)->isEnabled(), layout) << row.cliName;
+      EXPECT_EQ(dialog.StartEdit()->isEnabled(), true) << row.cliName;
+      EXPECT_EQ(dialog.Validate(), QString());
+      return int{QDialog::Accepted};
+    });
+    dialogs.proposed.clear();
+    dialogs.nextName = dir.filePath(QStringLiteral("out"));
+    commands.ExportFont();
+    if (row.extension.empty()) {
+      continue;  // source text: shown in the window
+    }
+    ASSERT_EQ(dialogs.proposed.size(), 1) << row.cliName;
+    EXPECT_EQ(dialogs.proposed[0],
+              row.strictDialog ? QStringLiteral("Bitquill1.") + Text(row.extension) : QString())
+        << row.cliName;
+  }
+}
+
+}  // namespace
+}  // namespace bitquill
