@@ -100,7 +100,7 @@ Result<std::vector<std::uint8_t>> WriteLvglBinaryFont(const LvglGlyphSet& set, b
   std::vector<std::uint32_t> offsets;
   const auto appendRecord = [&](const InkGlyph& g) {
     offsets.push_back(static_cast<std::uint32_t>(8 + glyf.size()));
-    BitSink bits;
+    BitWriter bits;
     if (advanceBits > 0) {
       bits.Put(static_cast<std::uint32_t>(g.advance), advanceBits);
     }

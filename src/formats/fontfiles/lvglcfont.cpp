@@ -57,7 +57,7 @@ Result<std::string> WriteLvglCFont(const LvglGlyphSet& set, bool compress, std::
   std::vector<std::size_t> starts;
   for (const InkGlyph& g : set.glyphs) {
     starts.push_back(bitmap.size());
-    BitSink bits;
+    BitWriter bits;
     AppendLvglBitmap(g, bpp, compress, bits);
     bitmap.insert(bitmap.end(), bits.Bytes().begin(), bits.Bytes().end());
   }

@@ -76,24 +76,7 @@ Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int las
   return set;
 }
 
-void BitSink::Put(std::uint32_t value, int bits) {
-  for (int bit = bits - 1; bit >= 0; --bit) {
-    if (free_ == 0) {
-      bytes_.push_back(0);
-      free_ = 8;
-    }
-    --free_;
-    if ((value >> bit) & 1u) {
-      bytes_.back() = static_cast<std::uint8_t>(bytes_.back() | 1u << free_);
-    }
-  }
-}
-
-void BitSink::Align() {
-  free_ = 0;
-}
-
-void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out) {
+void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitWriter& out) {
   if (!compress) {
     for (const std::uint8_t level : glyph.levels) {
       out.Put(level, bitsPerPixel);

@@ -8,6 +8,7 @@
 #include "font/codepage.h"
 #include "font/fontmodel.h"
 #include "font/result.h"
+#include "formats/common/bitwriter.h"
 #include "formats/fontfiles/inkglyphs.h"
 
 namespace bitquill {
@@ -38,24 +39,10 @@ Result<LvglGlyphSet> CollectLvglGlyphs(const FontModel& font, int first, int las
                                        const std::optional<FontCodePage>& codePage,
                                        int bitsPerPixel);
 
-// Bits appended most significant first.
-class BitSink {
- public:
-  void Put(std::uint32_t value, int bits);
-  // Fills the last byte with zero bits.
-  void Align();
-  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
-  std::size_t BitCount() const { return bytes_.size() * 8 - free_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-  int free_ = 0;  // unused low bits of the last byte
-};
-
 // A glyph's bitmap as LVGL decodes it: its levels at the set's depth, row
 // after row without padding, or compressed (each row XORed with the one
 // above, then run-length coded as LVGL's decoder reads it).
-void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitSink& out);
+void AppendLvglBitmap(const InkGlyph& glyph, int bitsPerPixel, bool compress, BitWriter& out);
 
 // "N characters have no Unicode character in code page C and were left out."
 std::string LvglLeftOutMessage(int count);
