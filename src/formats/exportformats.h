@@ -23,6 +23,8 @@ enum class ExportFormat {
   kLvglBinary,
   kSmoothFont,
   kSmoothFontHeader,
+  kU8g2Font,
+  kU8x8Font,
 };
 
 struct ExportJob;     // exportwriters.h
@@ -41,6 +43,8 @@ Result<ExportOutput> WriteGfxFile(const ExportJob& job);
 Result<ExportOutput> WriteLvglFile(const ExportJob& job);
 Result<ExportOutput> WriteSmoothFile(const ExportJob& job);
 Result<ExportOutput> WriteSmoothHeaderFile(const ExportJob& job);
+Result<ExportOutput> WriteU8g2File(const ExportJob& job);
+Result<ExportOutput> WriteU8x8File(const ExportJob& job);
 
 // What each export format is, a row each: the one place its names, its file
 // and the options it takes are told. The dialog's list, the command line's
@@ -68,7 +72,7 @@ struct ExportFormatRow {
 };
 
 // clang-format off
-inline constexpr std::array<ExportFormatRow, 13> kExportFormats = {{
+inline constexpr std::array<ExportFormatRow, 15> kExportFormats = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex", {}, "Spin source text",
      {}, {},
      false, false, false, false, true, false, false, WriteDataText},
@@ -112,6 +116,12 @@ inline constexpr std::array<ExportFormatRow, 13> kExportFormats = {{
      "a smooth font's bytes as a C array",
      "C Headers (*.h)", "h",
      true, false, true, true, false, true, true, WriteSmoothHeaderFile},
+    {ExportFormat::kU8g2Font, "u8g2 Font (C)", "u8g2", {}, "a u8g2 font, the C array it draws from",
+     "C Files (*.c)", "c",
+     true, false, true, true, false, true, true, WriteU8g2File},
+    {ExportFormat::kU8x8Font, "u8x8 Tile Font (C)", "u8x8", {}, "a u8x8 tile font (cells of 8 x 8 tiles)",
+     "C Files (*.c)", "c",
+     true, false, false, true, false, false, true, WriteU8x8File},
 }};
 // clang-format on
 

@@ -10,6 +10,8 @@
 #include "formats/fontfiles/lvglcfont.h"
 #include "formats/fontfiles/lvglglyphs.h"
 #include "formats/fontfiles/psffont.h"
+#include "formats/fontfiles/u8g2font.h"
+#include "formats/fontfiles/u8x8font.h"
 #include "formats/fontfiles/vlwfont.h"
 #include "formats/tables/binaryexport.h"
 #include "formats/tables/csource.h"
@@ -39,6 +41,15 @@ Result<std::vector<std::uint8_t>> SmoothFontBytes(const ExportJob& job) {
   }
   return WriteSmoothFont(set.value(), job.font.cellHeight - BaselineOf(job.font),
                          Utf16ToUtf8(job.font.fontName));
+}
+
+// The comment u8g2's converter starts its fonts with.
+std::string U8g2Comment(const FontModel& font, std::size_t glyphs) {
+  const std::string* copyright = FindProperty(font.properties, "COPYRIGHT");
+  return "/*\n  Fontname: " + CommentText(font.fontName) +
+         "\n  Copyright: " + (copyright != nullptr ? CommentText(Utf8ToUtf16(*copyright)) : "") +
+         "\n  Glyphs: " + std::to_string(glyphs) + "/" + std::to_string(glyphs) +
+         "\n  BBX Build Mode: 0\n*/\n";
 }
 
 }  // namespace
@@ -144,6 +155,31 @@ Result<ExportOutput> WriteSmoothHeaderFile(const ExportJob& job) {
   }
   return Ascii(WriteSmoothFontHeader(bytes.value(), SymbolOf(job.font, job.settings),
                                      FontNoticeComment(job.font.properties)));
+}
+
+Result<ExportOutput> WriteU8g2File(const ExportJob& job) {
+  const Result<InkGlyphSet> set = CollectInkGlyphs(job.font, job.settings.startChar,
+                                                   job.settings.endChar, job.settings.codePage, 1);
+  if (!set) {
+    return Error{set.message()};
+  }
+  const Result<std::vector<std::uint8_t>> bytes = WriteU8g2Font(set.value());
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  return Ascii(WriteU8g2CArray(bytes.value(), SymbolOf(job.font, job.settings), "U8G2_FONT_SECTION",
+                               U8g2Comment(job.font, set->glyphs.size())));
+}
+
+Result<ExportOutput> WriteU8x8File(const ExportJob& job) {
+  const Result<std::vector<std::uint8_t>> bytes =
+      WriteU8x8Font(job.font, job.settings.startChar, job.settings.endChar);
+  if (!bytes) {
+    return Error{bytes.message()};
+  }
+  const int count = job.settings.endChar - job.settings.startChar + 1;
+  return Ascii(WriteU8g2CArray(bytes.value(), SymbolOf(job.font, job.settings), "U8X8_FONT_SECTION",
+                               U8g2Comment(job.font, count)));
 }
 
 }  // namespace bitquill

@@ -121,6 +121,9 @@ TEST(BdfFont, NamesInUtf8OrLatin1ExportEverywhere) {
     const FontModel font = Import(FontFileKind::kBdf, AsBytes(text));
     EXPECT_EQ(font.fontName, name) << bytes;
     for (const auto& format : kFormatChoices) {
+      if (format.value == ExportFormat::kU8x8Font) {
+        continue;  // tiles of 8 x 8: a 5 x 6 cell is refused
+      }
       ExportSettings settings;
       settings.usePreset = false;
       settings.exportFormat = format.value;

@@ -47,6 +47,15 @@ WrittenLayout LayoutWritten(const ExportSettings& settings) {
       return {Rows(8, false),
               "TFT_eSPI smooth font: the rows of each glyph's ink box, one alpha byte a pixel." +
                   std::string(kUnusedLayout)};
+    case ExportFormat::kU8g2Font:
+      return {Rows(1, false),
+              "u8g2: each glyph's ink box as runs of background and ink over its rows, "
+              "least significant bit first; 1 bit per pixel." +
+                  std::string(kUnusedLayout)};
+    case ExportFormat::kU8x8Font:
+      return {std::nullopt,
+              "u8x8: tiles of 8 x 8 pixels, each eight column bytes with the top row in bit 0." +
+                  std::string(kUnusedLayout)};
     default:
       return {UnitLayoutOf(settings), std::string()};
   }
