@@ -63,12 +63,12 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
 }  // namespace
 
 int ExportVerb(const std::vector<std::string>& words) {
-  const auto args =
-      ParseArguments(words,
-                     {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage",
-                      "--symbol", "--label", "-o", "--chars", "--text", "--text-file", "--page"},
-                     {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
-                      "--line-units", "--pad-first", "--compress"});
+  const auto args = ParseArguments(
+      words,
+      {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage", "--symbol",
+       "--label", "-o", "--chars", "--text", "--text-file", "--page"},
+      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
+       "--line-units", "--pad-first", "--compress", "--hmap", "--vmap", "--reverse"});
   if (!args) {
     return UsageError(args.message());
   }
@@ -107,6 +107,15 @@ int ExportVerb(const std::vector<std::string>& words) {
         return UsageError(option + " does not apply to --format " + *args->Value("--format"));
       }
     }
+  }
+  for (const char* option : {"--hmap", "--vmap", "--reverse"}) {
+    if (args->Flag(option) && (settings.usePreset || !RowOf(settings.exportFormat).mapping)) {
+      return UsageError(std::string(option) + " applies to --format " +
+                        FormatNamesWhere(&ExportFormatRow::mapping, true) + " only");
+    }
+  }
+  if (args->Flag("--hmap") && args->Flag("--vmap")) {
+    return UsageError("give either --hmap or --vmap");
   }
   if (args->Flag("--compress") && (settings.usePreset || !IsLvglFormat(settings.exportFormat))) {
     return UsageError("--compress applies to --format " +
@@ -169,6 +178,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   settings.lineUnits = args->Flag("--line-units");
   settings.padFirst = args->Flag("--pad-first");
   settings.compress = args->Flag("--compress");
+  settings.verticalMap = args->Flag("--vmap");
+  settings.reverseBits = args->Flag("--reverse");
   settings.symbol = args->Value("--symbol").value_or("");
   settings.label = args->Value("--label").value_or("");
   if (args->Value("--symbol") == "") {

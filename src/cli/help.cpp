@@ -34,7 +34,7 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
     {"export",
      "bitquill-cli export FILE.bqd --format F [--scan S] [--unit 1|2|4] [--bpp 1|2|4|8]\n"
      "    [--range A-B] [--header] [--width-table] [--offset-table] [--width-prefix]\n"
-     "    [--variable] [--line-units] [--pad-first] [--compress]\n"
+     "    [--variable] [--line-units] [--pad-first] [--compress] [--hmap | --vmap] [--reverse]\n"
      "    [--codepage latin1|default|parallax|N] [--symbol IDENT] [--label NAME] [-o OUT]\n"
      "    [--chars LIST | --text TEXT | --text-file FILE] [--page N]\n"
      "bitquill-cli export FILE.bqd --preset hires|xml|rom [--page N] [-o OUT]",
@@ -61,6 +61,11 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "  --pad-first      those zero bits come before the line's pixels, so a 12-bit\n"
      "                   column sits in the low 12 bits of its word\n"
      "  --compress       glyphs run-length coded as LVGL decodes them. For {lvgl}\n"
+     "  --vmap           columns of vertical bytes, the top row in the least\n"
+     "                   significant bit (default --hmap: rows of horizontal bytes,\n"
+     "                   the left column in the most significant). For {mapping}\n"
+     "  --reverse        the other bit order: --hmap's left column in the least\n"
+     "                   significant bit, --vmap's top row in the most. For {mapping}\n"
      "  --codepage CP    the characters' Unicode code points through a code page\n"
      "                   (default: the slot numbers, ISO8859-1); LVGL fonts leave\n"
      "                   out the slots that have no character of their own and\n"
@@ -252,13 +257,14 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
 // names of the formats that have the fact (as "lvgl and lvgl-bin"). A line
 // that grows past 80 columns is wrapped at its own indent.
 using FormatFact = bool ExportFormatRow::*;
-constexpr std::array<std::pair<std::string_view, FormatFact>, 6> kFormatFacts = {{
+constexpr std::array<std::pair<std::string_view, FormatFact>, 7> kFormatFacts = {{
     {"fontFile", &ExportFormatRow::fontFile},
     {"lvgl", &ExportFormatRow::lvgl},
     {"codePage", &ExportFormatRow::codePage},
     {"symbol", &ExportFormatRow::symbol},
     {"label", &ExportFormatRow::label},
     {"everyPage", &ExportFormatRow::everyPage},
+    {"mapping", &ExportFormatRow::mapping},
 }};
 constexpr std::size_t kHelpColumns = 80;
 constexpr std::size_t kDescriptionColumn = 19;

@@ -25,6 +25,7 @@ enum class ExportFormat {
   kSmoothFontHeader,
   kU8g2Font,
   kU8x8Font,
+  kMicroPython,
 };
 
 struct ExportJob;     // exportwriters.h
@@ -45,6 +46,7 @@ Result<ExportOutput> WriteSmoothFile(const ExportJob& job);
 Result<ExportOutput> WriteSmoothHeaderFile(const ExportJob& job);
 Result<ExportOutput> WriteU8g2File(const ExportJob& job);
 Result<ExportOutput> WriteU8x8File(const ExportJob& job);
+Result<ExportOutput> WriteMicroPythonFile(const ExportJob& job);
 
 // What each export format is, a row each: the one place its names, its file
 // and the options it takes are told. The dialog's list, the command line's
@@ -64,6 +66,7 @@ struct ExportFormatRow {
   bool symbol;                 // its data is named with a C symbol
   bool label;                  // an assembler text that can start with a label
   bool everyPage;              // holds every page's characters (else one page's slots)
+  bool mapping;                // takes --vmap and --reverse
   // The dialog disables the options the format does not take, and the save
   // dialog proposes the document's name (the earlier formats keep every
   // control enabled and propose no name, as they always have).
@@ -72,56 +75,60 @@ struct ExportFormatRow {
 };
 
 // clang-format off
-inline constexpr std::array<ExportFormatRow, 15> kExportFormats = {{
+inline constexpr std::array<ExportFormatRow, 16> kExportFormats = {{
     {ExportFormat::kPropellerHex, "Propeller Hex Text", "propeller-hex", {}, "Spin source text",
      {}, {},
-     false, false, false, false, true, false, false, WriteDataText},
+     false, false, false, false, true, false, false, false, WriteDataText},
     {ExportFormat::kCText, "C Text", "c-text", {}, "C source text lines",
      {}, {},
-     false, false, false, false, false, false, false, WriteDataText},
+     false, false, false, false, false, false, false, false, WriteDataText},
     {ExportFormat::kBinaryFile, "Binary File", "binary", {}, "a data file of the packed bytes",
      "Binary Data Files (*.dat)", "dat",
-     false, false, false, false, false, false, false, WriteBinaryData},
+     false, false, false, false, false, false, false, false, WriteBinaryData},
     {ExportFormat::kAssembly8088, "8088 Assembly Text", "asm8088", {}, "8088 assembly source text",
      {}, {},
-     false, false, false, false, true, false, false, WriteDataText},
+     false, false, false, false, true, false, false, false, WriteDataText},
     {ExportFormat::kPropellerBinary, "Propeller Binary Text", "propeller-binary", {},
      "Spin source text of %binary units",
      {}, {},
-     false, false, false, false, true, false, false, WriteDataText},
+     false, false, false, false, true, false, false, false, WriteDataText},
     {ExportFormat::kBdfFont, "BDF Font", "bdf", {}, "a BDF bitmap font",
      "BDF Fonts (*.bdf)", "bdf",
-     true, false, true, false, false, true, false, WriteBdfFile},
+     true, false, true, false, false, true, false, false, WriteBdfFile},
     {ExportFormat::kPsfFont, "PSF Font", "psf", {}, "a Linux console font (PSF 1 or 2)",
      "PSF Fonts (*.psf)", "psf",
-     true, false, true, false, false, true, false, WritePsfFile},
+     true, false, true, false, false, true, false, false, WritePsfFile},
     {ExportFormat::kGfxHeader, "Adafruit GFX Header", "gfx", {}, "an Adafruit GFX font header",
      "C Headers (*.h)", "h",
-     true, false, false, true, false, false, false, WriteGfxFile},
+     true, false, false, true, false, false, false, false, WriteGfxFile},
     // "c" is the C file that compiles; its older name stays.
     {ExportFormat::kCSource, "C Source", "c", "c-source",
      "a C header of the binary file's bytes",
      "C Headers (*.h)", "h",
-     false, false, false, true, false, false, false, WriteCSourceFile},
+     false, false, false, true, false, false, false, false, WriteCSourceFile},
     {ExportFormat::kLvglC, "LVGL Font (C)", "lvgl", {}, "an LVGL font in C",
      "C Files (*.c)", "c",
-     true, true, true, true, false, true, false, WriteLvglFile},
+     true, true, true, true, false, true, false, false, WriteLvglFile},
     {ExportFormat::kLvglBinary, "LVGL Binary Font", "lvgl-bin", {}, "an LVGL binary font",
      "LVGL Binary Fonts (*.bin)", "bin",
-     true, true, true, false, false, true, false, WriteLvglFile},
+     true, true, true, false, false, true, false, false, WriteLvglFile},
     {ExportFormat::kSmoothFont, "TFT_eSPI Smooth Font", "vlw", {}, "a TFT_eSPI smooth font",
      "Smooth Fonts (*.vlw)", "vlw",
-     true, false, true, false, false, true, true, WriteSmoothFile},
+     true, false, true, false, false, true, false, true, WriteSmoothFile},
     {ExportFormat::kSmoothFontHeader, "TFT_eSPI Smooth Font (C)", "vlw-h", {},
      "a smooth font's bytes as a C array",
      "C Headers (*.h)", "h",
-     true, false, true, true, false, true, true, WriteSmoothHeaderFile},
+     true, false, true, true, false, true, false, true, WriteSmoothHeaderFile},
     {ExportFormat::kU8g2Font, "u8g2 Font (C)", "u8g2", {}, "a u8g2 font, the C array it draws from",
      "C Files (*.c)", "c",
-     true, false, true, true, false, true, true, WriteU8g2File},
+     true, false, true, true, false, true, false, true, WriteU8g2File},
     {ExportFormat::kU8x8Font, "u8x8 Tile Font (C)", "u8x8", {}, "a u8x8 tile font (cells of 8 x 8 tiles)",
      "C Files (*.c)", "c",
-     true, false, false, true, false, false, true, WriteU8x8File},
+     true, false, false, true, false, false, false, true, WriteU8x8File},
+    {ExportFormat::kMicroPython, "MicroPython Font Module", "micropython", {},
+     "a MicroPython font module (font_to_py's)",
+     "Python Files (*.py)", "py",
+     true, false, true, false, false, true, true, true, WriteMicroPythonFile},
 }};
 // clang-format on
 

@@ -82,6 +82,9 @@ struct ExportSettings {
   std::optional<std::vector<char32_t>> characters;
   // LVGL fonts: glyph bitmaps run-length coded.
   bool compress = false;
+  // MicroPython modules: columns of vertical bytes (else rows), bits reversed.
+  bool verticalMap = false;
+  bool reverseBits = false;
   // C Source, GFX and the LVGL C font: the data's C name (empty: the font's default symbol).
   std::string symbol;
   // Propeller and assembly texts: a label naming the first byte (empty: none).

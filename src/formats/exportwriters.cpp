@@ -1,5 +1,7 @@
 #include "formats/exportwriters.h"
 
+#include <cstdlib>
+
 #include "font/metrics.h"
 #include "font/textcodec.h"
 #include "formats/common/cname.h"
@@ -9,6 +11,7 @@
 #include "formats/fontfiles/lvglbinfont.h"
 #include "formats/fontfiles/lvglcfont.h"
 #include "formats/fontfiles/lvglglyphs.h"
+#include "formats/fontfiles/micropythonfont.h"
 #include "formats/fontfiles/psffont.h"
 #include "formats/fontfiles/u8g2font.h"
 #include "formats/fontfiles/u8x8font.h"
@@ -180,6 +183,31 @@ Result<ExportOutput> WriteU8x8File(const ExportJob& job) {
   const int count = job.settings.endChar - job.settings.startChar + 1;
   return Ascii(WriteU8g2CArray(bytes.value(), SymbolOf(job.font, job.settings), "U8X8_FONT_SECTION",
                                U8g2Comment(job.font, count)));
+}
+
+Result<ExportOutput> WriteMicroPythonFile(const ExportJob& job) {
+  const Result<InkGlyphSet> set = CollectInkGlyphs(job.font, job.settings.startChar,
+                                                   job.settings.endChar, job.settings.codePage, 1);
+  if (!set) {
+    return Error{set.message()};
+  }
+  // A list of characters, or characters far apart, take the sparse index.
+  const std::vector<InkGlyph>& glyphs = set->glyphs;
+  const bool sparse =
+      job.listed ||
+      (!glyphs.empty() && glyphs.back().codePoint - glyphs.front().codePoint >= 2 * glyphs.size());
+  char32_t defaultChar = U'?';
+  if (const std::string* value = FindProperty(job.font.properties, "DEFAULT_CHAR")) {
+    defaultChar = static_cast<char32_t>(std::strtoul(value->c_str(), nullptr, 10));
+  }
+  const Result<std::string> text =
+      WriteMicroPythonFont(set.value(), job.font.cellHeight, !job.font.variablePitch,
+                           {job.settings.verticalMap, job.settings.reverseBits}, sparse,
+                           defaultChar, CommentText(job.font.fontName));
+  if (!text) {
+    return Error{text.message()};
+  }
+  return Ascii(text.value());
 }
 
 }  // namespace bitquill

@@ -51,7 +51,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       {ExportOption::kBinaryText, "Binary Text"},
       {ExportOption::kLineUnits, "Start each scan line in a new unit"},
       {ExportOption::kPadFirst, "Put a scan line's padding bits first"},
-      {ExportOption::kCompress, "Compress (LVGL)"}};
+      {ExportOption::kCompress, "Compress (LVGL)"},
+      {ExportOption::kVerticalMap, "Vertical bytes, top row in bit 0 (MicroPython)"},
+      {ExportOption::kReverseBits, "Reverse the bit order (MicroPython)"}};
   for (const auto& [option, text] : options) {
     options_[option] = new QCheckBox(QString::fromUtf8(text));
   }
@@ -104,6 +106,8 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
   customLayout->addWidget(Option(ExportOption::kLineUnits), row++, 0, 1, 5);
   customLayout->addWidget(Option(ExportOption::kPadFirst), row++, 0, 1, 5);
   customLayout->addWidget(Option(ExportOption::kCompress), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kVerticalMap), row++, 0, 1, 5);
+  customLayout->addWidget(Option(ExportOption::kReverseBits), row++, 0, 1, 5);
   // The bitmap font formats' code page, after the options above.
   codePage_->setEditable(true);
   codePage_->setInsertPolicy(QComboBox::NoInsert);
@@ -128,6 +132,9 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
     codePage_->setEnabled(codePage);
     codePageLabel->setEnabled(codePage);
     Option(ExportOption::kCompress)->setEnabled(format && IsLvglFormat(*format));
+    const bool mapping = format && RowOf(*format).mapping;
+    Option(ExportOption::kVerticalMap)->setEnabled(mapping);
+    Option(ExportOption::kReverseBits)->setEnabled(mapping);
     const bool symbol = format && UsesSymbol(*format);
     symbol_->setEnabled(symbol);
     symbolLabel->setEnabled(symbol);
@@ -271,6 +278,8 @@ void CFontExportDialog::FillLastUsed() {
   Option(ExportOption::kLineUnits)->setChecked(last.lineUnits);
   Option(ExportOption::kPadFirst)->setChecked(last.padFirst);
   Option(ExportOption::kCompress)->setChecked(last.compress);
+  Option(ExportOption::kVerticalMap)->setChecked(last.verticalMap);
+  Option(ExportOption::kReverseBits)->setChecked(last.reverseBits);
   label_->setText(QString::fromStdString(last.label));
   codePage_->setCurrentText(last.codePage
                                 ? QString::fromStdString(FontCodePageCaption(*last.codePage))
@@ -299,6 +308,8 @@ QString CFontExportDialog::Validate() {
   choices.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
   choices.padFirst = Option(ExportOption::kPadFirst)->isChecked();
   choices.compress = Option(ExportOption::kCompress)->isChecked();
+  choices.verticalMap = Option(ExportOption::kVerticalMap)->isChecked();
+  choices.reverseBits = Option(ExportOption::kReverseBits)->isChecked();
   const QString codePage = codePage_->currentText().trimmed();
   if (codePage != QStringLiteral("None")) {
     choices.codePage = ParseFontCodePage(codePage.toStdString());

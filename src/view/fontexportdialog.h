@@ -32,6 +32,8 @@ enum class ExportOption {
   kLineUnits,
   kPadFirst,
   kCompress,
+  kVerticalMap,
+  kReverseBits,
 };
 
 // "Font Export": a preset, or a custom format with its scan, unit, range and tables.

@@ -44,6 +44,8 @@ void StoreLastExport(QSettings& settings, const ExportSettings& export_) {
   settings.setValue(QStringLiteral("PadFirst"), export_.padFirst);
   settings.setValue(QStringLiteral("Label"), QString::fromStdString(export_.label));
   settings.setValue(QStringLiteral("Compress"), export_.compress);
+  settings.setValue(QStringLiteral("VerticalMap"), export_.verticalMap);
+  settings.setValue(QStringLiteral("ReverseBits"), export_.reverseBits);
   // BDF and PSF: the code page of the characters, empty for slot numbers.
   settings.setValue(
       QStringLiteral("CodePage"),
@@ -74,6 +76,8 @@ std::optional<ExportSettings> LoadLastExport(QSettings& settings) {
   last.padFirst = settings.value(QStringLiteral("PadFirst")).toBool();
   last.label = settings.value(QStringLiteral("Label")).toString().toStdString();
   last.compress = settings.value(QStringLiteral("Compress")).toBool();
+  last.verticalMap = settings.value(QStringLiteral("VerticalMap")).toBool();
+  last.reverseBits = settings.value(QStringLiteral("ReverseBits")).toBool();
   last.codePage =
       ParseFontCodePage(settings.value(QStringLiteral("CodePage")).toString().toStdString());
   settings.endGroup();

@@ -282,7 +282,8 @@ TEST_F(CliExport, WrongUsage) {
        "bitquill-cli: give either --format or --preset"},
       {{"export", Path("demo.bqd"), "--format", "pascal"},
        "bitquill-cli: --format: \"pascal\" is not one of propeller-hex, c-text, binary, "
-       "asm8088, propeller-binary, bdf, psf, gfx, c, lvgl, lvgl-bin, vlw, vlw-h, u8g2, u8x8"},
+       "asm8088, propeller-binary, bdf, psf, gfx, c, lvgl, lvgl-bin, vlw, vlw-h, u8g2, u8x8, "
+       "micropython"},
       {{"export", Path("demo.bqd"), "--preset", "bdf"},
        "bitquill-cli: --preset: \"bdf\" is not one of hires, xml, rom"},
       {{"export", Path("demo.bqd"), "--format", "c-text", "--unit", "3"},

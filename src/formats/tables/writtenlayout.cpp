@@ -56,6 +56,11 @@ WrittenLayout LayoutWritten(const ExportSettings& settings) {
       return {std::nullopt,
               "u8x8: tiles of 8 x 8 pixels, each eight column bytes with the top row in bit 0." +
                   std::string(kUnusedLayout)};
+    case ExportFormat::kMicroPython:
+      return {std::nullopt,
+              "MicroPython: each glyph the font's height and its width, in rows of horizontal "
+              "bytes or columns of vertical bytes (--vmap)." +
+                  std::string(kUnusedLayout)};
     default:
       return {UnitLayoutOf(settings), std::string()};
   }
