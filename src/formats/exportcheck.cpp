@@ -17,6 +17,20 @@ FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields) {
     return FieldCheck<ExportSettings>::Refused(error.message, error.field);
   }
   const bool custom = !settings.usePreset;
+  if (custom && !IsFontFileFormat(settings.exportFormat) && IsPageScan(settings.scanDirection)) {
+    const char* problem =
+        settings.byteAlignment != ByteAlignment::kByte
+            ? "The 8-row page scans write single bytes: choose the 1-byte unit."
+        : settings.bitsPerPixel != 1 ? "The 8-row page scans write 1 bit per pixel."
+        : settings.lineUnits
+            ? "The 8-row page scans start every column in a byte of its own: line units do not "
+              "apply."
+        : settings.padFirst ? "The 8-row page scans have no padding bits to put first."
+                            : nullptr;
+    if (problem != nullptr) {
+      return FieldCheck<ExportSettings>::Refused(problem, static_cast<int>(ExportField::kLayout));
+    }
+  }
   if (custom && UsesSymbol(settings.exportFormat) && !settings.symbol.empty() &&
       !IsCIdentifier(settings.symbol)) {
     return FieldCheck<ExportSettings>::Refused(

@@ -16,11 +16,12 @@ struct ExportFields {
   SlotCharacters characters = Latin1Characters();
 };
 
-enum class ExportField { kStart, kEnd, kSymbol, kLabel };
+enum class ExportField { kStart, kEnd, kSymbol, kLabel, kLayout };
 
 // Start, then End, each read and checked against 0..255, then the symbol of
 // the C outputs and the label of the assembler texts (when the chosen format
-// takes one and it is not empty), each a C identifier; the settings with that
+// takes one and it is not empty), each a C identifier; and the 8-row page
+// scans' unit, depth and line options (kLayout); the settings with that
 // range, or the first refused field.
 FieldCheck<ExportSettings> CheckExportFields(const ExportFields& fields);
 

@@ -24,6 +24,9 @@ enum class ScanDirection {
   kBottomLeftVertical,
   kBottomRightHorizontal,
   kBottomRightVertical,
+  // Page-addressed displays: 8-row pages from the top, a byte per column.
+  kColumnPagesTopBit0,
+  kColumnPagesTopBit7,
 };
 enum class ByteAlignment { kByte, kWord, kLong };
 
@@ -32,7 +35,7 @@ inline constexpr Choices<PresetType, 3> kPresetChoices = {{
     {PresetType::kXmlFile, "XML Format Text File", "xml"},
     {PresetType::kRomFont, "Parallax Propeller ROM Font", "rom"},
 }};
-inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
+inline constexpr Choices<ScanDirection, 10> kScanChoices = {{
     {ScanDirection::kTopLeftHorizontal, "Start Top-Left, Scan Horizontal", "tl-h"},
     {ScanDirection::kTopLeftVertical, "Start Top-Left, Scan Vertical", "tl-v"},
     {ScanDirection::kTopRightHorizontal, "Start Top-Right, Scan Horizontal", "tr-h"},
@@ -41,7 +44,17 @@ inline constexpr Choices<ScanDirection, 8> kScanChoices = {{
     {ScanDirection::kBottomLeftVertical, "Start Bottom-Left, Scan Vertical", "bl-v"},
     {ScanDirection::kBottomRightHorizontal, "Start Bottom-Right, Scan Horizontal", "br-h"},
     {ScanDirection::kBottomRightVertical, "Start Bottom-Right, Scan Vertical", "br-v"},
+    {ScanDirection::kColumnPagesTopBit0, "Column Bytes, 8-Row Pages (Top = Bit 0)", "col-pages"},
+    {ScanDirection::kColumnPagesTopBit7, "Column Bytes, 8-Row Pages (Top = Bit 7)",
+     "col-pages-msb"},
 }};
+
+// The scans of page-addressed displays (SSD1306, SH1106, ST7565, PCD8544,
+// KS0108): each 8-row page from the top, in it a byte per column from the
+// left, the last page's missing rows zero bits.
+inline constexpr bool IsPageScan(ScanDirection scan) {
+  return scan == ScanDirection::kColumnPagesTopBit0 || scan == ScanDirection::kColumnPagesTopBit7;
+}
 inline constexpr Choices<ByteAlignment, 3> kUnitChoices = {{
     {ByteAlignment::kByte, "Byte", "1"},
     {ByteAlignment::kWord, "2-Byte (word)", "2"},

@@ -329,7 +329,13 @@ QString CFontExportDialog::Validate() {
                                                      {ExportField::kEnd, end_},
                                                      {ExportField::kSymbol, symbol_},
                                                      {ExportField::kLabel, label_}};
-    edits.at(static_cast<ExportField>(checked.error.field))->setFocus();
+    // A layout refused: the scan direction's list takes the focus.
+    const auto edit = edits.find(static_cast<ExportField>(checked.error.field));
+    if (edit != edits.end()) {
+      edit->second->setFocus();
+    } else {
+      List(ExportList::kScan)->setFocus();
+    }
     return QString::fromStdString(checked.error.message);
   }
   checked_ = *checked.value;

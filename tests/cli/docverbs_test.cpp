@@ -233,7 +233,7 @@ TEST_F(CliDocVerbs, WrongUsageSaysWhatIsWrongInOneLine) {
        "Try 'bitquill-cli help export'.\n"},
       {{"export", "a.bqd", "--format", "c-text", "--scan", "tlh"},
        "bitquill-cli: --scan: \"tlh\" is not one of tl-h, tl-v, tr-h, tr-v, bl-h, bl-v, br-h, "
-       "br-v\nTry 'bitquill-cli help export'.\n"},
+       "br-v, col-pages, col-pages-msb\nTry 'bitquill-cli help export'.\n"},
       {{"export", "a.bqd", "--format", "c-text", "--range"},
        "bitquill-cli: --range needs a value\nTry 'bitquill-cli help export'.\n"},
       {{"export", "a.bqd", "--header=1", "--format", "c-text"},

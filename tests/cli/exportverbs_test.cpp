@@ -261,6 +261,16 @@ TEST_F(CliExport, LabelsAndSymbols) {
       {{"--format", "gfx", "--symbol", "int"}, "The symbol \"int\" is not a C identifier."},
       {{"--format", "gfx", "--symbol", ""}, "The symbol \"\" is not a C identifier."},
       {{"--format", "asm8088", "--label", "a b"}, "The label \"a b\" is not a C identifier."},
+      // The 8-row page scans take single bytes of 1-bit pixels, without line options.
+      {{"--format", "c-text", "--scan", "col-pages", "--unit", "2"},
+       "The 8-row page scans write single bytes: choose the 1-byte unit."},
+      {{"--format", "binary", "--scan", "col-pages-msb", "--bpp", "2"},
+       "The 8-row page scans write 1 bit per pixel."},
+      {{"--format", "c", "--scan", "col-pages", "--line-units"},
+       "The 8-row page scans start every column in a byte of its own: line units do not "
+       "apply."},
+      {{"--format", "c-text", "--scan", "col-pages", "--pad-first"},
+       "The 8-row page scans have no padding bits to put first."},
   };
   for (const auto& [options, message] : refused) {
     std::vector<std::string> words = {"export", Path("demo.bqd"), "-o", Path("x.h")};

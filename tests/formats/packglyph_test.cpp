@@ -129,6 +129,20 @@ TEST(PackGlyph, MatchesTheReferenceWalkForEveryDirectionSizeAndUnit) {
   }
 }
 
+// Page-addressed displays: a byte per column of each 8-row page, the top
+// row in bit 0 (or bit 7), the last page's missing rows zero; a 10-row
+// glyph needs two pages.
+TEST(PackGlyph, ColumnPagesWriteAByteAColumnOfEachPage) {
+  const GlyphImage glyph =
+      GlyphFromArt({"#..", ".#.", "..#", "...", "...", "...", "...", "#..", "...", "###"});
+  EXPECT_EQ(Pack(glyph, 3, 10, ScanDirection::kColumnPagesTopBit0, 1),
+            (std::vector<std::uint32_t>{0x81, 0x02, 0x04, 0x02, 0x02, 0x02}));
+  EXPECT_EQ(Pack(glyph, 3, 10, ScanDirection::kColumnPagesTopBit7, 1),
+            (std::vector<std::uint32_t>{0x81, 0x40, 0x20, 0x40, 0x40, 0x40}));
+  EXPECT_EQ(UnitCount(3, 10, UnitLayout{ScanDirection::kColumnPagesTopBit0, 1}), 6);
+  EXPECT_EQ(UnitCount(5, 8, UnitLayout{ScanDirection::kColumnPagesTopBit7, 1}), 5);
+}
+
 TEST(PackGlyph, FiveByThreeBytesSplitRowsAcrossUnitsAndPadTheLast) {
   const GlyphImage glyph = GlyphFromArt({"#...#", ".#.#.", "#####"});
   // 10001 010 | 10 11111 0

@@ -54,7 +54,8 @@ Result<TableGlyphs> ExportAndRead(const FontModel& font, const ExportSettings& s
 }
 
 TEST(TableImport, ReadsBackEveryExportLayout) {
-  const FontModel fonts[] = {RandomFont(5, 7, 1), RandomFont(12, 3, 2), RandomFont(1, 1, 3)};
+  const FontModel fonts[] = {RandomFont(5, 7, 1), RandomFont(12, 3, 2), RandomFont(1, 1, 3),
+                             RandomFont(3, 17, 4)};
   constexpr ExportFormat kFormats[] = {ExportFormat::kPropellerHex, ExportFormat::kPropellerBinary,
                                        ExportFormat::kCText, ExportFormat::kAssembly8088,
                                        ExportFormat::kBinaryFile};

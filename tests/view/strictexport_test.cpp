@@ -64,5 +64,25 @@ TEST(StrictExport, TheDialogTakesOnlyTheFormatsOptionsAndProposesTheName) {
   }
 }
 
+// The page scans take single bytes: the dialog refuses another unit with a
+// message and keeps every control enabled, as its other checks do.
+TEST(StrictExport, PageScansRefuseAnotherUnitWithAMessage) {
+  CFontExportDialog dialog(nullptr);
+  FontModel font;
+  font.InitBlankFont(8, 16);
+  dialog.Load(font);
+  dialog.CustomRadio()->setChecked(true);
+  dialog.List(ExportList::kFormat)->setCurrentText(QStringLiteral("C Text"));
+  dialog.List(ExportList::kScan)
+      ->setCurrentText(QStringLiteral("Column Bytes, 8-Row Pages (Top = Bit 0)"));
+  dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("2-Byte (word)"));
+  EXPECT_TRUE(dialog.List(ExportList::kUnit)->isEnabled());
+  EXPECT_EQ(dialog.Validate(),
+            QStringLiteral("The 8-row page scans write single bytes: choose the 1-byte unit."));
+  dialog.List(ExportList::kUnit)->setCurrentText(QStringLiteral("Byte"));
+  EXPECT_EQ(dialog.Validate(), QString());
+  EXPECT_EQ(dialog.Settings().scanDirection, ScanDirection::kColumnPagesTopBit0);
+}
+
 }  // namespace
 }  // namespace bitquill

@@ -30,6 +30,9 @@ Walk WalkOf(ScanDirection direction) {
       return {true, true, true};
     case ScanDirection::kBottomRightVertical:
       return {false, true, true};
+    case ScanDirection::kColumnPagesTopBit0:  // walked by pages (WalkLayout)
+    case ScanDirection::kColumnPagesTopBit7:
+      return {false, false, false};
   }
   return {true, false, false};
 }
@@ -67,6 +70,9 @@ int UnitCount(int width, int height, const UnitLayout& layout) {
     return 0;
   }
   const int bits = 8 * layout.nBytesOut;
+  if (IsPageScan(layout.scan)) {
+    return ((height + 7) / 8 * width * 8 * layout.bitsPerPixel + bits - 1) / bits;
+  }
   if (!layout.lineUnits) {
     return (width * height * layout.bitsPerPixel + bits - 1) / bits;
   }

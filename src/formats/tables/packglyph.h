@@ -63,6 +63,23 @@ void WalkLayout(int width, int height, const UnitLayout& layout, Visit&& visit) 
   }
   const int unitBits = 8 * layout.nBytesOut;
   const int depth = layout.bitsPerPixel;
+  if (IsPageScan(layout.scan)) {
+    // A byte per column of each page: its eight bits, first the most
+    // significant, hold the page's rows bottom up (top = bit 0) or top down.
+    const bool topIsBit0 = layout.scan == ScanDirection::kColumnPagesTopBit0;
+    long long bit = 0;
+    for (int page = 0; page * 8 < height; ++page) {
+      for (int x = 0; x < width; ++x) {
+        for (int k = 0; k < 8; ++k, bit += depth) {
+          const int y = page * 8 + (topIsBit0 ? 7 - k : k);
+          if (y < height) {
+            visit(x, y, bit);
+          }
+        }
+      }
+    }
+    return;
+  }
   const int lines = ScanLines(layout.scan, width, height);
   const int length = ScanLineLength(layout.scan, width, height);
   const long long runBits =
