@@ -8,6 +8,7 @@
 #include "font/metrics.h"
 #include "formats/common/cname.h"
 #include "formats/exportwriters.h"
+#include "formats/fontfiles/bitmapfont.h"
 #include "formats/presets/hirestext.h"
 #include "formats/presets/romfont.h"
 #include "formats/presets/xmlfont.h"
@@ -32,6 +33,29 @@ ExportOutput DataFile(std::vector<std::uint8_t> bytes) {
   return output;
 }
 
+// The characters a format writes: the range's slots, or for the Unicode
+// font files the range's slots that have a character and every later
+// page's characters.
+int CharactersWritten(const FontModel& font, const ExportSettings& settings) {
+  const int range = std::max(0, settings.endChar - settings.startChar + 1);
+  if (!WritesEveryPage(settings)) {
+    return range;
+  }
+  const Result<std::array<long long, kCharCount>> encodings =
+      SlotEncodings(font, settings.startChar, settings.endChar, settings.codePage);
+  int count = 0;
+  if (encodings) {
+    count += static_cast<int>(
+        std::count_if(encodings->begin(), encodings->end(), [](long long c) { return c >= 0; }));
+  }
+  for (int page = 1; page < font.PageCount(); ++page) {
+    const SlotCharacters& characters = font.Page(page).characters;
+    count += static_cast<int>(std::count_if(characters.begin(), characters.end(),
+                                            [](char32_t c) { return c != kNoCharacter; }));
+  }
+  return count;
+}
+
 // Runs the format's writer; a file gets its row's filter and extension.
 Result<ExportOutput> RunWriter(const ExportJob& job) {
   const ExportFormatRow& row = RowOf(job.settings.exportFormat);
@@ -39,6 +63,9 @@ Result<ExportOutput> RunWriter(const ExportJob& job) {
   if (output && output->kind == ExportOutput::Kind::kFile) {
     output->fileFilter = row.filter;
     output->fileExtension = row.extension;
+  }
+  if (output) {
+    output->characters = CharactersWritten(job.font, job.settings);
   }
   return output;
 }

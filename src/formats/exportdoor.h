@@ -21,6 +21,7 @@ struct ExportOutput {
   std::string fileFilter;     // of a file: "Binary Data Files (*.dat)"
   std::string fileExtension;  // of a file: "dat"
   std::string note;           // what the user should know of a finished export, or empty
+  int characters = 0;         // the characters written
 };
 
 // Adds a line to the output's note (nothing for an empty one).

@@ -182,8 +182,17 @@ void FontCommands::ExportFont() {
     return;
   }
   if (SaveFileAtomically(path, output->bytes, QStringLiteral("Cannot write \"%1\".")) &&
-      !output->note.empty() && showStatus_) {
-    showStatus_(QString::fromStdString(output->note).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+      showStatus_) {
+    QString said = QStringLiteral("Exported %1 %2 to %3.")
+                       .arg(output->characters)
+                       .arg(output->characters == 1 ? QStringLiteral("character")
+                                                    : QStringLiteral("characters"))
+                       .arg(QFileInfo(path).fileName());
+    if (!output->note.empty()) {
+      said += QLatin1Char(' ') +
+              QString::fromStdString(output->note).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    showStatus_(said);
   }
 }
 

@@ -23,7 +23,8 @@ QString Text(std::string_view text) {
 
 // The formats whose dialog takes only their own options: the data layout's
 // controls are disabled while one is chosen (and enabled again for the
-// others), and the save dialog proposes the document's name.
+// others), and the save dialog proposes the document's name; every file
+// export says on the status bar what it wrote.
 TEST(StrictExport, TheDialogTakesOnlyTheFormatsOptionsAndProposesTheName) {
   QTemporaryDir dir;
   DocumentObject document;
@@ -35,6 +36,8 @@ TEST(StrictExport, TheDialogTakesOnlyTheFormatsOptionsAndProposesTheName) {
   RecordingMessages messages;
   FakeDialogs dialogs;
   SetUpFont(document, [](FontModel& font) { font.glyphs['A'].SetPixel(1, 1, font.foreColor); });
+  QString status;
+  commands.SetStatusMessage([&status](const QString& text) { status = text; });
 
   for (const ExportFormatRow& row : kExportFormats) {
     scripted.On<CFontExportDialog>([&row](CFontExportDialog& dialog) {
@@ -52,12 +55,16 @@ TEST(StrictExport, TheDialogTakesOnlyTheFormatsOptionsAndProposesTheName) {
       return int{QDialog::Accepted};
     });
     dialogs.proposed.clear();
+    status.clear();
     dialogs.nextName = dir.filePath(QStringLiteral("out"));
     commands.ExportFont();
     if (row.extension.empty()) {
       continue;  // source text: shown in the window
     }
     ASSERT_EQ(dialogs.proposed.size(), 1) << row.cliName;
+    // Every file export says what it wrote.
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Exported 256 characters to out.")))
+        << row.cliName << ": " << status.toStdString();
     EXPECT_EQ(dialogs.proposed[0],
               row.strictDialog ? QStringLiteral("Bitquill1.") + Text(row.extension) : QString())
         << row.cliName;
