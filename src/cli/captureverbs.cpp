@@ -1,5 +1,7 @@
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <set>
 
 #include "capture/capturecheck.h"
 #include "capture/capturesettings.h"
@@ -9,6 +11,7 @@
 #include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
+#include "cli/exportoptions.h"
 #include "cli/verbs.h"
 #include "font/charmap.h"
 #include "font/fileio.h"
@@ -46,13 +49,43 @@ std::optional<int> WeightOf(const std::string& text) {
 }  // namespace
 
 int CaptureVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(
-      words,
-      {"--into", "-o", "--face", "--font-file", "--height", "--points", "--quality", "--weight",
-       "--codepage", "--range", "--size", "--name", "--chars", "--text", "--text-file"},
-      {"--italic", "--underline", "--strikeout", "--variable", "--keep-size"});
+  // With --format the captured glyphs are written as that export, not as a document.
+  std::set<std::string> values = {"--into",     "-o",       "--face",      "--font-file",
+                                  "--height",   "--points", "--quality",   "--weight",
+                                  "--codepage", "--range",  "--size",      "--name",
+                                  "--chars",    "--text",   "--text-file", "--preset"};
+  values.insert(kFormatValueOptions.begin(), kFormatValueOptions.end());
+  std::set<std::string> flags = {"--italic", "--underline", "--strikeout", "--variable",
+                                 "--keep-size"};
+  flags.insert(kFormatFlagOptions.begin(), kFormatFlagOptions.end());
+  const auto args = ParseArguments(words, values, flags);
   if (!args) {
     return UsageError(args.message());
+  }
+  if (args->Value("--preset")) {
+    return UsageError("--preset does not apply to capture: give --format, or capture and export");
+  }
+  std::optional<ExportSettings> exporting;
+  if (args->Value("--format")) {
+    exporting.emplace();
+    exporting->usePreset = false;
+    if (const std::optional<int> refused = ReadFormatOptions(*args, false, *exporting)) {
+      return *refused;
+    }
+    // The capture's --variable: each glyph's data only as wide as its advance.
+    exporting->variableSize =
+        args->Flag("--variable") && !IsFontFileFormat(exporting->exportFormat);
+  } else {
+    for (const std::string& option : kFormatValueOptions) {
+      if (args->Value(option)) {
+        return UsageError(option + " applies with --format");
+      }
+    }
+    for (const std::string& option : kFormatFlagOptions) {
+      if (args->Flag(option)) {
+        return UsageError(option + " applies with --format");
+      }
+    }
   }
   if (const auto problem = PositionalProblem(*args, {})) {
     return UsageError(*problem);
@@ -227,6 +260,25 @@ int CaptureVerb(const std::vector<std::string>& words) {
     PrintErr(MovedCharactersText(*assignment) + '\n');
   }
   ApplyName(*args, doc);
+  if (exporting) {
+    // The captured characters: a list's alone in the font files, else the range.
+    if (assignment && IsFontFileFormat(exporting->exportFormat)) {
+      exporting->characters = std::vector<char32_t>{};
+      for (const auto& [slot, character] : assignment->characters) {
+        exporting->characters->push_back(character);
+      }
+    }
+    const std::u16string title =
+        Utf8ToUtf16(std::filesystem::path(settings.fontFile.empty() ? Utf16ToUtf8(settings.faceName)
+                                                                    : settings.fontFile)
+                        .filename()
+                        .string());
+    const bool listedSlots = assignment.has_value();
+    const ExportFields exportFields{
+        *exporting, Number(listedSlots ? doc.firstChar : settings.rangeStart),
+        Number(listedSlots ? doc.lastChar : settings.rangeEnd), doc.characters};
+    return CheckAndWriteExport(doc, title, exportFields, args->Value("-o"));
+  }
   return WriteDocumentTo(args->Value("-o"), doc);
 }
 

@@ -4,6 +4,7 @@
 #include "cli/clichars.h"
 #include "cli/clidocument.h"
 #include "cli/clioutput.h"
+#include "cli/exportoptions.h"
 #include "cli/verbs.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
@@ -62,13 +63,103 @@ int WriteBytes(const std::optional<std::string>& out, const std::vector<std::uin
 
 }  // namespace
 
+std::optional<int> ReadFormatOptions(const Arguments& args, bool variableIsExports,
+                                     ExportSettings& settings) {
+  std::string problem;
+  if (!LookupChoice(kFormatChoices, args, "--format", settings.exportFormat, problem) ||
+      !LookupChoice(kPresetChoices, args, "--preset", settings.presetType, problem) ||
+      !LookupChoice(kScanChoices, args, "--scan", settings.scanDirection, problem) ||
+      !LookupChoice(kUnitChoices, args, "--unit", settings.byteAlignment, problem) ||
+      !LookupChoice(kBitsPerPixelChoices, args, "--bpp", settings.bitsPerPixel, problem)) {
+    return UsageError(problem);
+  }
+  // A font file's layout is its format's own: data layout options are refused.
+  if (!settings.usePreset && IsFontFileFormat(settings.exportFormat)) {
+    std::vector<std::string> refused = {"--scan",         "--unit",        "--label",
+                                        "--header",       "--width-table", "--offset-table",
+                                        "--width-prefix", "--line-units",  "--pad-first"};
+    if (variableIsExports) {
+      refused.push_back("--variable");
+    }
+    if (!UsesSymbol(settings.exportFormat)) {
+      refused.push_back("--symbol");
+    }
+    if (!UsesCodePage(settings.exportFormat)) {
+      refused.push_back("--codepage");
+    }
+    if (!IsLvglFormat(settings.exportFormat)) {
+      refused.push_back("--bpp");
+    }
+    for (const std::string& option : refused) {
+      if (args.Value(option) || args.Flag(option)) {
+        return UsageError(option + " does not apply to --format " + *args.Value("--format"));
+      }
+    }
+  }
+  for (const char* option : {"--hmap", "--vmap", "--reverse"}) {
+    if (args.Flag(option) && (settings.usePreset || !RowOf(settings.exportFormat).mapping)) {
+      return UsageError(std::string(option) + " applies to --format " +
+                        FormatNamesWhere(&ExportFormatRow::mapping, true) + " only");
+    }
+  }
+  if (args.Flag("--hmap") && args.Flag("--vmap")) {
+    return UsageError("give either --hmap or --vmap");
+  }
+  if (args.Flag("--compress") && (settings.usePreset || !IsLvglFormat(settings.exportFormat))) {
+    return UsageError("--compress applies to --format " +
+                      FormatNamesWhere(&ExportFormatRow::lvgl, true) + " only");
+  }
+  settings.includeHeader = args.Flag("--header");
+  settings.includeWidthTable = args.Flag("--width-table");
+  settings.includeOffsetTable = args.Flag("--offset-table");
+  settings.includeWidthPrefix = args.Flag("--width-prefix");
+  settings.variableSize = args.Flag("--variable");
+  settings.lineUnits = args.Flag("--line-units");
+  settings.padFirst = args.Flag("--pad-first");
+  settings.compress = args.Flag("--compress");
+  settings.verticalMap = args.Flag("--vmap");
+  settings.reverseBits = args.Flag("--reverse");
+  settings.symbol = args.Value("--symbol").value_or("");
+  settings.label = args.Value("--label").value_or("");
+  if (args.Value("--symbol") == "") {
+    return Fail("The symbol \"\" is not a C identifier.");
+  }
+  return std::nullopt;
+}
+
+int CheckAndWriteExport(const FontModel& font, const std::u16string& title,
+                        const ExportFields& fields, const std::optional<std::string>& out) {
+  const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
+  if (!checked.ok()) {
+    return Fail(checked.error.message);
+  }
+  const ExportSettings& settings = *checked.value;
+  if (!settings.usePreset) {
+    SayIfEmpty(settings.startChar, settings.endChar);
+  }
+  const Result<ExportOutput> output = RunExport(font, title, settings);
+  if (!output) {
+    return Fail(output.message());
+  }
+  if (!output->note.empty()) {
+    PrintErr(output->note + '\n');
+  }
+  if (settings.usePreset) {
+    if (const auto note = PresetDropsNote(font, settings.presetType)) {
+      PrintErr(*note + '\n');
+    }
+  }
+  return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text, font.fontName)
+                                                   : WriteBytes(out, output->bytes);
+}
+
 int ExportVerb(const std::vector<std::string>& words) {
-  const auto args = ParseArguments(
-      words,
-      {"--format", "--preset", "--scan", "--unit", "--bpp", "--range", "--codepage", "--symbol",
-       "--label", "-o", "--chars", "--text", "--text-file", "--page"},
-      {"--header", "--width-table", "--offset-table", "--width-prefix", "--variable",
-       "--line-units", "--pad-first", "--compress", "--hmap", "--vmap", "--reverse"});
+  std::set<std::string> values = kFormatValueOptions;
+  values.insert(
+      {"--preset", "--range", "--codepage", "-o", "--chars", "--text", "--text-file", "--page"});
+  std::set<std::string> flags = kFormatFlagOptions;
+  flags.insert("--variable");
+  const auto args = ParseArguments(words, values, flags);
   if (!args) {
     return UsageError(args.message());
   }
@@ -80,46 +171,8 @@ int ExportVerb(const std::vector<std::string>& words) {
   }
   ExportSettings settings;
   settings.usePreset = args->Value("--preset").has_value();
-  std::string problem;
-  if (!LookupChoice(kFormatChoices, *args, "--format", settings.exportFormat, problem) ||
-      !LookupChoice(kPresetChoices, *args, "--preset", settings.presetType, problem) ||
-      !LookupChoice(kScanChoices, *args, "--scan", settings.scanDirection, problem) ||
-      !LookupChoice(kUnitChoices, *args, "--unit", settings.byteAlignment, problem) ||
-      !LookupChoice(kBitsPerPixelChoices, *args, "--bpp", settings.bitsPerPixel, problem)) {
-    return UsageError(problem);
-  }
-  // A font file's layout is its format's own: data layout options are refused.
-  if (!settings.usePreset && IsFontFileFormat(settings.exportFormat)) {
-    std::vector<std::string> refused = {
-        "--scan",         "--unit",         "--label",    "--header",     "--width-table",
-        "--offset-table", "--width-prefix", "--variable", "--line-units", "--pad-first"};
-    if (!UsesSymbol(settings.exportFormat)) {
-      refused.push_back("--symbol");
-    }
-    if (!UsesCodePage(settings.exportFormat)) {
-      refused.push_back("--codepage");
-    }
-    if (!IsLvglFormat(settings.exportFormat)) {
-      refused.push_back("--bpp");
-    }
-    for (const std::string& option : refused) {
-      if (args->Value(option) || args->Flag(option)) {
-        return UsageError(option + " does not apply to --format " + *args->Value("--format"));
-      }
-    }
-  }
-  for (const char* option : {"--hmap", "--vmap", "--reverse"}) {
-    if (args->Flag(option) && (settings.usePreset || !RowOf(settings.exportFormat).mapping)) {
-      return UsageError(std::string(option) + " applies to --format " +
-                        FormatNamesWhere(&ExportFormatRow::mapping, true) + " only");
-    }
-  }
-  if (args->Flag("--hmap") && args->Flag("--vmap")) {
-    return UsageError("give either --hmap or --vmap");
-  }
-  if (args->Flag("--compress") && (settings.usePreset || !IsLvglFormat(settings.exportFormat))) {
-    return UsageError("--compress applies to --format " +
-                      FormatNamesWhere(&ExportFormatRow::lvgl, true) + " only");
+  if (const std::optional<int> refused = ReadFormatOptions(*args, true, settings)) {
+    return *refused;
   }
   if (const auto codePage = args->Value("--codepage")) {
     settings.codePage = ParseFontCodePage(*codePage);
@@ -169,51 +222,13 @@ int ExportVerb(const std::vector<std::string>& words) {
       return *refused;
     }
   }
-
-  settings.includeHeader = args->Flag("--header");
-  settings.includeWidthTable = args->Flag("--width-table");
-  settings.includeOffsetTable = args->Flag("--offset-table");
-  settings.includeWidthPrefix = args->Flag("--width-prefix");
-  settings.variableSize = args->Flag("--variable");
-  settings.lineUnits = args->Flag("--line-units");
-  settings.padFirst = args->Flag("--pad-first");
-  settings.compress = args->Flag("--compress");
-  settings.verticalMap = args->Flag("--vmap");
-  settings.reverseBits = args->Flag("--reverse");
-  settings.symbol = args->Value("--symbol").value_or("");
-  settings.label = args->Value("--label").value_or("");
-  if (args->Value("--symbol") == "") {
-    return Fail("The symbol \"\" is not a C identifier.");
-  }
   // The range fills the dialog's Start and End boxes; without it they hold the font's range.
-  ExportFields fields{settings,
-                      ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(page.firstChar)),
-                      ends ? Utf8ToUtf16(ends->second) : Utf8ToUtf16(std::to_string(page.lastChar)),
-                      page.characters};
-  const FieldCheck<ExportSettings> checked = CheckExportFields(fields);
-  if (!checked.ok()) {
-    return Fail(checked.error.message);
-  }
-  settings = *checked.value;
-  if (!settings.usePreset) {
-    SayIfEmpty(settings.startChar, settings.endChar);
-  }
+  const ExportFields fields{
+      settings, ends ? Utf8ToUtf16(ends->first) : Utf8ToUtf16(std::to_string(page.firstChar)),
+      ends ? Utf8ToUtf16(ends->second) : Utf8ToUtf16(std::to_string(page.lastChar)),
+      page.characters};
   const std::u16string title = Utf8ToUtf16(std::filesystem::path(path).filename().string());
-  const Result<ExportOutput> output = RunExport(font.value(), title, settings);
-  if (!output) {
-    return Fail(output.message());
-  }
-  if (!output->note.empty()) {
-    PrintErr(output->note + '\n');
-  }
-  if (settings.usePreset) {
-    if (const auto note = PresetDropsNote(font.value(), settings.presetType)) {
-      PrintErr(*note + '\n');
-    }
-  }
-  const std::optional<std::string> out = args->Value("-o");
-  return output->kind == ExportOutput::Kind::kText ? WriteText(out, output->text, font->fontName)
-                                                   : WriteBytes(out, output->bytes);
+  return CheckAndWriteExport(font.value(), title, fields, args->Value("-o"));
 }
 
 }  // namespace bitquill::cli

@@ -161,7 +161,8 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "    [--height PX | --points PT] [--quality TEXT] [--weight W] [--italic]\n"
      "    [--underline] [--strikeout] [--variable] [--codepage default|parallax|N]\n"
      "    [--range A-B] [--size WxH|auto | --keep-size] [--name NAME]\n"
-     "    [--chars LIST | --text TEXT | --text-file FILE]",
+     "    [--chars LIST | --text TEXT | --text-file FILE]\n"
+     "bitquill-cli capture ... --format F [export's layout options] -o OUT",
      "Draws an installed font (or a font file) into the font's cells.\n"
      "  --face NAME      an installed family (bitquill-cli fonts lists them); a name\n"
      "                   that is none is refused (default Courier New, or the face\n"
@@ -195,6 +196,13 @@ constexpr std::array<VerbHelpText, 12> kVerbs = {{
      "                   other slots hold no character\n"
      "  --text TEXT, --text-file FILE\n"
      "                   the characters a text uses (UTF-8), each once\n"
+     "  --format F       write the captured characters as that export, not as a\n"
+     "                   document: one step from a face to firmware. It takes\n"
+     "                   export's --scan, --unit, --bpp, --header, --width-table,\n"
+     "                   --offset-table, --width-prefix, --line-units, --pad-first,\n"
+     "                   --compress, --hmap, --vmap, --reverse, --symbol and --label\n"
+     "                   (see bitquill-cli help export); --variable also makes the\n"
+     "                   data formats' glyphs as wide as their advances; no --preset\n"
      "Glyphs that lose ink at the cell's edge are named on stderr.\n"},
     {"chars", "bitquill-cli chars FILE.bqd [--set LIST | --codepage CP] [--range A-B] [-o OUT.bqd]",
      "Lists the character each slot holds (\"176 U+00B0 \u00b0\"), or sets them.\n"

@@ -9,6 +9,7 @@
 #include "font/fileio.h"
 #include "font/metrics.h"
 #include "font/pixellevels.h"
+#include "formats/exportformats.h"
 
 namespace bitquill::test {
 namespace {
@@ -297,6 +298,14 @@ TEST_F(CliCapture, WrongUsage) {
        "bitquill-cli: --height: \"x\" is not a number"},
       {{"capture", "-o", "x.bqd", "--range", "A-B"},
        "bitquill-cli: --range: \"A-B\" is not a code or a range of codes"},
+      // The export's options go with --format; the presets and the export's
+      // code page (capture's --codepage chooses what is drawn) do not.
+      {{"capture", "-o", "x.bqd", "--scan", "tl-v"}, "bitquill-cli: --scan applies with --format"},
+      {{"capture", "-o", "x.bqd", "--header"}, "bitquill-cli: --header applies with --format"},
+      {{"capture", "-o", "x.bqd", "--preset", "xml"},
+       "bitquill-cli: --preset does not apply to capture: give --format, or capture and export"},
+      {{"capture", "-o", "x.h", "--format", "gfx", "--scan", "tl-v"},
+       "bitquill-cli: --scan does not apply to --format gfx"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunCli(c.args);
@@ -340,4 +349,53 @@ TEST_F(CliCapture, WeightsQualitiesAndFaces) {
 }
 
 }  // namespace
+// One step from a face to firmware: capture with --format writes the same
+// export as capture then export (the text formats' Source line names the
+// face file), for every format, a range or a list.
+TEST_F(CliCapture, WithAFormatWritesTheExportOfTheCapture) {
+  const std::vector<std::string> face = {"--font-file", BITQUILL_DEJAVU_SANS, "--height", "16",
+                                         "--variable"};
+  for (const std::vector<std::string>& chars :
+       {std::vector<std::string>{"--range", "32-126"}, std::vector<std::string>{"--text", "Hej"}}) {
+    std::vector<std::string> capture = {"capture", "-o", Path("f.bqd")};
+    capture.insert(capture.end(), face.begin(), face.end());
+    capture.insert(capture.end(), chars.begin(), chars.end());
+    ASSERT_EQ(RunCli(capture).exitCode, 0);
+    for (const ExportFormatRow& row : kExportFormats) {
+      if (row.format == ExportFormat::kU8x8Font) {
+        continue;  // tiles of 8 x 8: the fitted cell is not one
+      }
+      const bool listed = chars[0] == "--text";
+      std::vector<std::string> exportWords = {
+          "export", Path("f.bqd"), "--format", std::string(row.cliName), "-o", Path("two")};
+      // The range captured, or the list's characters.
+      if (!listed || row.fontFile) {
+        exportWords.insert(exportWords.end(), chars.begin(), chars.end());
+      }
+      if (!row.fontFile) {
+        exportWords.push_back("--variable");
+      }
+      const CliRun two = RunCli(exportWords);
+      ASSERT_EQ(two.exitCode, 0) << row.cliName << ": " << two.err;
+      std::vector<std::string> oneStep = capture;
+      oneStep[2] = Path("one");
+      oneStep.insert(oneStep.end(), {"--format", std::string(row.cliName)});
+      const CliRun one = RunCli(oneStep);
+      ASSERT_EQ(one.exitCode, 0) << row.cliName << ": " << one.err;
+      EXPECT_EQ(one.err, two.err) << row.cliName;
+      std::string oneText = ReadText(Path("one"));
+      std::string twoText = ReadText(Path("two"));
+      const auto source = [](std::string& text, const std::string& name) {
+        const std::size_t at = text.find(name);
+        if (at != std::string::npos) {
+          text.replace(at, name.size(), "SOURCE");
+        }
+      };
+      source(oneText, "DejaVuSans.ttf");
+      source(twoText, "f.bqd");
+      EXPECT_EQ(oneText, twoText) << row.cliName;
+    }
+  }
+}
+
 }  // namespace bitquill::test
