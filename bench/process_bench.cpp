@@ -132,6 +132,32 @@ void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
             {BITQUILL_PLAINCONVERT_PATH, kFontFile, "16"});
 }
 
+// One step from a face to firmware: capture straight to a GFX header against
+// a fontconvert-like C converter (the printable ASCII glyphs, mono), at 16
+// and 64 pixels.
+void BM_Cli_CaptureToGfx(benchmark::State& state) {
+  const std::string height = std::to_string(state.range(0));
+  RunInTurn(state,
+            {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", height, "--range",
+              "32-126", "--variable", "--format", "gfx", "-o", Scratch("direct.h")}},
+            {BITQUILL_PLAINGFXCONVERT_PATH, kFontFile, height});
+}
+
+// The same to an LVGL font at 4 bits per pixel against lv_font_conv.
+void BM_Cli_CaptureToLvgl(benchmark::State& state) {
+  if (std::string(BITQUILL_LV_FONT_CONV_PATH).empty()) {
+    state.SkipWithError("lv_font_conv is not installed");
+    return;
+  }
+  const std::string height = std::to_string(state.range(0));
+  RunInTurn(state,
+            {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", height, "--range",
+              "32-126", "--variable", "--quality", "Antialiased", "--format", "lvgl", "--bpp", "4",
+              "-o", Scratch("direct.c")}},
+            {BITQUILL_LV_FONT_CONV_PATH, "--font", kFontFile, "--size", height, "-r", "0x20-0x7E",
+             "--bpp", "4", "--format", "lvgl", "--no-compress", "-o", Scratch("lvconv.c")});
+}
+
 // What one run of a program cost: its CPU time and its peak resident memory.
 struct Usage {
   double cpuSeconds = 0;
@@ -250,6 +276,17 @@ BENCHMARK(BM_Cli_ExportC)->UseManualTime()->Iterations(101)->Unit(benchmark::kMi
 BENCHMARK(BM_Cli_CaptureFileThenExportC)
     ->UseManualTime()
     ->Iterations(101)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli_CaptureToGfx)
+    ->Arg(16)
+    ->Arg(64)
+    ->UseManualTime()
+    ->Iterations(51)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cli_CaptureToLvgl)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "font/textcodec.h"
 
@@ -60,7 +61,26 @@ Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel)
 
 // Draws a rendered bitmap with its top-left pixel at (left, top), clipped to
 // the glyph. Returns whether any inked pixel fell outside it.
-bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore) {
+// The box of the ink drawn, grown by each pixel or rectangle.
+struct InkBounds {
+  int left = std::numeric_limits<int>::max();
+  int top = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
+  int bottom = std::numeric_limits<int>::min();
+  void Add(int x, int y) { AddRect(x, y, 1, 1); }
+  void AddRect(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
+      return;
+    }
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + width);
+    bottom = std::max(bottom, y + height);
+  }
+};
+
+bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore,
+                InkBounds& ink) {
   if (bitmap.buffer == nullptr) {
     return false;  // a glyph without a bitmap (a BDF glyph cut before BITMAP) draws blank
   }
@@ -98,6 +118,7 @@ bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, C
         continue;
       }
       glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, levels[0], levels[1], levels[2]));
+      ink.Add(x, y);
     }
   }
   return lost;
@@ -351,11 +372,19 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
     return face->face->glyph;
   };
   bool lost = false;
+  InkBounds ink;
   const auto draw = [&](FT_GlyphSlot slot, FT_Pos pen) {
     if (FT_Render_Glyph(slot, renderMode) == 0) {
       lost |= BlitBitmap(slot->bitmap, left + RoundPixels(pen) + slot->bitmap_left,
-                         top + ascent_ - slot->bitmap_top, glyph, fore);
+                         top + ascent_ - slot->bitmap_top, glyph, fore, ink);
     }
+  };
+  // A line of ink, within the image.
+  const auto fillInk = [&](int x, int y, int w, int h) {
+    glyph.FillRect(x, y, w, h, fore);
+    const int x0 = std::max(x, 0);
+    const int y0 = std::max(y, 0);
+    ink.AddRect(x0, y0, std::min(x + w, glyph.Width()) - x0, std::min(y + h, glyph.Height()) - y0);
   };
 
   // The opaque box needs the advance of the whole text before anything is drawn.
@@ -392,7 +421,7 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
   if (request_.underline && FT_IS_SCALABLE(primary)) {
     const int thickness = std::max(1, RoundPixels(FT_MulFix(primary->underline_thickness, yScale)));
     const int center = ascent_ - RoundPixels(FT_MulFix(primary->underline_position, yScale));
-    glyph.FillRect(left, top + center - thickness / 2, width, thickness, fore);
+    fillInk(left, top + center - thickness / 2, width, thickness);
   }
   if (request_.strikeOut) {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(primary, FT_SFNT_OS2));
@@ -402,9 +431,12 @@ DrawnText FontRenderer::DrawText(std::u16string_view text, GlyphImage& glyph, Co
       thickness = std::max(1, RoundPixels(FT_MulFix(os2->yStrikeoutSize, yScale)));
       strikeTop = ascent_ - RoundPixels(FT_MulFix(os2->yStrikeoutPosition, yScale));
     }
-    glyph.FillRect(left, top + strikeTop, width, thickness, fore);
+    fillInk(left, top + strikeTop, width, thickness);
   }
-  return DrawnText{width, lost};
+  if (ink.right <= ink.left) {
+    return DrawnText{width, lost};
+  }
+  return DrawnText{width, lost, ink.left, ink.top, ink.right, ink.bottom};
 }
 
 std::string FontRenderer::Style() const {

@@ -37,6 +37,13 @@ struct FontRequest {
 struct DrawnText {
   int advance = 0;
   bool clipped = false;
+  // The pixels drawn with ink (the glyphs' levels above 0, underline and
+  // strike-out) inside the image, right and bottom exclusive; empty when
+  // right <= left.
+  int inkLeft = 0;
+  int inkTop = 0;
+  int inkRight = 0;
+  int inkBottom = 0;
 };
 
 // The tallest face drawn: twice the largest cell, room for a face asked for

@@ -324,7 +324,8 @@ std::string Expanded(std::string_view text) {
       continue;
     }
     for (const auto& [name, fact] : kFormatFacts) {
-      const std::string token = "{" + std::string(name) + "}";
+      std::string token = "{";
+      token.append(name).push_back('}');
       for (std::size_t at = line.find(token); at != std::string::npos; at = line.find(token)) {
         line.replace(at, token.size(), FormatNamesWhere(fact, true));
       }
