@@ -116,7 +116,7 @@ CFontExportDialog::CFontExportDialog(QWidget* parent)
       {QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kLatin1, 0})),
        QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kDefault, 0})),
        QString::fromStdString(FontCodePageCaption({FontCodePage::Kind::kParallax, 0}))});
-  auto* codePageLabel = new QLabel(QStringLiteral("Code Page (BDF, PSF, LVGL):"));
+  auto* codePageLabel = new QLabel(QStringLiteral("Code Page (Unicode font files):"));
   customLayout->addWidget(codePageLabel, row, 0);
   customLayout->addWidget(codePage_, row++, 1, 1, 4);
   auto* symbolLabel = new QLabel(QStringLiteral("Symbol:"));

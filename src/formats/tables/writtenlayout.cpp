@@ -59,7 +59,7 @@ WrittenLayout LayoutWritten(const ExportSettings& settings) {
     case ExportFormat::kMicroPython:
       return {std::nullopt,
               "MicroPython: each glyph the font's height and its width, in rows of horizontal "
-              "bytes or columns of vertical bytes (--vmap)." +
+              "bytes or columns of vertical bytes." +
                   std::string(kUnusedLayout)};
     default:
       return {UnitLayoutOf(settings), std::string()};
