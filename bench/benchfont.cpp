@@ -34,6 +34,21 @@ const FontModel& StrokeFont() {
   return font;
 }
 
+FontModel StrokeFontScaled(int side) {
+  FontModel small;
+  small.InitBlankFont(side, side);
+  const FontModel& big = StrokeFont();
+  const int step = big.cellWidth / side;
+  for (int code = 0; code < kCharCount; ++code) {
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        small.glyphs[code].SetPixel(x, y, big.glyphs[code].GetPixel(step * x, step * y));
+      }
+    }
+  }
+  return small;
+}
+
 const std::string& UnifontSizedBdf() {
   static const std::string text = [] {
     std::string out =

@@ -13,6 +13,9 @@ void MakeStrokeFont(FontModel& font);
 // One such font, made once and shared by the benchmarks.
 const FontModel& StrokeFont();
 
+// The stroke font at side x side (a divisor of 128), every (128 / side)th pixel.
+FontModel StrokeFontScaled(int side);
+
 // A BDF of 65,536 glyphs 16 pixels high and wide, as GNU Unifont's BDF holds
 // them, made once.
 const std::string& UnifontSizedBdf();

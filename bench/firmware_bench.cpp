@@ -10,21 +10,8 @@
 namespace bitquill::bench {
 namespace {
 
-// The stroke font's glyphs at 64 x 64, every other pixel.
 const FontModel& HalfStrokeFont() {
-  static const FontModel font = [] {
-    FontModel half;
-    half.InitBlankFont(64, 64);
-    const FontModel& big = StrokeFont();
-    for (int code = 0; code < kCharCount; ++code) {
-      for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-          half.glyphs[code].SetPixel(x, y, big.glyphs[code].GetPixel(2 * x, 2 * y));
-        }
-      }
-    }
-    return half;
-  }();
+  static const FontModel font = StrokeFontScaled(64);
   return font;
 }
 

@@ -70,19 +70,7 @@ std::size_t PackBits(const FontModel& font, std::vector<std::uint8_t>& out) {
 }
 
 const FontModel& SmallStrokeFont() {
-  static const FontModel font = [] {
-    FontModel small;
-    small.InitBlankFont(32, 32);
-    const FontModel& big = StrokeFont();
-    for (int code = 0; code < kCharCount; ++code) {
-      for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-          small.glyphs[code].SetPixel(x, y, big.glyphs[code].GetPixel(4 * x, 4 * y));
-        }
-      }
-    }
-    return small;
-  }();
+  static const FontModel font = StrokeFontScaled(32);
   return font;
 }
 

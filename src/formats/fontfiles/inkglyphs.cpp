@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "font/charmap.h"
 #include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "formats/common/cname.h"
@@ -88,6 +89,16 @@ Result<InkGlyphSet> CollectInkGlyphs(const FontModel& font, int first, int last,
   std::stable_sort(set.glyphs.begin(), set.glyphs.end(),
                    [](const InkGlyph& a, const InkGlyph& b) { return a.codePoint < b.codePoint; });
   return set;
+}
+
+std::optional<std::string> PastBasicPlane(const InkGlyphSet& set, std::string_view format) {
+  const std::vector<char32_t> past =
+      CharactersWhere(set.glyphs, [](const InkGlyph& glyph) { return glyph.codePoint > 0xFFFF; });
+  if (past.empty()) {
+    return std::nullopt;
+  }
+  return "A " + std::string(format) +
+         " holds characters up to U+FFFF; these are past it:" + CharacterNames(past);
 }
 
 }  // namespace bitquill

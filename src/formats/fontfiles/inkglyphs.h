@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "font/codepage.h"
@@ -42,5 +43,24 @@ struct InkGlyphSet {
 // characters, at a depth of 1, 2, 4 or 8.
 Result<InkGlyphSet> CollectInkGlyphs(const FontModel& font, int first, int last,
                                      const std::optional<FontCodePage>& codePage, int bitsPerPixel);
+
+// The characters of the glyphs that `refused` says a format cannot hold.
+template <class Refused>
+std::vector<char32_t> CharactersWhere(const std::vector<InkGlyph>& glyphs, Refused&& refused) {
+  std::vector<char32_t> characters;
+  for (const InkGlyph& glyph : glyphs) {
+    if (refused(glyph)) {
+      characters.push_back(glyph.codePoint);
+    }
+  }
+  return characters;
+}
+
+// What refuses the glyphs past U+FFFF for a format that keeps code points in
+// 16 bits ("A u8g2 font holds characters up to U+FFFF; these are past it:
+// ..."), or nothing when there are none.
+std::optional<std::string> PastBasicPlane(const InkGlyphSet& set, std::string_view format);
+
+inline constexpr char kNoGlyphsToWrite[] = "The font has no characters to write.";
 
 }  // namespace bitquill

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "font/charmap.h"
-
 namespace bitquill {
 namespace {
 
 constexpr std::size_t kContiguousLimit = 65535;
 constexpr std::size_t kSparseLimit = 524287;
-constexpr char32_t kLastCodePoint = 0xFFFF;
 
 // A glyph's columns from the pen: where its bitmap starts (left of the pen
 // when ink is) and how wide it is.
@@ -110,17 +107,10 @@ Result<std::string> WriteMicroPythonFont(const InkGlyphSet& set, int height, boo
                                          char32_t defaultChar, const std::string& fontName) {
   const std::vector<InkGlyph>& glyphs = set.glyphs;
   if (glyphs.empty()) {
-    return Error{"The font has no characters to write."};
+    return Error{kNoGlyphsToWrite};
   }
-  std::vector<char32_t> past;
-  for (const InkGlyph& g : glyphs) {
-    if (g.codePoint > kLastCodePoint) {
-      past.push_back(g.codePoint);
-    }
-  }
-  if (!past.empty()) {
-    return Error{"A MicroPython font holds characters up to U+FFFF; these are past it:" +
-                 CharacterNames(past)};
+  if (const std::optional<std::string> past = PastBasicPlane(set, "MicroPython font")) {
+    return Error{*past};
   }
   int maxWidth = 0;
   for (const InkGlyph& g : glyphs) {

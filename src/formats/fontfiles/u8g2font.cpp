@@ -14,7 +14,6 @@ constexpr std::size_t kHeaderSize = 23;
 constexpr std::size_t kMaxRecord = 254;
 constexpr std::size_t kGlyphsPerBlock = 101;
 constexpr std::size_t kLargeFont = 32760;
-constexpr char32_t kLastCodePoint = 0xFFFF;
 constexpr int kMaxAdvance = 127;
 
 int UnsignedBits(long long value) {
@@ -182,26 +181,16 @@ int Bottom(const InkGlyph* g) {
 
 Result<std::vector<std::uint8_t>> WriteU8g2Font(const InkGlyphSet& set) {
   const std::vector<InkGlyph>& glyphs = set.glyphs;
-  std::vector<char32_t> past;
-  for (const InkGlyph& g : glyphs) {
-    if (g.codePoint > kLastCodePoint) {
-      past.push_back(g.codePoint);
-    }
-  }
-  if (!past.empty()) {
-    return Error{"A u8g2 font holds characters up to U+FFFF; these are past it:" +
-                 CharacterNames(past)};
+  if (const std::optional<std::string> past = PastBasicPlane(set, "u8g2 font")) {
+    return Error{*past};
   }
   if (glyphs.empty()) {
     return Error{kNoGlyphsToWrite};
   }
   // u8g2 reads each field in at most 8 bits.
-  std::vector<char32_t> farAdvance;
-  for (const InkGlyph& g : glyphs) {
-    if (g.advance > kMaxAdvance || g.advance < -kMaxAdvance - 1) {
-      farAdvance.push_back(g.codePoint);
-    }
-  }
+  const std::vector<char32_t> farAdvance = CharactersWhere(glyphs, [](const InkGlyph& g) {
+    return g.advance > kMaxAdvance || g.advance < -kMaxAdvance - 1;
+  });
   if (!farAdvance.empty()) {
     return Error{"u8g2 holds advances up to 127 pixels; these glyphs advance further:" +
                  CharacterNames(farAdvance)};

@@ -24,7 +24,6 @@ namespace bitquill {
 // table of blocks of 101 glyphs and end with code 0. Refused: characters past
 // U+FFFF, and glyphs whose record passes 254 bytes (u8g2's limit), named.
 Result<std::vector<std::uint8_t>> WriteU8g2Font(const InkGlyphSet& glyphs);
-inline constexpr char kNoGlyphsToWrite[] = "The font has no characters to write.";
 
 // The font's bytes as the C array u8g2's converter writes: a string literal
 // of 32 bytes a line, printable characters as themselves and every other

@@ -2,13 +2,10 @@
 
 #include <cstdio>
 
-#include "font/charmap.h"
-
 namespace bitquill {
 namespace {
 
 constexpr std::uint32_t kVersion = 11;
-constexpr char32_t kLastCodePoint = 0xFFFF;
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) {
@@ -31,15 +28,8 @@ void PutName(std::vector<std::uint8_t>& out, const std::string& name) {
 
 Result<std::vector<std::uint8_t>> WriteSmoothFont(const InkGlyphSet& glyphs, int descent,
                                                   const std::string& name) {
-  std::vector<char32_t> past;
-  for (const InkGlyph& glyph : glyphs.glyphs) {
-    if (glyph.codePoint > kLastCodePoint) {
-      past.push_back(glyph.codePoint);
-    }
-  }
-  if (!past.empty()) {
-    return Error{"A smooth font holds characters up to U+FFFF; these are past it:" +
-                 CharacterNames(past)};
+  if (const std::optional<std::string> past = PastBasicPlane(glyphs, "smooth font")) {
+    return Error{*past};
   }
   std::vector<std::uint8_t> out;
   PutU32(out, static_cast<std::uint32_t>(glyphs.glyphs.size()));
