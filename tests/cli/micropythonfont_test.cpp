@@ -147,6 +147,40 @@ TEST_F(MicroPythonFont, EveryGlyphDrawsBackInEachMappingAndIndex) {
   }
 }
 
+// Every cell size of 1, 7, 8, 9, 16, 17, 64, 127 and 128 each way, crossed,
+// in rows with the contiguous index (the other layouts above): as many
+// characters from 32 as its 65,535 bytes hold.
+TEST_F(MicroPythonFont, EveryCellSizeDrawsBack) {
+  constexpr int kSides[] = {1, 7, 8, 9, 16, 17, 64, 127, 128};
+  unsigned seed = 100;
+  for (const int width : kSides) {
+    for (const int height : kSides) {
+      const FontModel font = SampleFont(width, height, width % 2 == 1, seed++);
+      const int glyphBytes = 2 + (width + 7) / 8 * height;
+      const int count = std::min(95, 65535 / glyphBytes - 1);
+      ExportSettings settings;
+      settings.usePreset = false;
+      settings.exportFormat = ExportFormat::kMicroPython;
+      settings.startChar = 32;
+      settings.endChar = 32 + count - 1;
+      const std::string where = std::to_string(width) + "x" + std::to_string(height);
+      const Result<ExportOutput> out = RunExport(font, u"t", settings);
+      ASSERT_TRUE(out.ok()) << where << ": " << out.message();
+      const std::string module = "size" + std::to_string(width) + "x" + std::to_string(height);
+      std::ofstream(Path(module + ".py"), std::ios::binary)
+          .write(reinterpret_cast<const char*>(out->bytes.data()),
+                 static_cast<std::streamsize>(out->bytes.size()));
+      std::vector<int> codes;
+      std::string list;
+      for (int code = settings.startChar; code <= settings.endChar; ++code) {
+        codes.push_back(code);
+        list += (list.empty() ? "" : ",") + std::to_string(code);
+      }
+      EXPECT_EQ(Draw(module, list), Expected(font, codes, 0)) << where;
+    }
+  }
+}
+
 // Ink left of the pen starts the glyph there; ink right of the advance
 // widens it (as font_to_py places 'J' and '_').
 TEST_F(MicroPythonFont, InkOutsideTheAdvanceWidensTheGlyph) {

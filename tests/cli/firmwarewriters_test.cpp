@@ -1,6 +1,7 @@
-// u8g2 and u8x8 fonts written at every cell size and read back by the u8g2
-// reader (glyph for glyph against the pen, the advances), their C arrays
-// compiled as C and C++ to the same bytes, and the limits refused by name.
+// u8g2, u8x8 and TFT_eSPI smooth fonts written at every cell size and read
+// back by the u8g2 and smooth font readers (glyph for glyph against the pen,
+// the advances); u8g2's C arrays compiled as C and C++ to the same bytes; the
+// limits refused by name.
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,30 @@ TEST(U8g2Writer, EveryGlyphComesBackAtEveryCellSize) {
                                 DrawnFromDocument(font, 0, 255)),
                 "")
           << where;
+    }
+  }
+}
+
+// The smooth font (the file and its C array) at every cell size.
+TEST(SmoothFontWriter, EveryGlyphComesBackAtEveryCellSize) {
+  unsigned seed = 200;
+  for (const int width : kSides) {
+    for (const int height : kSides) {
+      const FontModel font = SampleFont(width, height, seed++);
+      const std::string where = std::to_string(width) + "x" + std::to_string(height);
+      for (const ExportFormat format :
+           {ExportFormat::kSmoothFont, ExportFormat::kSmoothFontHeader}) {
+        const Result<ExportOutput> out = RunExport(font, u"t", Settings(format, 0, 255));
+        ASSERT_TRUE(out.ok()) << where << ": " << out.message();
+        FontModel back;
+        back.InitBlankFont(1, 1);
+        const Result<BitmapFont> parsed = ParseFontFile(FontFileKind::kSmooth, out->bytes, "n");
+        ASSERT_TRUE(parsed.ok()) << where << ": " << parsed.message();
+        ASSERT_TRUE(ImportFontFile(parsed.value(), FontCodePage{}, back).ok()) << where;
+        EXPECT_EQ(FirstDifference(DrawnFromDocument(back, 0, 255), DrawnFromDocument(font, 0, 255)),
+                  "")
+            << where;
+      }
     }
   }
 }
