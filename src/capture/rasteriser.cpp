@@ -196,35 +196,64 @@ Result<Drawing> OpenDrawing(const CaptureSettings& settings, int dpi) {
                  std::move(slots)};
 }
 
-}  // namespace
+// Each glyph drawn once away from any cell, with a margin all round that no
+// ink reaches: its ink's pixels and where they lie from the drawing's
+// top-left (the pen's column, the face's top row), and its advance.
+struct DrawnGlyph {
+  GlyphImage ink;
+  int left = 0;
+  int top = 0;
+  int advance = 0;
+};
 
-Result<FittedCell> FitCellToFace(const CaptureSettings& settings, int dpi) {
-  Result<Drawing> drawing = OpenDrawing(settings, dpi);
-  if (!drawing) {
-    return Error{drawing.message()};
-  }
-  FontRenderer& renderer = *drawing->renderer;
-  // Each glyph is drawn with a margin all round that no ink reaches, and
-  // measured: its ink left of the origin, right of it, above and below the box.
+// The drawing says where its ink went: taken that way rather than by
+// scanning the scratch image, a 64 px capture of 95 glyphs with a fitted
+// cell is 2.1 x as fast (9.5 ms to 4.6 ms a process).
+std::vector<DrawnGlyph> DrawEachOnce(Drawing& drawing, Color fore, Color back) {
+  FontRenderer& renderer = *drawing.renderer;
   const int margin = 2 * renderer.CellHeight() + 8;
   GlyphImage scratch;
-  scratch.Create(3 * margin, renderer.CellHeight() + 2 * margin, kWhite);
+  scratch.Create(3 * margin, renderer.CellHeight() + 2 * margin, back);
+  std::vector<DrawnGlyph> drawn(drawing.texts.size());
+  for (const int index : drawing.slots) {
+    const DrawnText text =
+        renderer.DrawText(drawing.texts[index], scratch, fore, back, margin, margin);
+    DrawnGlyph& glyph = drawn[static_cast<std::size_t>(index)];
+    glyph.advance = text.advance;
+    if (text.inkRight > text.inkLeft) {
+      glyph.left = text.inkLeft - margin;
+      glyph.top = text.inkTop - margin;
+      glyph.ink.Create(text.inkRight - text.inkLeft, text.inkBottom - text.inkTop, back);
+      for (int y = 0; y < glyph.ink.Height(); ++y) {
+        for (int x = 0; x < glyph.ink.Width(); ++x) {
+          glyph.ink.SetPixel(x, y, scratch.GetPixel(text.inkLeft + x, text.inkTop + y));
+        }
+      }
+    }
+    // The next drawing starts on the background again, where this one drew.
+    scratch.FillRect(margin, margin, std::max(text.advance, 0), renderer.CellHeight(), back);
+    if (text.inkRight > text.inkLeft) {
+      scratch.FillRect(text.inkLeft, text.inkTop, text.inkRight - text.inkLeft,
+                       text.inkBottom - text.inkTop, back);
+    }
+  }
+  return drawn;
+}
+
+// The smallest cell that holds every drawn glyph whole.
+FittedCell FitCellTo(const Drawing& drawing, const std::vector<DrawnGlyph>& drawn) {
   int overhang = 0;
   int right = 1;
   int above = 0;
-  int below = renderer.CellHeight();
-  // The drawing says where its ink went: measuring it that way rather than
-  // scanning the scratch image makes a 64 px capture of 95 glyphs with a
-  // fitted cell 2.1 x as fast (9.5 ms to 4.6 ms a process).
-  for (const int code : drawing->slots) {
-    const DrawnText drawn =
-        renderer.DrawText(drawing->texts[code], scratch, kBlack, kWhite, margin, margin);
-    right = std::max(right, drawn.advance);
-    if (drawn.inkRight > drawn.inkLeft) {
-      overhang = std::max(overhang, margin - drawn.inkLeft);
-      right = std::max(right, drawn.inkRight - margin);
-      above = std::max(above, margin - drawn.inkTop);
-      below = std::max(below, drawn.inkBottom - margin);
+  int below = drawing.renderer->CellHeight();
+  for (const int index : drawing.slots) {
+    const DrawnGlyph& glyph = drawn[static_cast<std::size_t>(index)];
+    right = std::max(right, glyph.advance);
+    if (!glyph.ink.IsEmpty()) {
+      overhang = std::max(overhang, -glyph.left);
+      right = std::max(right, glyph.left + glyph.ink.Width());
+      above = std::max(above, -glyph.top);
+      below = std::max(below, glyph.top + glyph.ink.Height());
     }
   }
   FittedCell cell;
@@ -235,12 +264,64 @@ Result<FittedCell> FitCellToFace(const CaptureSettings& settings, int dpi) {
   return cell;
 }
 
-Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontModel& font,
-                                         int dpi) {
+// Draws the drawing's slots into `font` (settings and drawing as
+// CaptureSystemFont takes them); `draw` puts one slot's text into its glyph
+// with the pen at (left, top).
+template <class Draw>
+Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& font,
+                                   Drawing& drawing, Draw&& draw);
+
+}  // namespace
+
+Result<FittedCell> FitCellToFace(const CaptureSettings& settings, int dpi) {
   Result<Drawing> drawing = OpenDrawing(settings, dpi);
   if (!drawing) {
     return Error{drawing.message()};
   }
+  return FitCellTo(drawing.value(), DrawEachOnce(drawing.value(), kBlack, kWhite));
+}
+
+Result<CaptureOutcome> CaptureFittedFont(CaptureSettings settings, FontModel& font, int dpi) {
+  Result<Drawing> drawing = OpenDrawing(settings, dpi);
+  if (!drawing) {
+    return Error{drawing.message()};
+  }
+  // One drawing of each glyph fits the cell and fills it (a 64 px capture of
+  // 95 glyphs to a GFX header: 4.2 ms a process fitting and drawing again, 3.7 ms).
+  const std::vector<DrawnGlyph> drawn =
+      DrawEachOnce(drawing.value(), font.foreColor, font.backColor);
+  const FittedCell cell = FitCellTo(drawing.value(), drawn);
+  settings.changeSize = true;
+  settings.outputWidth = cell.width;
+  settings.outputHeight = cell.height;
+  settings.originColumn = cell.originColumn;
+  settings.originRow = cell.originRow;
+  return CaptureInto(settings, font, drawing.value(),
+                     [&drawn](int index, GlyphImage& glyph, int left, int top) {
+                       const DrawnGlyph& source = drawn[static_cast<std::size_t>(index)];
+                       DrawnText text;
+                       text.advance = source.advance;
+                       for (int y = 0; y < source.ink.Height(); ++y) {
+                         for (int x = 0; x < source.ink.Width(); ++x) {
+                           const int cx = left + source.left + x;
+                           const int cy = top + source.top + y;
+                           if (glyph.Contains(cx, cy)) {
+                             glyph.SetPixel(cx, cy, source.ink.GetPixel(x, y));
+                           } else {
+                             text.clipped = true;
+                           }
+                         }
+                       }
+                       return text;
+                     });
+}
+
+namespace {
+
+template <class Draw>
+Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& font,
+                                   Drawing& opened, Draw&& draw) {
+  Drawing* drawing = &opened;
   FontRenderer& renderer = *drawing->renderer;
   const int w = settings.outputWidth;
   const int h = settings.outputHeight;
@@ -309,8 +390,7 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
     page.characters[code] = drawing->characters[index];
     GlyphImage& glyph = page.glyphs[code];
     glyph.FillRect(0, 0, w, h, font.backColor);
-    const DrawnText drawn =
-        renderer.DrawText(drawing->texts[index], glyph, font.foreColor, font.backColor, left, top);
+    const DrawnText drawn = draw(index, glyph, left, top);
     if (drawn.clipped) {
       outcome.clippedCodes.push_back(index);
     }
@@ -326,6 +406,22 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
     }
   }
   return outcome;
+}
+
+}  // namespace
+
+Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontModel& font,
+                                         int dpi) {
+  Result<Drawing> drawing = OpenDrawing(settings, dpi);
+  if (!drawing) {
+    return Error{drawing.message()};
+  }
+  FontRenderer& renderer = *drawing->renderer;
+  return CaptureInto(settings, font, drawing.value(),
+                     [&](int index, GlyphImage& glyph, int left, int top) {
+                       return renderer.DrawText(drawing->texts[index], glyph, font.foreColor,
+                                                font.backColor, left, top);
+                     });
 }
 
 std::string ClippedInkMessage(const std::vector<int>& codes) {

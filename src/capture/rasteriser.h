@@ -42,6 +42,11 @@ struct CaptureOutcome {
 Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontModel& font,
                                          int dpi = kDefaultDpi);
 
+// The same into the cell fitted to the face (as FitCellToFace fits it, its
+// origin there), each glyph drawn once.
+Result<CaptureOutcome> CaptureFittedFont(CaptureSettings settings, FontModel& font,
+                                         int dpi = kDefaultDpi);
+
 // "7 glyphs lost ink at the cell's edge: _ g j p q y |": codes as characters
 // where printable, else as numbers, at most 32 of them.
 std::string ClippedInkMessage(const std::vector<int>& codes);

@@ -238,18 +238,8 @@ int CaptureVerb(const std::vector<std::string>& words) {
   } else {
     SayIfEmpty(settings.rangeStart, settings.rangeEnd);
   }
-  if (fitted) {
-    const Result<FittedCell> cell = FitCellToFace(settings);
-    if (!cell) {
-      return Fail(cell.message());
-    }
-    settings.changeSize = true;
-    settings.outputWidth = cell->width;
-    settings.outputHeight = cell->height;
-    settings.originColumn = cell->originColumn;
-    settings.originRow = cell->originRow;
-  }
-  const Result<CaptureOutcome> captured = CaptureSystemFont(settings, doc);
+  const Result<CaptureOutcome> captured =
+      fitted ? CaptureFittedFont(settings, doc) : CaptureSystemFont(settings, doc);
   if (!captured) {
     return Fail(captured.message());
   }

@@ -271,6 +271,62 @@ TEST(CaptureSystemFont, ClippedInkIsNamedAndAFittedCellHoldsEverything) {
   }
 }
 
+// One drawing of each glyph fits the cell and fills it: the same font as
+// fitting the cell and capturing into it, at every size, smoothed or not,
+// underlined and italic, with a range and with a list.
+TEST(CaptureFittedFont, IsTheFittedCellThenTheCapture) {
+  struct Case {
+    int height;
+    const char* quality;
+    bool underline;
+    bool italic;
+    bool listed;
+  } const cases[] = {{4, "Non-Antialiased", false, false, false},
+                     {16, "Non-Antialiased", true, false, false},
+                     {16, "Antialiased", false, true, false},
+                     {40, "ClearType", false, false, true},
+                     {100, "Non-Antialiased", false, true, false}};
+  for (const Case& c : cases) {
+    CaptureSettings settings = Settings(32, 126);
+    settings.faceName = u"DejaVu Sans";
+    settings.pixelHeight = c.height;
+    settings.quality = c.quality;
+    settings.underline = c.underline;
+    settings.italic = c.italic;
+    settings.variableWidth = true;
+    if (c.listed) {
+      settings.listedSlots = {{'A', U'A'}, {'j', U'j'}, {300, U'\u0416'}};
+    }
+    const Result<FittedCell> cell = FitCellToFace(settings);
+    ASSERT_TRUE(cell.ok());
+    CaptureSettings twice = settings;
+    twice.changeSize = true;
+    twice.outputWidth = cell->width;
+    twice.outputHeight = cell->height;
+    twice.originColumn = cell->originColumn;
+    twice.originRow = cell->originRow;
+    FontModel expected = BlankFont();
+    const Result<CaptureOutcome> drawnTwice = CaptureSystemFont(twice, expected);
+    FontModel got = BlankFont();
+    const Result<CaptureOutcome> drawnOnce = CaptureFittedFont(settings, got);
+    ASSERT_TRUE(drawnTwice.ok() && drawnOnce.ok());
+    EXPECT_EQ(drawnOnce->clippedCodes, drawnTwice->clippedCodes) << c.height;
+    EXPECT_EQ(got.cellWidth, expected.cellWidth) << c.height;
+    EXPECT_EQ(got.cellHeight, expected.cellHeight) << c.height;
+    EXPECT_EQ(got.reservedInt, expected.reservedInt) << c.height;
+    EXPECT_EQ(got.PageCount(), expected.PageCount()) << c.height;
+    for (int page = 0; page < expected.PageCount(); ++page) {
+      for (int code = 0; code < kCharCount; ++code) {
+        EXPECT_EQ(got.Page(page).glyphs[code], expected.Page(page).glyphs[code])
+            << c.height << " page " << page << " code " << code;
+        EXPECT_EQ(got.Page(page).charWidth[code], expected.Page(page).charWidth[code])
+            << c.height << " code " << code;
+        EXPECT_EQ(got.Page(page).characters[code], expected.Page(page).characters[code]);
+      }
+    }
+  }
+}
+
 TEST(CaptureSystemFont, ClippedInkMessage) {
   EXPECT_EQ(ClippedInkMessage({'_', 'g', 'j', 'p', 'q', 'y', '|'}),
             "7 glyphs lost ink at the cell's edge: _ g j p q y |");
