@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <set>
 
 #include <QAction>
 #include <QApplication>
@@ -301,6 +303,27 @@ TEST_F(MainFrame, RecoveredUntitledNumbersAndRedoKeys) {
   const QList<QKeySequence> keys = frame.Action(command::kEditRedo)->shortcuts();
   EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
   EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+}
+
+// Every font command has a key, and no key runs two commands.
+TEST_F(MainFrame, FontCommandsHaveTheirKeys) {
+  CMainFrame frame(&settings);
+  const std::pair<int, const char*> keys[] = {
+      {command::kCaptureFont, "Ctrl+Shift+C"},  {command::kExportFont, "Ctrl+E"},
+      {command::kImportFont, "Ctrl+I"},         {command::kTransformGlyphs, "Ctrl+T"},
+      {command::kFontSettings, "Ctrl+Shift+F"}, {command::kZoomFit, "Ctrl+9"},
+      {command::kViewBaseline, "Ctrl+B"},       {command::kAppExit, "Ctrl+Q"},
+  };
+  for (const auto& [id, key] : keys) {
+    EXPECT_TRUE(frame.Action(id)->shortcuts().contains(QKeySequence(QString::fromLatin1(key))))
+        << key;
+  }
+  std::set<QString> seen;
+  for (QAction* action : frame.findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      EXPECT_TRUE(seen.insert(key.toString()).second) << key.toString().toStdString();
+    }
+  }
 }
 
 TEST_F(MainFrame, TitleFollowsSaveAs) {
