@@ -49,10 +49,10 @@ const QString kOpenFilter = QString::fromLatin1(kDocumentFilter) + QStringLitera
 const QString kCharacterPaneText =
     QStringLiteral("Character #: 255, FF Hexidecimal, need to update");
 const QString kFontPaneText = QStringLiteral("128x128 pixel font, Variable Pitch");
+// Shown for a new blank font only: what to do first.
 const QString kCaptionText = QStringLiteral(
-    "Starting with blank font.  Click character to select, Double-click to edit.  Use circular "
-    "button (top-left corner) to open font file. Use ribbon bar above to zoom, capture, import "
-    "and export.");
+    "Click a character to select it, double-click to edit it. Use the File button to open a font "
+    "file, and the ribbon to zoom, capture, import and export.");
 
 }  // namespace
 
@@ -349,7 +349,7 @@ void CMainFrame::CreateActions() {
   QAction* captionAction = Action(kViewCaptionBar);
   captionAction->setCheckable(true);
   captionAction->setChecked(true);
-  connect(captionAction, &QAction::toggled, this, [this](bool on) { captionBar_->setVisible(on); });
+  connect(captionAction, &QAction::toggled, this, [this] { UpdateActions(); });
   QAction* previewAction = Action(kViewPreview);
   previewAction->setCheckable(true);
   previewAction->setChecked(false);
@@ -744,6 +744,9 @@ void CMainFrame::UpdateActions() {
     Action(id)->setEnabled(hasView);
   }
   Action(kEditSelectAll)->setEnabled(false);  // no command behind it
+  // The caption bar tells a new blank font what to do first, when it is on.
+  captionBar_->setVisible(Action(kViewCaptionBar)->isChecked() && hasView &&
+                          view->Document()->Path().isEmpty() && !view->Document()->IsModified());
   // The modified mark as the tab shows it.
   setWindowTitle(hasView ? view->Document()->Title() +
                                (view->Document()->IsModified() ? QStringLiteral("*") : QString()) +

@@ -248,12 +248,21 @@ TEST_F(MainFrame, OnlyTheActiveTabHasACloseButton) {
   }
 }
 
-TEST_F(MainFrame, CaptionBarToggles) {
+// The caption bar speaks to a new blank font only, while it is on.
+TEST_F(MainFrame, CaptionBarTogglesAndShowsForANewBlankFont) {
   CMainFrame frame(&settings);
+  ShowActive(frame);
+  EXPECT_FALSE(frame.CaptionBarVisible());  // no document
+  DocumentObject* document = frame.NewDocument();
   EXPECT_TRUE(frame.CaptionBarVisible());
   frame.Action(command::kViewCaptionBar)->trigger();
   EXPECT_FALSE(frame.CaptionBarVisible());
   EXPECT_FALSE(frame.Action(command::kViewCaptionBar)->isChecked());
+  frame.Action(command::kViewCaptionBar)->trigger();
+  EXPECT_TRUE(frame.CaptionBarVisible());
+  document->Change("draw",
+                   [](FontModel& font) { font.glyphs['A'].SetPixel(0, 0, font.foreColor); });
+  EXPECT_FALSE(frame.CaptionBarVisible());
 }
 
 // The state a window manager leaves behind: a document is open while the
