@@ -26,8 +26,11 @@ class CFontSelect : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CFontSelect(QWidget* parent = nullptr);
+  // `typed`: the face named in the capture dialog, chosen in the list when
+  // it is installed (else Arial, or the family that stands in for it).
+  explicit CFontSelect(QWidget* parent = nullptr, const QString& typed = QString());
   QString selectedName;
+  QString ChosenFamily() const;
 
  private:
   void accept() override;

@@ -203,18 +203,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Enter an integer between 0 and 255.", CaptureField::kRangeEnd}),
     CaseName());
 
-TEST_F(FontWorkflows, FontListAsksFirstAndShowsTheHeldValuesAgain) {
+// The font list opens without a warning, on the face typed in Font Name.
+TEST_F(FontWorkflows, FontListPreselectsTheTypedFaceAndShowsTheHeldValuesAgain) {
   CSystemFontCapture dialog;
   dialog.settings = InitialLastCapture();
   dialog.Open();
-  scripted.On<CFontSelect>([](CFontSelect& select) {
+  QString preselected;
+  scripted.On<CFontSelect>([&preselected](CFontSelect& select) {
+    preselected = select.ChosenFamily();
     select.selectedName = QStringLiteral("DejaVu Sans");
     return int{QDialog::Accepted};
   });
+  dialog.FaceEdit()->setText(QStringLiteral("dejavu sans mono"));
   dialog.Edit(CaptureField::kRangeStart)->setText(QStringLiteral("99"));
   dialog.SelectFontFromList();
-  EXPECT_EQ(messages.shown,
-            QStringList{QStringLiteral("It can take a minute to compile font list to show.")});
+  EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(preselected, QStringLiteral("DejaVu Sans Mono"));
   EXPECT_EQ(dialog.FaceEdit()->text(), QStringLiteral("DejaVu Sans"));
   EXPECT_EQ(dialog.Edit(CaptureField::kRangeStart)->text(), QStringLiteral("0"));
 }
