@@ -217,6 +217,45 @@ void FontModel::ClearGlyph(int code) {
   glyphs[code].Create(cellWidth, cellHeight, backColor);
 }
 
+void FontModel::RepaintColor(Color from, Color to) {
+  if ((from & kColorMask) == (to & kColorMask)) {
+    return;
+  }
+  GlyphImage source;
+  GlyphImage repainted;
+  const auto repaint = [&](GlyphImage& glyph) {
+    if (glyph.IsEmpty()) {
+      return;
+    }
+    if (glyph.SharesPixelsWith(source)) {
+      glyph = repainted;
+      return;
+    }
+    source = glyph;
+    const Color* pixels = std::as_const(glyph).Bits();
+    if (std::none_of(pixels, pixels + glyph.PixelCount(),
+                     [from](Color c) { return (c & kColorMask) == (from & kColorMask); })) {
+      repainted = glyph;
+      return;
+    }
+    Color* bits = glyph.Bits();
+    for (std::size_t i = 0; i < glyph.PixelCount(); ++i) {
+      if ((bits[i] & kColorMask) == (from & kColorMask)) {
+        bits[i] = to;
+      }
+    }
+    repainted = glyph;
+  };
+  for (GlyphImage& glyph : glyphs) {
+    repaint(glyph);
+  }
+  for (FontPage& page : morePages) {
+    for (GlyphImage& glyph : page.glyphs) {
+      repaint(glyph);
+    }
+  }
+}
+
 void FontHeader::WidenRange(int first, int last) {
   firstChar = std::min(firstChar, first);
   lastChar = std::max(lastChar, last);

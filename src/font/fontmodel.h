@@ -155,6 +155,10 @@ struct FontModel : FontHeader {
   void ResizeCells(int width, int height);
   // Recreates one glyph blank at the current cell size.
   void ClearGlyph(int code);
+  // Every pixel of exactly `from` on every page becomes `to` (a new
+  // background for the pixels of the old one); slots that shared an image
+  // share its repainted copy.
+  void RepaintColor(Color from, Color to);
   // Releases all glyph images.
   void ReleaseGlyphs();
   bool operator==(const FontModel& other) const = default;

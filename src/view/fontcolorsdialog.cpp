@@ -23,6 +23,7 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
       width_(new QLineEdit),
       background_(new ColorButton),
       foreground_(new ColorButton),
+      repaintBackground_(new QCheckBox(QStringLiteral("Repaint pixels of the old background"))),
       family_(new QLabel),
       style_(new QLabel),
       copyright_(new QLabel) {
@@ -48,6 +49,7 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
   colorLayout->addWidget(background_, 1, 0);
   colorLayout->addWidget(new QLabel(QStringLiteral("Foreground Color:")), 0, 1);
   colorLayout->addWidget(foreground_, 1, 1);
+  colorLayout->addWidget(repaintBackground_, 2, 0, 1, 2);
   layout->addWidget(colors, 5, 0, 1, 5);
   // What the font file or face it came from says of it; shown, not edited.
   const std::pair<const char*, QLabel*> described[] = {
@@ -68,6 +70,7 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
 void CFontColorsDialog::Load(const FontModel& font) {
   foreground_->SetColor(font.foreColor);
   background_->SetColor(font.backColor);
+  repaintBackground_->setChecked(false);
   name_->setText(ToQString(font.fontName));
   start_->setText(QString::number(font.firstChar));
   end_->setText(QString::number(font.lastChar));
@@ -105,6 +108,10 @@ void CFontColorsDialog::Apply(FontModel& font) const {
   font.firstChar = startValue_;
   font.lastChar = endValue_;
   font.variablePitch = pitch_->isChecked();
+}
+
+bool CFontColorsDialog::RepaintsOldBackground() const {
+  return repaintBackground_->isChecked();
 }
 
 }  // namespace bitquill

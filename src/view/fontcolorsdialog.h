@@ -30,6 +30,9 @@ class CFontColorsDialog : public CheckedDialog {
   // The order of the change: resize first (new cells take the old
   // background), then colours, name, range and pitch.
   void Apply(FontModel& font) const;
+  // "Repaint pixels of the old background": every page's pixels of the old
+  // background take the new one, in the same edit (off by default).
+  bool RepaintsOldBackground() const;
 
   QLineEdit* NameEdit() const { return name_; }
   // The font file's family, style and copyright, as loaded.
@@ -43,6 +46,7 @@ class CFontColorsDialog : public CheckedDialog {
   QCheckBox* PitchBox() const { return pitch_; }
   ColorButton* ForegroundButton() const { return foreground_; }
   ColorButton* BackgroundButton() const { return background_; }
+  QCheckBox* RepaintBackgroundBox() const { return repaintBackground_; }
 
  private:
   QLineEdit* name_;
@@ -53,6 +57,7 @@ class CFontColorsDialog : public CheckedDialog {
   QLineEdit* width_;
   ColorButton* background_;
   ColorButton* foreground_;
+  QCheckBox* repaintBackground_;
   QLabel* family_;
   QLabel* style_;
   QLabel* copyright_;

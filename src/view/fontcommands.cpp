@@ -354,7 +354,15 @@ void FontCommands::FontSettings() {
   if (RunDialog(dialog) != QDialog::Accepted) {
     return;
   }
-  ChangeShownPage("Font Settings", [&dialog](FontModel& shown) { dialog.Apply(shown); });
+  const Color oldBackground = document_->Font().backColor;
+  const bool repaint = dialog.RepaintsOldBackground();
+  ChangeShownPage(
+      "Font Settings", [&dialog](FontModel& shown) { dialog.Apply(shown); },
+      [repaint, oldBackground](FontModel& font) {
+        if (repaint) {
+          font.RepaintColor(oldBackground, font.backColor);
+        }
+      });
 }
 
 void FontCommands::EditCharacters() {
@@ -449,17 +457,21 @@ void FontCommands::MergeOtherFont() {
 }
 
 void FontCommands::ChangeShownPage(const std::string& label,
-                                   const std::function<void(FontModel&)>& change) {
+                                   const std::function<void(FontModel&)>& change,
+                                   const std::function<void(FontModel&)>& then) {
   const int page = ShownPage();
-  document_->Change(label, [&change, page](FontModel& font) {
+  document_->Change(label, [&change, &then, page](FontModel& font) {
     if (page == 0) {
       change(font);
-      return;
+    } else {
+      FontModel shown = PageAsFont(font, page);
+      change(shown);
+      font.ResizeCells(shown.cellWidth, shown.cellHeight);
+      StorePage(font, page, shown);
     }
-    FontModel shown = PageAsFont(font, page);
-    change(shown);
-    font.ResizeCells(shown.cellWidth, shown.cellHeight);
-    StorePage(font, page, shown);
+    if (then) {
+      then(font);
+    }
   });
 }
 

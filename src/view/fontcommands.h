@@ -71,8 +71,10 @@ class FontCommands {
   void ApplyOnShownPage(FontEdit edit);
   // A change of the page shown as a font of its own, as one step: its slots
   // and range are the page's, the rest the font's (a new cell size every
-  // page's).
-  void ChangeShownPage(const std::string& label, const std::function<void(FontModel&)>& change);
+  // page's); `then`, when given, goes on to change the whole font in the
+  // same step.
+  void ChangeShownPage(const std::string& label, const std::function<void(FontModel&)>& change,
+                       const std::function<void(FontModel&)>& then = nullptr);
   std::optional<QString> ImportTable(const CTableImportPanel& panel);
 
   DocumentObject* document_;

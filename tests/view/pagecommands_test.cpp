@@ -19,6 +19,7 @@
 #include "support/viewfakes.h"
 #include "view/bitquillview.h"
 #include "view/charactersdialog.h"
+#include "view/colorbutton.h"
 #include "view/exporttextfontdialog.h"
 #include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
@@ -165,6 +166,34 @@ TEST_F(PageCommands, FontSettingsSetThePagesRangeAndEveryPagesCell) {
   EXPECT_EQ(Font().glyphs['A'].Width(), 10);
   EXPECT_EQ(Font().morePages[0].glyphs[0].Width(), 10);
   EXPECT_TRUE(Font().IsInk(Font().morePages[0].glyphs[0].GetPixel(1, 1)));
+}
+
+// A new background colour keeps every pixel's colour unless "Repaint pixels
+// of the old background" (off by default) is checked: then every page's
+// pixels of the old one take it, ink untouched, in one step.
+TEST_F(PageCommands, ANewBackgroundRepaintsTheOldOneOnlyWhenAsked) {
+  const Color old = Font().backColor & kColorMask;
+  constexpr Color kNew = 0x102030;
+  for (const bool repaint : {false, true}) {
+    scripted.On<CFontColorsDialog>([repaint](CFontColorsDialog& dialog) {
+      EXPECT_FALSE(dialog.RepaintBackgroundBox()->isChecked());
+      dialog.BackgroundButton()->SetColor(kNew);
+      dialog.RepaintBackgroundBox()->setChecked(repaint);
+      EXPECT_EQ(dialog.Validate(), QString());
+      return int{QDialog::Accepted};
+    });
+    commands.FontSettings();
+    const Color background = repaint ? kNew : old;
+    EXPECT_EQ(Font().backColor & kColorMask, kNew);
+    EXPECT_EQ(Font().glyphs['B'].GetPixel(0, 0) & kColorMask, background) << repaint;
+    EXPECT_EQ(Font().glyphs['A'].GetPixel(1, 0) & kColorMask, background) << repaint;
+    EXPECT_EQ(Font().morePages[0].glyphs[0].GetPixel(0, 0) & kColorMask, background) << repaint;
+    EXPECT_TRUE(Font().IsInk(Font().glyphs['A'].GetPixel(0, 0)));
+    EXPECT_TRUE(Font().IsInk(Font().morePages[0].glyphs[0].GetPixel(1, 1)));
+    document.Undo();
+    EXPECT_EQ(Font().backColor & kColorMask, old);
+    EXPECT_EQ(Font().glyphs['B'].GetPixel(0, 0) & kColorMask, old);
+  }
 }
 
 // The sheet image is the page shown's, and loads into it.
