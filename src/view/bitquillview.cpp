@@ -281,7 +281,8 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
     return;
   }
   hoverChar = code;
-  ShowStatus(code);
+  // Off the cells the pane follows the selection.
+  ShowStatus(code >= 0 ? code : selectedChar);
 }
 
 void CBitquillView::ShowStatus(int code) {
@@ -440,6 +441,10 @@ bool CBitquillView::SelectTypedCharacter(const QString& text) {
 }
 
 bool CBitquillView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) {
+    hoverChar = -1;
+    ShowStatus(selectedChar);
+  }
   // Each cell's tip names the character its slot holds.
   if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QTest>
 
 #include <QImage>
@@ -225,6 +227,17 @@ TEST_F(SheetView, StatusTextsFollowTheMouse) {
   view.ShowHoverStatus(QPoint(g.CellLeft(128), g.CellTop(128)));
   EXPECT_EQ(characterText,
             QStringLiteral("Character # 128 Decimal, 80 Hex \u00b7 '\u20ac' U+20AC"));
+
+  // Off the cells, and when the pointer leaves the sheet, the pane shows the
+  // selected character rather than nothing.
+  view.ShowSlot(0, 'B');
+  view.ShowHoverStatus(QPoint(g.CellLeft(65), g.CellTop(65)));
+  view.ShowHoverStatus(QPoint(-5, -5));
+  EXPECT_EQ(characterText, QStringLiteral("Character # 66 Decimal, 42 Hex \u00b7 'B' U+0042"));
+  view.ShowHoverStatus(QPoint(g.CellLeft(65), g.CellTop(65)));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(view.viewport(), &leave);
+  EXPECT_EQ(characterText, QStringLiteral("Character # 66 Decimal, 42 Hex \u00b7 'B' U+0042"));
 }
 
 TEST_F(SheetView, UndoRepaintsFromTheRestoredFont) {
