@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "editor/propcharedit.h"
@@ -19,6 +20,7 @@
 #include "view/bitquillview.h"
 #include "view/charactersdialog.h"
 #include "view/colorbutton.h"
+#include "view/dialogrunner.h"
 #include "view/fontcolorsdialog.h"
 #include "view/fontcommands.h"
 #include "view/gotocharacterdialog.h"
@@ -513,4 +515,23 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
 }
 
 }  // namespace
+// The program's own runner: a dialog run again opens where it was left.
+TEST(RunDialog, ADialogRunAgainOpensWhereItWasLeft) {
+  QDialog dialog;
+  dialog.resize(200, 100);
+  QPoint shown;
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.move(300, 200);
+    dialog.accept();
+  });
+  EXPECT_EQ(RunDialog(dialog), QDialog::Accepted);
+  dialog.move(10, 10);  // where a window manager might put it when shown anew
+  QTimer::singleShot(0, &dialog, [&dialog, &shown] {
+    shown = dialog.pos();
+    dialog.reject();
+  });
+  EXPECT_EQ(RunDialog(dialog), QDialog::Rejected);
+  EXPECT_EQ(shown, QPoint(300, 200));
+}
+
 }  // namespace bitquill
