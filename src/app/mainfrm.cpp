@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTime>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,6 +133,15 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   characterPane_ = new QLabel(kCharacterPaneText);
   fontPane_ = new QLabel(kFontPaneText);
   statusBar()->addWidget(characterPane_);
+  // The messages that passed on the status bar, to read again.
+  messagesButton_ = new QToolButton;
+  messagesButton_->setObjectName(QStringLiteral("messages"));
+  messagesButton_->setText(QStringLiteral("Messages"));
+  messagesButton_->setAutoRaise(true);
+  messagesButton_->setEnabled(false);
+  messagesButton_->setToolTip(QStringLiteral("The messages of this session"));
+  connect(messagesButton_, &QToolButton::clicked, this, &CMainFrame::ShowMessageLog);
+  statusBar()->addPermanentWidget(messagesButton_);
   statusBar()->addPermanentWidget(fontPane_);
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
@@ -199,8 +210,7 @@ void CMainFrame::CreateActions() {
         }
         commands.SetOtherDocuments(std::move(others));
         // A command's message stays 10 seconds before hover texts may replace it.
-        commands.SetStatusMessage(
-            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+        commands.SetStatusMessage([this](const QString& text) { ShowStatusMessage(text); });
         (commands.*handler)();
         UpdateActions();
       }
@@ -415,6 +425,28 @@ void CMainFrame::CreateCaptionBar() {
   layout->addWidget(text, 1);
 }
 
+void CMainFrame::ShowStatusMessage(const QString& text) {
+  statusBar()->showMessage(text, 10000);
+  messageLog_.append(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+                     QStringLiteral("  ") + text);
+  messagesButton_->setEnabled(true);
+}
+
+void CMainFrame::ShowMessageLog() {
+  QDialog dialog(this);
+  dialog.setWindowTitle(QStringLiteral("Messages"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(messageLog_.join(QLatin1Char('\n')));
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(560, 280);
+  RunDialog(dialog);
+}
+
 bool CMainFrame::CaptionBarVisible() const {
   return !captionBar_->isHidden();
 }
@@ -526,8 +558,7 @@ void CMainFrame::SetRecoveryKeeper(RecoveryKeeper* keeper) {
   const auto warn = [this, keeper] {
     const QString reason = keeper->TakeWriteFailure();
     if (!reason.isEmpty()) {
-      statusBar()->showMessage(
-          QStringLiteral("Unsaved work is not being protected: %1").arg(reason), 10000);
+      ShowStatusMessage(QStringLiteral("Unsaved work is not being protected: %1").arg(reason));
     }
   };
   connect(keeper, &RecoveryKeeper::copyFailed, this, warn);

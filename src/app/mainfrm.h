@@ -73,6 +73,11 @@ class CMainFrame : public QMainWindow {
   void SetLook(int look);
   QString CharacterStatusText() const;
   QString FontStatusText() const;
+  // A command's message on the status bar for 10 seconds, kept in the
+  // window's message log ("Messages" on the status bar shows it).
+  void ShowStatusMessage(const QString& text);
+  const QStringList& MessageLog() const { return messageLog_; }
+  void ShowMessageLog();
   bool CaptionBarVisible() const;
   CPreviewPane* Preview() const { return preview_; }
 
@@ -115,6 +120,8 @@ class CMainFrame : public QMainWindow {
   CPreviewPane* preview_ = nullptr;
   QDockWidget* previewDock_ = nullptr;
   QLabel* characterPane_ = nullptr;
+  QToolButton* messagesButton_ = nullptr;
+  QStringList messageLog_;
   QLabel* fontPane_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* lookMenu_ = nullptr;

@@ -425,8 +425,13 @@ Result<CaptureOutcome> CaptureSystemFont(const CaptureSettings& settings, FontMo
 }
 
 std::string ClippedInkMessage(const std::vector<int>& codes) {
+  // The printable characters first, which a reader can tell at a glance.
+  std::vector<int> listed = codes;
+  std::stable_partition(listed.begin(), listed.end(), [](int code) {
+    return code % kCharCount > 0x20 && code % kCharCount < 0x7F;
+  });
   return GlyphCount(static_cast<long long>(codes.size())) +
-         " lost ink at the cell's edge:" + ListedCodes(codes);
+         " lost ink at the cell's edge:" + ListedCodes(listed);
 }
 
 }  // namespace bitquill

@@ -48,7 +48,7 @@ Result<CaptureOutcome> CaptureFittedFont(CaptureSettings settings, FontModel& fo
                                          int dpi = kDefaultDpi);
 
 // "7 glyphs lost ink at the cell's edge: _ g j p q y |": codes as characters
-// where printable, else as numbers, at most 32 of them.
+// where printable (those first), else as numbers, at most 32 of them.
 std::string ClippedInkMessage(const std::vector<int>& codes);
 
 }  // namespace bitquill

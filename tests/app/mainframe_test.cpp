@@ -14,12 +14,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 
 #include "app/childfrm.h"
@@ -312,6 +314,29 @@ TEST_F(MainFrame, RecoveredUntitledNumbersAndRedoKeys) {
   const QList<QKeySequence> keys = frame.Action(command::kEditRedo)->shortcuts();
   EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
   EXPECT_TRUE(keys.contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+}
+
+// A status message passes after 10 seconds; the window keeps it, and
+// "Messages" on the status bar shows every one of the session.
+TEST_F(MainFrame, StatusMessagesStayReadableInTheMessageLog) {
+  CMainFrame frame(&settings);
+  auto* button = frame.findChild<QToolButton*>(QStringLiteral("messages"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isEnabled());
+  frame.ShowStatusMessage(QStringLiteral("3 glyphs lost ink at the cell's edge: j g y"));
+  frame.ShowStatusMessage(QStringLiteral("Exported 95 characters to font.h."));
+  EXPECT_TRUE(button->isEnabled());
+  ASSERT_EQ(frame.MessageLog().size(), 2);
+  EXPECT_TRUE(frame.MessageLog()[0].endsWith(QStringLiteral("lost ink at the cell's edge: j g y")));
+  ScriptedDialogs scripted;
+  QString shown;
+  scripted.On<QDialog>([&shown](QDialog& dialog) {
+    shown = dialog.findChild<QPlainTextEdit*>()->toPlainText();
+    return int{QDialog::Rejected};
+  });
+  button->click();
+  EXPECT_TRUE(shown.contains(QStringLiteral("j g y\n")));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("Exported 95 characters to font.h.")));
 }
 
 // Every font command has a key, and no key runs two commands.

@@ -331,6 +331,9 @@ TEST(CaptureSystemFont, ClippedInkMessage) {
   EXPECT_EQ(ClippedInkMessage({'_', 'g', 'j', 'p', 'q', 'y', '|'}),
             "7 glyphs lost ink at the cell's edge: _ g j p q y |");
   EXPECT_EQ(ClippedInkMessage({' ', 7, 200}), "3 glyphs lost ink at the cell's edge: 32 7 200");
+  // The printable ones first.
+  EXPECT_EQ(ClippedInkMessage({7, 'j', 200, 'g'}),
+            "4 glyphs lost ink at the cell's edge: j g 7 200");
   std::vector<int> many;
   for (int code = 'A'; code < 'A' + 40; ++code) {
     many.push_back(code);
