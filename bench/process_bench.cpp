@@ -134,12 +134,13 @@ void BM_Cli_CaptureFileThenExportC(benchmark::State& state) {
 
 // One step from a face to firmware: capture straight to a GFX header against
 // a fontconvert-like C converter (the printable ASCII glyphs, mono), at 16
-// and 64 pixels.
+// and 64 pixels. Both print the header, as `fontconvert ... > font.h` does;
+// `-o FILE` adds the safe save's sync and rename (0.2 ms).
 void BM_Cli_CaptureToGfx(benchmark::State& state) {
   const std::string height = std::to_string(state.range(0));
   RunInTurn(state,
             {{BITQUILL_CLI_PATH, "capture", "--font-file", kFontFile, "--height", height, "--range",
-              "32-126", "--variable", "--format", "gfx", "-o", Scratch("direct.h")}},
+              "32-126", "--variable", "--format", "gfx", "-o", "-"}},
             {BITQUILL_PLAINGFXCONVERT_PATH, kFontFile, height});
 }
 

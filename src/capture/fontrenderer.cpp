@@ -59,15 +59,12 @@ Color Blend(Color under, Color ink, int redLevel, int greenLevel, int blueLevel)
   return channel(0, redLevel) | channel(8, greenLevel) | channel(16, blueLevel);
 }
 
-// Draws a rendered bitmap with its top-left pixel at (left, top), clipped to
-// the glyph. Returns whether any inked pixel fell outside it.
 // The box of the ink drawn, grown by each pixel or rectangle.
 struct InkBounds {
   int left = std::numeric_limits<int>::max();
   int top = std::numeric_limits<int>::max();
   int right = std::numeric_limits<int>::min();
   int bottom = std::numeric_limits<int>::min();
-  void Add(int x, int y) { AddRect(x, y, 1, 1); }
   void AddRect(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) {
       return;
@@ -79,6 +76,9 @@ struct InkBounds {
   }
 };
 
+// Draws a rendered bitmap with its top-left pixel at (left, top), clipped to
+// the glyph. Returns whether any inked pixel fell outside it.
+// The ink's box grows by each row's inked columns.
 bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, Color fore,
                 InkBounds& ink) {
   if (bitmap.buffer == nullptr) {
@@ -86,39 +86,56 @@ bool BlitBitmap(const FT_Bitmap& bitmap, int left, int top, GlyphImage& glyph, C
   }
   const bool lcd = bitmap.pixel_mode == FT_PIXEL_MODE_LCD;
   const int columns = static_cast<int>(bitmap.width) / (lcd ? 3 : 1);
+  // The level of each channel at a column of a row of the bitmap.
+  const auto levelsAt = [&bitmap](const unsigned char* line, int column, int levels[3]) {
+    switch (bitmap.pixel_mode) {
+      case FT_PIXEL_MODE_MONO:
+        levels[0] = (line[column >> 3] & (0x80 >> (column & 7))) != 0 ? 255 : 0;
+        levels[1] = levels[2] = levels[0];
+        break;
+      case FT_PIXEL_MODE_GRAY:
+        levels[0] = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
+        levels[1] = levels[2] = levels[0];
+        break;
+      case FT_PIXEL_MODE_LCD:
+        levels[0] = line[3 * column];
+        levels[1] = line[3 * column + 1];
+        levels[2] = line[3 * column + 2];
+        break;
+      default:
+        levels[0] = levels[1] = levels[2] = 0;
+        break;
+    }
+  };
   bool lost = false;
+  Color* pixels = nullptr;
   for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
     const int y = top + row;
     const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    const bool rowInside = y >= 0 && y < glyph.Height();
+    int inkLeft = std::numeric_limits<int>::max();
+    int inkRight = std::numeric_limits<int>::min();
     for (int column = 0; column < columns; ++column) {
-      const int x = left + column;
-      int levels[3] = {0, 0, 0};
-      switch (bitmap.pixel_mode) {
-        case FT_PIXEL_MODE_MONO:
-          levels[0] = (line[column >> 3] & (0x80 >> (column & 7))) != 0 ? 255 : 0;
-          levels[1] = levels[2] = levels[0];
-          break;
-        case FT_PIXEL_MODE_GRAY:
-          levels[0] = line[column] * 255 / std::max(1, bitmap.num_grays - 1);
-          levels[1] = levels[2] = levels[0];
-          break;
-        case FT_PIXEL_MODE_LCD:
-          levels[0] = line[3 * column];
-          levels[1] = line[3 * column + 1];
-          levels[2] = line[3 * column + 2];
-          break;
-        default:
-          break;
-      }
+      int levels[3];
+      levelsAt(line, column, levels);
       if ((levels[0] | levels[1] | levels[2]) == 0) {
         continue;
       }
-      if (!glyph.Contains(x, y)) {
+      const int x = left + column;
+      if (!rowInside || x < 0 || x >= glyph.Width()) {
         lost = true;
         continue;
       }
-      glyph.SetPixel(x, y, Blend(glyph.GetPixel(x, y), fore, levels[0], levels[1], levels[2]));
-      ink.Add(x, y);
+      if (pixels == nullptr) {
+        pixels = glyph.Bits();  // unshared once, not at every pixel
+      }
+      Color& pixel = pixels[static_cast<std::ptrdiff_t>(y) * glyph.Width() + x];
+      pixel = Blend(pixel, fore, levels[0], levels[1], levels[2]);
+      inkLeft = std::min(inkLeft, x);
+      inkRight = x;
+    }
+    if (inkRight >= inkLeft) {
+      ink.AddRect(inkLeft, y, inkRight - inkLeft + 1, 1);
     }
   }
   return lost;

@@ -224,10 +224,11 @@ std::vector<DrawnGlyph> DrawEachOnce(Drawing& drawing, Color fore, Color back) {
       glyph.left = text.inkLeft - margin;
       glyph.top = text.inkTop - margin;
       glyph.ink.Create(text.inkRight - text.inkLeft, text.inkBottom - text.inkTop, back);
+      Color* out = glyph.ink.Bits();
       for (int y = 0; y < glyph.ink.Height(); ++y) {
-        for (int x = 0; x < glyph.ink.Width(); ++x) {
-          glyph.ink.SetPixel(x, y, scratch.GetPixel(text.inkLeft + x, text.inkTop + y));
-        }
+        const Color* row = std::as_const(scratch).Bits() +
+                           static_cast<std::ptrdiff_t>(text.inkTop + y) * scratch.Width();
+        out = std::copy_n(row + text.inkLeft, glyph.ink.Width(), out);
       }
     }
     // The next drawing starts on the background again, where this one drew.
@@ -296,24 +297,14 @@ Result<CaptureOutcome> CaptureFittedFont(CaptureSettings settings, FontModel& fo
   settings.outputHeight = cell.height;
   settings.originColumn = cell.originColumn;
   settings.originRow = cell.originRow;
-  return CaptureInto(settings, font, drawing.value(),
-                     [&drawn](int index, GlyphImage& glyph, int left, int top) {
-                       const DrawnGlyph& source = drawn[static_cast<std::size_t>(index)];
-                       DrawnText text;
-                       text.advance = source.advance;
-                       for (int y = 0; y < source.ink.Height(); ++y) {
-                         for (int x = 0; x < source.ink.Width(); ++x) {
-                           const int cx = left + source.left + x;
-                           const int cy = top + source.top + y;
-                           if (glyph.Contains(cx, cy)) {
-                             glyph.SetPixel(cx, cy, source.ink.GetPixel(x, y));
-                           } else {
-                             text.clipped = true;
-                           }
-                         }
-                       }
-                       return text;
-                     });
+  return CaptureInto(
+      settings, font, drawing.value(), [&drawn](int index, GlyphImage& glyph, int left, int top) {
+        const DrawnGlyph& source = drawn[static_cast<std::size_t>(index)];
+        DrawnText text;
+        text.advance = source.advance;
+        text.clipped = !glyph.Place(source.ink, left + source.left, top + source.top);
+        return text;
+      });
 }
 
 namespace {
@@ -389,7 +380,11 @@ Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& f
     const PageSlots page = font.Page(index / kCharCount);
     page.characters[code] = drawing->characters[index];
     GlyphImage& glyph = page.glyphs[code];
-    glyph.FillRect(0, 0, w, h, font.backColor);
+    if (w >= font.cellWidth && h >= font.cellHeight) {
+      glyph.Create(font.cellWidth, font.cellHeight, font.backColor);  // no copy of a shared blank
+    } else {
+      glyph.FillRect(0, 0, w, h, font.backColor);
+    }
     const DrawnText drawn = draw(index, glyph, left, top);
     if (drawn.clipped) {
       outcome.clippedCodes.push_back(index);

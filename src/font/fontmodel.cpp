@@ -168,17 +168,27 @@ void ResizeSlots(std::array<GlyphImage, kCharCount>& glyphs,
                  int width, int height, Color backColor) {
   const int keepWidth = std::min(oldWidth, width);
   const int keepHeight = std::min(oldHeight, height);
-  GlyphImage resized;
+  // Slots that shared one image (the blank glyphs of a new font or page)
+  // share its resized one.
+  GlyphImage source;
+  GlyphImage result;
   for (int code = 0; code < kCharCount; ++code) {
     GlyphImage& glyph = glyphs[code];
-    resized.Create(width, height, backColor);
-    // Content stays anchored top-left: growing adds background at the right
-    // and bottom, shrinking crops there.
-    for (int y = 0; y < keepHeight && !glyph.IsEmpty(); ++y) {
-      const Color* from = std::as_const(glyph).Bits() + static_cast<std::size_t>(y) * oldWidth;
-      std::copy(from, from + keepWidth, resized.Bits() + static_cast<std::size_t>(y) * width);
+    if (!glyph.IsEmpty() && glyph.SharesPixelsWith(source)) {
+      glyph = result;
+    } else {
+      source = glyph;
+      GlyphImage resized;
+      resized.Create(width, height, backColor);
+      // Content stays anchored top-left: growing adds background at the right
+      // and bottom, shrinking crops there.
+      for (int y = 0; y < keepHeight && !glyph.IsEmpty(); ++y) {
+        const Color* from = std::as_const(glyph).Bits() + static_cast<std::size_t>(y) * oldWidth;
+        std::copy(from, from + keepWidth, resized.Bits() + static_cast<std::size_t>(y) * width);
+      }
+      glyph = resized;
+      result = std::move(resized);
     }
-    std::swap(glyph, resized);
 
     // The clamp comes first; a character that used the full old size then follows the new one.
     if (charWidth[code] > width) {

@@ -103,6 +103,22 @@ void GlyphImage::FillRect(int left, int top, int width, int height, Color color)
   }
 }
 
+bool GlyphImage::Place(const GlyphImage& source, int left, int top) {
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + source.width_, width_);
+  const int y1 = std::min(top + source.height_, height_);
+  if (x1 > x0 && y1 > y0) {
+    Color* out = Bits();
+    for (int y = y0; y < y1; ++y) {
+      std::copy_n(source.pixels_.get() + source.Index(x0 - left, y - top), x1 - x0,
+                  out + Index(x0, y));
+    }
+  }
+  return source.IsEmpty() ||
+         (x0 == left && y0 == top && x1 == left + source.width_ && y1 == top + source.height_);
+}
+
 void GlyphImage::Fill(Color color) {
   std::fill(Bits(), Bits() + count_, color & kColorMask);
 }

@@ -47,6 +47,10 @@ class GlyphImage {
   // Fills the part of a rectangle that lies inside the image.
   void FillRect(int left, int top, int width, int height, Color color);
 
+  // Copies `source` with its top-left pixel at (left, top), clipped to this
+  // image; returns whether all of it fell inside.
+  bool Place(const GlyphImage& source, int left, int top);
+
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // The pixels row by row; Width() * Height() values.

@@ -1,6 +1,7 @@
 #include "font/metrics.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace bitquill {
 
@@ -52,15 +53,22 @@ int WidthOfAdvance(int origin, int advance, int cellWidth) {
 
 InkBox InkBoxOf(const FontModel& font, int code) {
   InkBox box{font.cellWidth, font.cellHeight, -1, -1};
+  const GlyphImage& glyph = font.glyphs[code];
+  const auto ink = [&font](Color c) { return font.IsInk(c); };
   for (int y = 0; y < font.cellHeight; ++y) {
-    for (int x = 0; x < font.cellWidth; ++x) {
-      if (font.IsSet(code, x, y)) {
-        box.left = std::min(box.left, x);
-        box.right = std::max(box.right, x);
-        box.top = std::min(box.top, y);
-        box.bottom = y;
-      }
+    const Color* row = glyph.Bits() + static_cast<std::ptrdiff_t>(y) * glyph.Width();
+    const Color* end = row + font.cellWidth;
+    const Color* first = std::find_if(row, end, ink);
+    if (first == end) {
+      continue;
     }
+    const Color* last =
+        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first + 1), ink)
+            .base();
+    box.left = std::min(box.left, static_cast<int>(first - row));
+    box.right = std::max(box.right, static_cast<int>(last - row) - 1);
+    box.top = std::min(box.top, y);
+    box.bottom = y;
   }
   return box;
 }

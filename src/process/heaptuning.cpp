@@ -13,14 +13,6 @@ namespace {
 // Above the largest buffer the program makes (a 16.8 MB document plus slack).
 constexpr int kLargeBlock = 64 * 1024 * 1024;
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-constexpr std::uintptr_t kPage = 4096;
-// What a small font's run touches: its glyphs, the document's bytes and the
-// text of an export.
-constexpr std::size_t kPrefaultedHead = 512 * 1024;
-#ifndef MADV_POPULATE_WRITE
-constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14; older kernels refuse it harmlessly
-#endif
-
 }  // namespace
 
 // Kept for its measured gain (heaptuning.h): a 128 x 128 export 48.6 ms
@@ -40,11 +32,6 @@ void KeepFreedMemoryForReuse() {
   if (end > begin) {
     madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
   }
-  // The heap's first pages, below the huge pages, filled in one call instead
-  // of a page fault each: a short run such as a build script's export
-  // spends a good part of its time in those faults.
-  madvise(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(probe) & ~(kPage - 1)),
-          kPrefaultedHead, MADV_POPULATE_WRITE);
   std::free(probe);
 #endif
 }

@@ -92,6 +92,33 @@ TEST(ResizeCells, GrowingKeepsPixelsTopLeftAndFillsWithBackground) {
   EXPECT_EQ(font.cellHeight, 3);
   EXPECT_EQ(font.glyphs[7], GlyphFromArt({"#....", ".##..", "....."}, kBlack, kGreen));
   EXPECT_EQ(font.glyphs[8], GlyphFromArt({".....", ".....", "....."}, kBlack, kGreen));
+  // The blank slots still share one image, and a write to one shows in no other.
+  EXPECT_TRUE(font.glyphs[8].SharesPixelsWith(font.glyphs[200]));
+  EXPECT_FALSE(font.glyphs[7].SharesPixelsWith(font.glyphs[8]));
+  font.glyphs[8].SetPixel(4, 2, kBlack);
+  EXPECT_EQ(font.glyphs[200], GlyphFromArt({".....", ".....", "....."}, kBlack, kGreen));
+}
+
+// An image placed on another lands at its position, clipped at every edge,
+// and says whether it fell inside whole.
+TEST(GlyphImage, PlaceCopiesAtThePositionClippedToTheImage) {
+  const GlyphImage source = GlyphFromArt({"#.", "##"});
+  struct Case {
+    int left;
+    int top;
+    std::vector<std::string> art;
+    bool whole;
+  };
+  const Case cases[] = {
+      {1, 1, {"....", ".#..", ".##."}, true},  {-1, 0, {"....", "#...", "...."}, false},
+      {3, 2, {"....", "....", "...#"}, false}, {0, -1, {"##..", "....", "...."}, false},
+      {4, 0, {"....", "....", "...."}, false},
+  };
+  for (const Case& c : cases) {
+    GlyphImage target = GlyphFromArt({"....", "....", "...."});
+    EXPECT_EQ(target.Place(source, c.left, c.top), c.whole) << c.left << "," << c.top;
+    EXPECT_EQ(target, GlyphFromArt(c.art)) << c.left << "," << c.top;
+  }
 }
 
 TEST(ResizeCells, ShrinkingCropsAndGrowingBackDoesNotRestore) {

@@ -30,9 +30,11 @@ void AppendBoxBits(const FontModel& font, int code, const InkBox& box,
                    std::vector<std::uint8_t>& bitmap) {
   unsigned byte = 0;
   int bits = 0;
+  const GlyphImage& glyph = font.glyphs[code];
   for (int y = box.top; y <= box.bottom; ++y) {
+    const Color* row = glyph.Bits() + static_cast<std::ptrdiff_t>(y) * glyph.Width();
     for (int x = box.left; x <= box.right; ++x) {
-      byte = byte << 1 | (font.IsSet(code, x, y) ? 1u : 0u);
+      byte = byte << 1 | (font.IsInk(row[x]) ? 1u : 0u);
       if (++bits == 8) {
         bitmap.push_back(static_cast<std::uint8_t>(byte));
         byte = 0;
@@ -102,7 +104,10 @@ Result<std::string> WriteGfxHeader(const FontModel& font, int first, int last,
   out += "const uint8_t " + name + "Bitmaps[] PROGMEM = {\n";
   for (std::size_t i = 0; i < bitmap.size(); ++i) {
     out += i % kValuesPerLine == 0 ? "  " : " ";
-    out += Formatted("0x%02llX", bitmap[i]);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "0x";
+    out += kHex[bitmap[i] >> 4];
+    out += kHex[bitmap[i] & 15];
     if (i + 1 < bitmap.size()) {
       out += ',';
     }
