@@ -387,6 +387,9 @@ void FontCommands::TransformGlyphs() {
   const FontModel shown = PageAsFont(document_->Font(), page);
   CTransformDialog dialog(parent_);
   dialog.Load(shown, selectedChar_, document_->Font().PageCount());
+  if (settings_ != nullptr) {
+    dialog.LoadChoices(*settings_);
+  }
   // A refused operation shows its message and keeps the dialog as it was.
   while (RunDialog(dialog) == QDialog::Accepted) {
     // A refused operation changes nothing.
@@ -410,6 +413,9 @@ void FontCommands::TransformGlyphs() {
                                                        : std::string());
     }
     document_->ApplyDraft(label, draft);
+    if (settings_ != nullptr) {
+      dialog.StoreChoices(*settings_);
+    }
     if (showStatus_) {
       showStatus_(QString::fromStdString(TransformMessage(outcome.value())));
     }

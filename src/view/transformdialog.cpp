@@ -11,10 +11,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "editor/qcolor.h"
 #include "font/charmap.h"
 #include "font/codetext.h"
 #include "font/fieldcheck.h"
@@ -36,17 +39,35 @@ QSpinBox* SpinBox(int low, int high, int value) {
   return box;
 }
 
-// The glyphs side by side in a row, each `scale` pixels a pixel, one pixel apart.
-void DrawRow(QPainter& painter, const std::vector<const GlyphImage*>& glyphs, int top, int scale) {
-  int left = 0;
-  for (const GlyphImage* glyph : glyphs) {
-    for (int y = 0; y < glyph->Height(); ++y) {
-      for (int x = 0; x < glyph->Width(); ++x) {
-        painter.fillRect(left + x * scale, top + y * scale, scale, scale,
-                         QColor::fromRgb(glyph->GetPixel(x, y) & kColorMask));
+// One glyph of a preview row and the width the font gives it.
+struct PreviewGlyph {
+  const GlyphImage* image = nullptr;
+  int width = 0;
+};
+
+// The glyphs side by side in a row, `scale` screen pixels a pixel (below 1
+// for large cells, smoothed), two screen pixels apart; with `showWidths`, a
+// line at each glyph's width.
+void DrawRow(QPainter& painter, const std::vector<PreviewGlyph>& glyphs, double top, double scale,
+             bool showWidths, const QColor& widthColor) {
+  double left = 0;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1);
+  for (const PreviewGlyph& glyph : glyphs) {
+    const GlyphImage& pixels = *glyph.image;
+    QImage image(std::max(1, pixels.Width()), std::max(1, pixels.Height()), QImage::Format_RGB32);
+    for (int y = 0; y < pixels.Height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < pixels.Width(); ++x) {
+        line[x] = ToQRgb(pixels.GetPixel(x, y));
       }
     }
-    left += glyph->Width() * scale + 2;
+    const QRectF box(left, top, pixels.Width() * scale, pixels.Height() * scale);
+    painter.drawImage(box, image);
+    if (showWidths) {
+      const double x = left + glyph.width * scale;
+      painter.fillRect(QRectF(x - 1, top, 2, box.height()), widthColor);
+    }
+    left += box.width() + 4;
   }
 }
 
@@ -146,6 +167,39 @@ void CTransformDialog::Load(const FontModel& font, int selectedChar, int pages) 
   width_->setValue(font.cellWidth);
   height_->setValue(font.cellHeight);
   FollowOperation();
+}
+
+namespace {
+const QString kTransformGroup = QStringLiteral("Transform");
+}  // namespace
+
+void CTransformDialog::LoadChoices(QSettings& settings) {
+  settings.beginGroup(kTransformGroup);
+  const std::string op = settings.value(QStringLiteral("Operation")).toString().toStdString();
+  if (const std::optional<TransformOp> known = ValueOfCliName(kTransformChoices, op)) {
+    ChooseValue(operation_, kTransformChoices, *known);
+  }
+  const std::pair<const char*, QSpinBox*> numbers[] = {
+      {"ShiftRight", dx_}, {"ShiftDown", dy_}, {"Slant", slant_}, {"Spacing", spacing_}};
+  for (const auto& [key, box] : numbers) {
+    box->setValue(settings.value(QString::fromUtf8(key), box->value()).toInt());
+  }
+  wrap_->setChecked(settings.value(QStringLiteral("Wrap"), wrap_->isChecked()).toBool());
+  settings.endGroup();
+}
+
+void CTransformDialog::StoreChoices(QSettings& settings) const {
+  settings.beginGroup(kTransformGroup);
+  const TransformOp op = ChosenValue(operation_, kTransformChoices).value_or(TransformOp{});
+  const std::string_view name = CliNameOf(kTransformChoices, op);
+  settings.setValue(QStringLiteral("Operation"),
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  settings.setValue(QStringLiteral("ShiftRight"), dx_->value());
+  settings.setValue(QStringLiteral("ShiftDown"), dy_->value());
+  settings.setValue(QStringLiteral("Slant"), slant_->value());
+  settings.setValue(QStringLiteral("Spacing"), spacing_->value());
+  settings.setValue(QStringLiteral("Wrap"), wrap_->isChecked());
+  settings.endGroup();
 }
 
 // Only the operation's own settings are enabled; Resize Cell changes every glyph.
@@ -284,22 +338,28 @@ void CTransformDialog::UpdatePreview() {
   for (int code = settings.first; code <= settings.last && codes.empty(); ++code) {
     codes.push_back(code);
   }
-  std::vector<const GlyphImage*> before;
-  std::vector<const GlyphImage*> changed;
+  std::vector<PreviewGlyph> before;
+  std::vector<PreviewGlyph> changed;
   for (const int code : codes) {
-    before.push_back(&font_->glyphs[code]);
-    changed.push_back(&after.glyphs[code]);
+    before.push_back({&font_->glyphs[code], font_->charWidth[code]});
+    changed.push_back({&after.glyphs[code], after.charWidth[code]});
   }
+  // Whole pixels while the glyphs fit at one screen pixel a pixel or more,
+  // scaled down to fit when they do not (8 glyphs of 128 x 128).
   const int n = static_cast<int>(codes.size());
   const int widest = std::max(font_->cellWidth, after.cellWidth);
   const int tallest = font_->cellHeight + after.cellHeight;
-  const int scale = std::max(1, std::min((kPreviewWidth - 2 * n) / std::max(1, n * widest),
-                                         (kPreviewHeight - 4) / std::max(1, tallest)));
-  QImage image(std::max(1, n * (widest * scale + 2)), tallest * scale + 4, QImage::Format_RGB32);
+  double scale = std::min(static_cast<double>(kPreviewWidth - 4 * n) / std::max(1, n * widest),
+                          static_cast<double>(kPreviewHeight - 6) / std::max(1, tallest));
+  if (scale >= 1) {
+    scale = std::floor(scale);
+  }
+  QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32);
   image.fill(palette().color(QPalette::Window));
   QPainter painter(&image);
-  DrawRow(painter, before, 0, scale);
-  DrawRow(painter, changed, font_->cellHeight * scale + 4, scale);
+  const QColor widthColor = palette().color(QPalette::Highlight);
+  DrawRow(painter, before, 0, scale, font_->variablePitch, widthColor);
+  DrawRow(painter, changed, font_->cellHeight * scale + 6, scale, after.variablePitch, widthColor);
   painter.end();
   preview_->setPixmap(QPixmap::fromImage(image));
 }

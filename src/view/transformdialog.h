@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSettings;
 class QSpinBox;
 
 namespace bitquill {
@@ -31,6 +32,11 @@ class CTransformDialog : public CheckedDialog {
   // of more than one page (`pages`) offers them all. The font is kept for
   // the preview.
   void Load(const FontModel& font, int selectedChar, int pages = 1);
+
+  // The operation and its numbers of the last transform that ran, kept in
+  // the user's settings ("Transform"); the range and cell size are the font's.
+  void LoadChoices(QSettings& settings);
+  void StoreChoices(QSettings& settings) const;
 
   QString Validate() override;
   // The checked settings, after Validate.

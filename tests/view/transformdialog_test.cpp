@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <random>
 
 #include "support/documentsetup.h"
@@ -135,6 +137,85 @@ TEST_F(TransformGlyphs, ScopesAndARefusedRange) {
   commands.TransformGlyphs();
   EXPECT_EQ(Doc().UndoCount(), 1u);  // cancelled: nothing changed
   EXPECT_FALSE(document.IsModified());
+}
+
+// The dialog opens on the operation and numbers of the last transform that
+// ran; one cancelled leaves them.
+TEST_F(TransformGlyphs, TheDialogRemembersTheLastTransformThatRan) {
+  QTemporaryDir dir;
+  QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+  commands.SetSettings(&settings);
+  scripted.On<CTransformDialog>([](CTransformDialog& dialog) {
+    ChooseValue(dialog.OperationList(), kTransformChoices, TransformOp::kShift);
+    dialog.ShiftX()->setValue(-3);
+    dialog.ShiftY()->setValue(2);
+    dialog.WrapBox()->setChecked(true);
+    return int{QDialog::Accepted};
+  });
+  commands.TransformGlyphs();
+  scripted.On<CTransformDialog>([](CTransformDialog& dialog) {
+    ChooseValue(dialog.OperationList(), kTransformChoices, TransformOp::kItalic);
+    dialog.SlantBox()->setValue(2);
+    return int{QDialog::Rejected};
+  });
+  commands.TransformGlyphs();
+  QString seen;
+  scripted.On<CTransformDialog>([&seen](CTransformDialog& dialog) {
+    seen = dialog.OperationList()->currentText() + QStringLiteral("|%1|%2|%3|%4")
+                                                       .arg(dialog.ShiftX()->value())
+                                                       .arg(dialog.ShiftY()->value())
+                                                       .arg(dialog.WrapBox()->isChecked())
+                                                       .arg(dialog.SlantBox()->value());
+    return int{QDialog::Rejected};
+  });
+  commands.TransformGlyphs();
+  EXPECT_EQ(seen, QStringLiteral("Shift|-3|2|1|4"));
+}
+
+// Whether a part of the preview holds a pixel of the colour.
+bool Shows(const QImage& image, const QRect& part, const QColor& color) {
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      if (image.pixelColor(x, y) == color) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Eight glyphs of 128 x 128 are scaled down into the preview whole: the
+// last one's change shows at its right end. Fit Widths draws the widths it
+// sets, which only the row after it has.
+TEST_F(TransformGlyphs, ThePreviewFitsLargeCellsAndShowsTheWidthsSet) {
+  SetUpFont(document, [](FontModel& font) { font.ResizeCells(128, 128); });
+  scripted.On<CTransformDialog>([](CTransformDialog& dialog) {
+    ChooseValue(dialog.OperationList(), kTransformChoices, TransformOp::kInvert);
+    dialog.RangeScope()->setChecked(true);
+    dialog.FromEdit()->setText(QStringLiteral("65"));
+    dialog.ToEdit()->setText(QStringLiteral("72"));
+    const QImage image = dialog.Preview()->pixmap().toImage();
+    EXPECT_LE(image.width(), 480);
+    EXPECT_LE(image.height(), 180);
+    // The eighth inverted glyph, black where it was white, in the lower row's last eighth.
+    EXPECT_TRUE(Shows(image, QRect(image.width() * 7 / 8 - 8, image.height() / 2 + 4, 8, 8),
+                      QColor(Qt::black)));
+    return int{QDialog::Rejected};
+  });
+  commands.TransformGlyphs();
+
+  SetUpFont(document, [](FontModel& font) { font.ResizeCells(8, 16); });
+  scripted.On<CTransformDialog>([](CTransformDialog& dialog) {
+    ChooseValue(dialog.OperationList(), kTransformChoices, TransformOp::kFitWidths);
+    dialog.RangeScope()->setChecked(true);
+    const QImage image = dialog.Preview()->pixmap().toImage();
+    const QColor widths = dialog.palette().color(QPalette::Highlight);
+    const int middle = image.height() / 2;
+    EXPECT_FALSE(Shows(image, QRect(0, 0, image.width(), middle - 8), widths));
+    EXPECT_TRUE(Shows(image, QRect(0, middle, image.width(), image.height() - middle), widths));
+    return int{QDialog::Rejected};
+  });
+  commands.TransformGlyphs();
 }
 
 }  // namespace
