@@ -3,13 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace bitquill {
 namespace {
 
-constexpr int kPictureSide = 360;  // the largest side the picture takes
+constexpr int kPictureSide = 360;  // the largest side the picture asks for
 constexpr int kLargestSquare = 40;
 constexpr int kGrownSquare = 64;  // the largest when the dialog grows
+constexpr int kSmallestSquare = 2;
+constexpr int kSmallestLabel = 6;  // pixels; smaller numbers cannot be read
 
 }  // namespace
 
@@ -20,9 +23,10 @@ BitOrderPicture::BitOrderPicture(QWidget* parent) : QWidget(parent) {
                      "(0 the least significant)"));
 }
 
-void BitOrderPicture::SetGlyph(const GlyphImage& glyph, Color ink) {
+void BitOrderPicture::SetGlyph(const GlyphImage& glyph, Color ink, Color paper) {
   glyph_ = glyph;
   ink_ = ink & kColorMask;
+  paper_ = paper & kColorMask;
   positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
   if (chosen_.x() >= glyph_.Width() || chosen_.y() >= glyph_.Height()) {
     chosen_ = QPoint(0, 0);
@@ -37,6 +41,26 @@ void BitOrderPicture::SetLayout(const UnitLayout& layout) {
   positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
   update();
   emit chosenChanged();
+}
+
+double BitOrderPicture::InkLevel(Color color) const {
+  color &= kColorMask;
+  if (color == ink_) {
+    return 1;
+  }
+  if (color == paper_) {
+    return 0;
+  }
+  // A grey level: how far the colour lies from the paper towards the ink.
+  const auto lightness = [](Color c) {
+    return 0.299 * static_cast<double>(c & 0xFF) + 0.587 * static_cast<double>((c >> 8) & 0xFF) +
+           0.114 * static_cast<double>((c >> 16) & 0xFF);
+  };
+  const double span = lightness(paper_) - lightness(ink_);
+  if (span == 0) {
+    return 0.5;
+  }
+  return std::clamp((lightness(paper_) - lightness(color)) / span, 0.0, 1.0);
 }
 
 QString BitOrderPicture::ChosenText() const {
@@ -70,25 +94,24 @@ QString BitOrderPicture::Label(int x, int y) const {
 }
 
 int BitOrderPicture::Square() const {
-  const int side = std::max({glyph_.Width(), glyph_.Height(), 1});
-  const int hinted = std::clamp(kPictureSide / side, 2, kLargestSquare);
+  // The room the dialog gives wins over the size asked for: every pixel can
+  // be seen and clicked, also on a small screen.
   const int room =
       std::min(width() / std::max(1, glyph_.Width()), height() / std::max(1, glyph_.Height()));
-  return std::max(hinted, std::min(room, kGrownSquare));
+  return std::clamp(room, kSmallestSquare, kGrownSquare);
 }
 
 QSize BitOrderPicture::sizeHint() const {
-  return QSize(glyph_.Width() * Square() + 1, glyph_.Height() * Square() + 1);
+  const int side = std::max({glyph_.Width(), glyph_.Height(), 1});
+  const int square = std::clamp(kPictureSide / side, kSmallestSquare, kLargestSquare);
+  return QSize(glyph_.Width() * square + 1, glyph_.Height() * square + 1);
 }
 
-void BitOrderPicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const int square = Square();
-  QFont font = painter.font();
-  font.setPixelSize(std::max(7, square / 3));
-  painter.setFont(font);
-  // Labels only where the widest one fits its square; else the line under
-  // the picture names the chosen pixel's place.
+QSize BitOrderPicture::minimumSizeHint() const {
+  return QSize(glyph_.Width() * kSmallestSquare + 1, glyph_.Height() * kSmallestSquare + 1);
+}
+
+int BitOrderPicture::LabelPixelSize(int square) const {
   int lastUnit = 0;
   int lastBit = 0;
   for (const BitPosition& place : positions_) {
@@ -96,23 +119,48 @@ void BitOrderPicture::paintEvent(QPaintEvent*) {
     lastBit = std::max(lastBit, place.bit);
   }
   const QString widest = QStringLiteral("%1.%2").arg(lastUnit).arg(lastBit);
-  const bool labelled =
-      painter.fontMetrics().horizontalAdvance(widest + QStringLiteral("0")) <= square - 2 &&
-      isEnabled();
-  // Units alternate between two tints, so a unit's run of pixels stands out.
+  QFont labelFont = font();
+  for (int size = std::min(square / 2, 16); size >= kSmallestLabel; --size) {
+    labelFont.setPixelSize(size);
+    const QFontMetrics metrics(labelFont);
+    if (metrics.horizontalAdvance(widest) <= square - 3 && metrics.height() <= square - 2) {
+      return size;
+    }
+  }
+  return 0;
+}
+
+void BitOrderPicture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int square = Square();
+  // Labels wherever the widest one fits its square, as large as it fits;
+  // else the line under the picture names the chosen pixel's place.
+  const int labelSize = isEnabled() ? LabelPixelSize(square) : 0;
+  if (labelSize > 0) {
+    QFont labelFont = painter.font();
+    labelFont.setPixelSize(labelSize);
+    painter.setFont(labelFont);
+  }
+  // Units alternate between two tints, so a unit's run of pixels stands out;
+  // ink is dark grey, and a grey level between the two in proportion.
   const QColor tints[] = {QColor(0xDD, 0xEE, 0xFF), QColor(0xFF, 0xF0, 0xD0)};
+  const QColor inkShade(0x60, 0x60, 0x60);
   for (int y = 0; y < glyph_.Height(); ++y) {
     for (int x = 0; x < glyph_.Width(); ++x) {
       const BitPosition& place = positions_[static_cast<std::size_t>(y * glyph_.Width() + x)];
       const QRect cell(x * square, y * square, square, square);
-      const bool ink = glyph_.GetPixel(x, y) == ink_;
-      painter.fillRect(cell, ink           ? QColor(0x60, 0x60, 0x60)
-                             : isEnabled() ? tints[place.unit % 2]
-                                           : QColor(0xF0, 0xF0, 0xF0));
+      const double level = InkLevel(glyph_.GetPixel(x, y));
+      const QColor paper = isEnabled() ? tints[place.unit % 2] : QColor(0xF0, 0xF0, 0xF0);
+      const auto mix = [level](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * level));
+      };
+      painter.fillRect(
+          cell, QColor(mix(paper.red(), inkShade.red()), mix(paper.green(), inkShade.green()),
+                       mix(paper.blue(), inkShade.blue())));
       painter.setPen(QColor(0xA0, 0xA0, 0xA0));
       painter.drawRect(cell);
-      if (labelled) {
-        painter.setPen(ink ? Qt::white : Qt::black);
+      if (labelSize > 0) {
+        painter.setPen(level > 0.5 ? Qt::white : Qt::black);
         painter.drawText(cell, Qt::AlignCenter, Label(x, y));
       }
     }

@@ -134,7 +134,7 @@ void FontCommands::ExportFont() {
   if (const auto* view = qobject_cast<const CBitquillView*>(parent_);
       view != nullptr && view->SelectedChar() >= 0) {
     dialog.ShowCharacter(shown.glyphs[static_cast<std::size_t>(view->SelectedChar())],
-                         font.foreColor);
+                         font.foreColor, font.backColor);
   }
   if (settings_ != nullptr) {
     dialog.SetLastUsed(LoadLastExport(*settings_));

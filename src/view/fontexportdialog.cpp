@@ -220,11 +220,11 @@ void CFontExportDialog::Load(const FontModel& font) {
   fontFirst_ = font.firstChar;
   fontLast_ = font.lastChar;
   ShowCharacter(font.glyphs[static_cast<std::size_t>(std::clamp(font.firstChar, 0, 255))],
-                font.foreColor);
+                font.foreColor, font.backColor);
 }
 
-void CFontExportDialog::ShowCharacter(const GlyphImage& glyph, Color ink) {
-  picture_->SetGlyph(glyph, ink);
+void CFontExportDialog::ShowCharacter(const GlyphImage& glyph, Color ink, Color paper) {
+  picture_->SetGlyph(glyph, ink, paper);
   FollowLayout();
 }
 

@@ -74,7 +74,7 @@ class CFontExportDialog : public CheckedDialog {
   // Under the picture: what the chosen export ignores, and the chosen pixel's place.
   QLabel* LayoutNote() const { return layoutNote_; }
   QLabel* PixelLine() const { return pixelLine_; }
-  void ShowCharacter(const GlyphImage& glyph, Color ink);
+  void ShowCharacter(const GlyphImage& glyph, Color ink, Color paper = kWhite);
 
  private:
   void FollowLayout();

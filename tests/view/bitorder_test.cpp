@@ -114,5 +114,36 @@ TEST(BitOrderPicture, ShowsWhatTheChosenExportWrites) {
   EXPECT_EQ(dialog.PixelLine()->text(), QStringLiteral("Pixel (9, 2): unit 5, bit 6"));
 }
 
+// The picture takes the room it is given: every column of a 20 x 18 glyph
+// lies inside it when that room is less than the picture asks for; labels
+// show wherever the widest fits (8 x 16 in bytes at 30-pixel squares); a
+// grey level is drawn between paper and ink.
+TEST(BitOrderPicture, FitsItsRoomLabelsWhereANumberFitsAndDrawsGreyLevels) {
+  BitOrderPicture picture;
+  GlyphImage glyph;
+  glyph.Create(20, 18, kWhite);
+  picture.SetGlyph(glyph, kBlack);
+  picture.resize(picture.sizeHint() / 2);
+  EXPECT_LE(20 * picture.Square(), picture.width());
+  EXPECT_LE(18 * picture.Square(), picture.height());
+
+  glyph.Create(8, 16, kWhite);
+  glyph.SetPixel(1, 0, kBlack);
+  glyph.SetPixel(2, 0, 0x808080);
+  picture.SetGlyph(glyph, kBlack, kWhite);
+  UnitLayout bytes;
+  picture.SetLayout(bytes);
+  EXPECT_GT(picture.LabelPixelSize(30), 0);
+  EXPECT_EQ(picture.LabelPixelSize(8), 0);
+
+  picture.resize(8 * 30 + 1, 16 * 30 + 1);
+  ASSERT_EQ(picture.Square(), 30);
+  QImage shown(picture.size(), QImage::Format_RGB32);
+  picture.render(&shown);
+  const auto lightness = [&shown](int x) { return qGray(shown.pixel(x * 30 + 3, 3)); };
+  EXPECT_LT(lightness(1), lightness(2));  // ink darker than the grey level
+  EXPECT_LT(lightness(2), lightness(0));  // the grey level darker than paper
+}
+
 }  // namespace
 }  // namespace bitquill
