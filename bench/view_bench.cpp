@@ -68,11 +68,13 @@ void BM_PaintSheet(benchmark::State& state) {
   Scene& scene = SceneFor(static_cast<int>(state.range(0)));
   const QRect exposed = Exposed(scene.geometry);
   QImage target(kWindow.size(), QImage::Format_RGB32);
+  SlotSelection selection;
+  selection.Select(65);
   for (auto _ : state) {
     QPainter painter(&target);
     painter.fillRect(kWindow, QColor::fromRgb(kSheetBackground));
     painter.translate(-exposed.topLeft());
-    DrawSheet(painter, scene.font, scene.geometry, 65, exposed, scene.cache);
+    DrawSheet(painter, scene.font, scene.geometry, selection, exposed, scene.cache);
   }
 }
 BENCHMARK(BM_PaintSheet)->Arg(16)->Arg(128)->Unit(benchmark::kMillisecond);

@@ -40,5 +40,7 @@ inline constexpr int kViewBaseline = 32797;
 inline constexpr int kCharacters = 32798;
 inline constexpr int kGoToCharacter = 32799;
 inline constexpr int kMergeFont = 32800;
+inline constexpr int kEditPasteScaled = 32801;
+inline constexpr int kEditDelete = 32802;
 
 }  // namespace bitquill::command

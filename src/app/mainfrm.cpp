@@ -202,6 +202,7 @@ void CMainFrame::CreateActions() {
         FontCommands commands(view->Document(), view, view->LastCapture());
         commands.SetSettings(settings_);
         commands.SetSelectedChar(view->SelectedChar());
+        commands.SetSelectedSlots(view->Selection().Codes());
         std::vector<const DocumentObject*> others;
         for (const DocumentObject* document : Documents()) {
           if (document != view->Document()) {
@@ -283,8 +284,13 @@ void CMainFrame::CreateActions() {
        "Ctrl+X; Shift+Del; Alt+H, X", "cut", onView(&CBitquillView::Cut)},
       {kEditCopy, "Copy", "Copy the selection and put it on the Clipboard\nCopy",
        "Ctrl+C; Ctrl+Ins; Alt+H, C", "copy", onView(&CBitquillView::Copy)},
-      {kEditSelectAll, "Select All", "Select the entire document\nSelect All", "Alt+H, A",
-       "selectall", [] {}},
+      {kEditPasteScaled, "Paste Scaled",
+       "Insert the Clipboard's glyphs scaled to the cell\nPaste Scaled", "Ctrl+Shift+V", "paste",
+       onView(&CBitquillView::PasteScaled)},
+      {kEditDelete, "Delete", "Blank the selected glyphs\nDelete", "", "",
+       onView(&CBitquillView::Delete)},
+      {kEditSelectAll, "Select All", "Select the entire document\nSelect All", "Ctrl+A; Alt+H, A",
+       "selectall", onView(&CBitquillView::SelectAll)},
       {kEditUndo, "Undo", "Undo the last action\nUndo", "Ctrl+Z; Alt+Backspace", "undo",
        onDocument(&DocumentObject::Undo)},
       {kEditRedo, "Redo", "Redo the previously undone action\nRedo", "Ctrl+Y; Ctrl+Shift+Z", "redo",
@@ -366,9 +372,13 @@ void CMainFrame::CreateActions() {
 
   // The "Edit" context menu of the views.
   editMenu_ = new QMenu(QStringLiteral("Edit"), this);
-  const std::pair<int, QString> editItems[] = {{kEditCut, QStringLiteral("Cu&t\tCtrl+X")},
-                                               {kEditCopy, QStringLiteral("&Copy\tCtrl+C")},
-                                               {kEditPaste, QStringLiteral("&Paste\tCtrl+V")}};
+  const std::pair<int, QString> editItems[] = {
+      {kEditCut, QStringLiteral("Cu&t\tCtrl+X")},
+      {kEditCopy, QStringLiteral("&Copy\tCtrl+C")},
+      {kEditPaste, QStringLiteral("&Paste\tCtrl+V")},
+      {kEditPasteScaled, QStringLiteral("Paste &Scaled\tCtrl+Shift+V")},
+      {kEditDelete, QStringLiteral("&Delete\tDel")},
+      {kEditSelectAll, QStringLiteral("Select &All\tCtrl+A")}};
   for (const auto& [id, text] : editItems) {
     QAction* item = editMenu_->addAction(text);
     connect(item, &QAction::triggered, Action(id), &QAction::trigger);
@@ -516,7 +526,8 @@ QList<CChildFrame*> CMainFrame::FramesOf(const DocumentObject* document) const {
 
 CChildFrame* CMainFrame::AddView(DocumentObject* document) {
   StatusSink status{[this](const QString& text) { characterPane_->setText(text); },
-                    [this](const QString& text) { fontPane_->setText(text); }};
+                    [this](const QString& text) { fontPane_->setText(text); },
+                    [this](const QString& text) { ShowStatusMessage(text); }};
   auto* view = new CBitquillView(document, status);
   view->SetShowBaseline(Action(command::kViewBaseline)->isChecked());
   connect(view, &CBitquillView::zoomChanged, this, [this] { UpdateActions(); });
@@ -766,15 +777,15 @@ void CMainFrame::UpdateActions() {
   nameStep(Action(kEditRedo), QStringLiteral("Redo"),
            hasView ? view->Document()->Doc().RedoLabel() : std::string(),
            QStringLiteral("Redo the previously undone action"));
-  const bool hasSelection = hasView && view->SelectedChar() >= 0;
-  for (const int id : {kEditPaste, kEditCut, kEditCopy}) {
+  const bool hasSelection = hasView && !view->Selection().Empty();
+  for (const int id : {kEditPaste, kEditPasteScaled, kEditCut, kEditCopy, kEditDelete}) {
     Action(id)->setEnabled(hasSelection);
   }
   for (const int id : {kFontSettings, kCharacters, kCaptureFont, kExportFont, kImportFont,
                        kSaveBitmap, kLoadBitmap, kTransformGlyphs, kMergeFont}) {
     Action(id)->setEnabled(hasView);
   }
-  Action(kEditSelectAll)->setEnabled(false);  // no command behind it
+  Action(kEditSelectAll)->setEnabled(hasView);
   // The caption bar tells a new blank font what to do first, when it is on.
   captionBar_->setVisible(Action(kViewCaptionBar)->isChecked() && hasView &&
                           view->Document()->Path().isEmpty() && !view->Document()->IsModified());

@@ -128,7 +128,14 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   // The "Home" category.
   auto* panels = new QHBoxLayout;
   auto* clipboard = new QGridLayout;
-  clipboard->addWidget(LargeButton(action(kEditPaste)), 0, 0, 3, 1);
+  // Paste, and under its arrow Paste Scaled.
+  QToolButton* paste = LargeButton(action(kEditPaste));
+  auto* pasteMenu = new QMenu(paste);
+  pasteMenu->addAction(action(kEditPaste));
+  pasteMenu->addAction(action(kEditPasteScaled));
+  paste->setMenu(pasteMenu);
+  paste->setPopupMode(QToolButton::MenuButtonPopup);
+  clipboard->addWidget(paste, 0, 0, 3, 1);
   clipboard->addWidget(Button(action(kEditCut)), 0, 1);
   clipboard->addWidget(Button(action(kEditCopy)), 1, 1);
   clipboard->addWidget(Button(action(kEditSelectAll)), 2, 1);

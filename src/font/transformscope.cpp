@@ -52,6 +52,28 @@ Result<TransformOutcome> TransformInScope(FontModel& font, const TransformSettin
     }
     return outcome;
   }
+  if (scope.kind == TransformScope::Kind::kSlots) {
+    if (scope.page < 0 || scope.page >= font.PageCount()) {
+      return Error{"The font has no page " + std::to_string(scope.page + 1) + "."};
+    }
+    std::vector<std::pair<int, int>> runs;
+    for (const int slot : scope.listedSlots) {
+      if (slot < 0 || slot >= kCharCount) {
+        return Error{"There is no slot " + std::to_string(slot) + "."};
+      }
+      if (!runs.empty() && runs.back().second + 1 == slot) {
+        runs.back().second = slot;
+      } else {
+        runs.emplace_back(slot, slot);
+      }
+    }
+    FontModel draft = font;
+    Result<TransformOutcome> outcome = TransformPage(draft, scope.page, settings, runs);
+    if (outcome) {
+      font = std::move(draft);
+    }
+    return outcome;
+  }
   // The slots to change, by page; then each page in turn on a draft.
   std::map<int, std::vector<std::pair<int, int>>> slots;
   if (scope.kind == TransformScope::Kind::kCharacters) {

@@ -7,13 +7,14 @@
 namespace bitquill {
 
 // The glyphs a transform changes, over the pages: one page's first..last
-// (the settings' range), every slot of every page, or the slots of listed
-// characters wherever they are.
+// (the settings' range) or listed slots, every slot of every page, or the
+// slots of listed characters wherever they are.
 struct TransformScope {
-  enum class Kind { kPage, kAllPages, kCharacters };
+  enum class Kind { kPage, kAllPages, kCharacters, kSlots };
   Kind kind = Kind::kPage;
-  int page = 0;                      // kPage, 0: the first
+  int page = 0;                      // kPage and kSlots, 0: the first
   std::vector<char32_t> characters;  // kCharacters
+  std::vector<int> listedSlots;      // kSlots: slots of the page, in order
 };
 
 // ApplyTransform over a scope (Resize Cell changes every page whatever the

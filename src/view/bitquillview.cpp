@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "capture/rasteriser.h"
 #include "editor/propcharedit.h"
 #include "editor/qcolor.h"
 #include "font/charmap.h"
@@ -282,7 +284,7 @@ void CBitquillView::ShowHoverStatus(const QPoint& windowPoint) {
   }
   hoverChar = code;
   // Off the cells the pane follows the selection.
-  ShowStatus(code >= 0 ? code : selectedChar);
+  ShowStatus(code >= 0 ? code : SelectedChar());
 }
 
 void CBitquillView::ShowStatus(int code) {
@@ -304,7 +306,7 @@ void CBitquillView::ShowStatus(int code) {
 void CBitquillView::RefreshStatus() {
   // The selected character, else the one under the pointer.
   shownCharacterText_.reset();
-  ShowStatus(selectedChar >= 0 ? selectedChar : hoverChar);
+  ShowStatus(SelectedChar() >= 0 ? SelectedChar() : hoverChar);
 }
 
 void CBitquillView::mouseMoveEvent(QMouseEvent* event) {
@@ -318,7 +320,7 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   painter.fillRect(exposed, QColor::fromRgb(kSheetBackground));
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
-  DrawSheet(painter, Shown(), Geometry(), selectedChar, exposed.translated(scroll), cache_,
+  DrawSheet(painter, Shown(), Geometry(), selection_, exposed.translated(scroll), cache_,
             showBaseline_ ? BaselineOf(Shown()) : 0);
 }
 
@@ -328,21 +330,31 @@ void CBitquillView::SetShowBaseline(bool show) {
 }
 
 void CBitquillView::SetSelectedChar(int code) {
-  selectedChar = code;
+  selection_.Select(code);
+  SelectionChanged();
+}
+
+void CBitquillView::SelectAll() {
+  selection_.SelectRange(Shown().firstChar, Shown().lastChar);
+  SelectionChanged();
+}
+
+void CBitquillView::SelectionChanged() {
   viewport()->update();
-  if (code >= 0 && hasFocus()) {
-    ShowStatus(code);  // the keyboard's character, as the pointer's
+  if (SelectedChar() >= 0 && hasFocus()) {
+    ShowStatus(SelectedChar());  // the keyboard's character, as the pointer's
   }
   emit selectionChanged();
 }
 
 void CBitquillView::ScrollToSelection() {
-  if (selectedChar < 0) {
+  const int current = SelectedChar();
+  if (current < 0) {
     return;
   }
   const SheetGeometry geometry = Geometry();
-  const QRect cell(geometry.CellLeft(selectedChar), geometry.CellTop(selectedChar),
-                   geometry.PitchX(), geometry.PitchY());
+  const QRect cell(geometry.CellLeft(current), geometry.CellTop(current), geometry.PitchX(),
+                   geometry.PitchY());
   const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(),
                       viewport()->width(), viewport()->height());
   if (cell.left() < visible.left() || cell.width() > visible.width()) {
@@ -357,10 +369,10 @@ void CBitquillView::ScrollToSelection() {
   }
 }
 
-bool CBitquillView::MoveSelection(int key) {
+bool CBitquillView::MoveSelection(int key, bool extend) {
   const FontModel& font = Shown();
   const int rowsOnScreen = std::max(1, viewport()->height() / Geometry().PitchY());
-  int code = selectedChar;
+  int code = SelectedChar();
   switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -400,7 +412,12 @@ bool CBitquillView::MoveSelection(int key) {
     default:
       return false;
   }
-  SetSelectedChar(code);
+  if (extend) {
+    selection_.ExtendTo(code);
+    SelectionChanged();
+  } else {
+    SetSelectedChar(code);
+  }
   ScrollToSelection();
   return true;
 }
@@ -418,11 +435,16 @@ void CBitquillView::keyPressEvent(QKeyEvent* event) {
   }
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
        event->key() == Qt::Key_F2) &&
-      selectedChar >= 0) {
-    EditCharacter(selectedChar);
+      SelectedChar() >= 0) {
+    EditCharacter(SelectedChar());
     return;
   }
-  if (!MoveSelection(event->key()) && !SelectTypedCharacter(event->text())) {
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    Delete();
+    return;
+  }
+  const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+  if (!MoveSelection(event->key(), extend) && !SelectTypedCharacter(event->text())) {
     QAbstractScrollArea::keyPressEvent(event);
   }
 }
@@ -443,7 +465,7 @@ bool CBitquillView::SelectTypedCharacter(const QString& text) {
 bool CBitquillView::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::Leave) {
     hoverChar = -1;
-    ShowStatus(selectedChar);
+    ShowStatus(SelectedChar());
   }
   // Each cell's tip names the character its slot holds.
   if (event->type() == QEvent::ToolTip) {
@@ -492,7 +514,16 @@ void CBitquillView::wheelEvent(QWheelEvent* event) {
 
 void CBitquillView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    SetSelectedChar(HitTestWindowPoint(event->position().toPoint()));
+    const int code = HitTestWindowPoint(event->position().toPoint());
+    if (event->modifiers() & Qt::ShiftModifier) {
+      selection_.ExtendTo(code);
+      SelectionChanged();
+    } else if (event->modifiers() & Qt::ControlModifier) {
+      selection_.Toggle(code);
+      SelectionChanged();
+    } else {
+      SetSelectedChar(code);
+    }
   } else if (event->button() == Qt::RightButton && contextMenu_ != nullptr) {
     contextMenu_->popup(event->globalPosition().toPoint());
   }
@@ -557,50 +588,160 @@ bool CBitquillView::EditCharacter(int code) {
   return true;
 }
 
+namespace {
+
+// A colour of the clipboard's picture as a glyph's colour.
+Color ColorOfPixel(QRgb pixel) {
+  return static_cast<Color>(qRed(pixel)) | static_cast<Color>(qGreen(pixel)) << 8 |
+         static_cast<Color>(qBlue(pixel)) << 16;
+}
+
+// The glyphs side by side, as other programs take them: one bit a pixel
+// (white where the glyph is white, black elsewhere) when they hold two
+// colours, else a colour a pixel.
+QImage StripImage(const FontModel& font, const std::vector<int>& codes) {
+  const int width = font.cellWidth * static_cast<int>(codes.size());
+  const bool twoColors = std::all_of(codes.begin(), codes.end(), [&font](int code) {
+    return font.glyphs[code].HoldsOnly(font.backColor, font.foreColor);
+  });
+  QImage image(width, font.cellHeight, twoColors ? QImage::Format_Mono : QImage::Format_RGB32);
+  if (twoColors) {
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  }
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const GlyphImage& glyph = font.glyphs[codes[i]];
+    const int left = static_cast<int>(i) * font.cellWidth;
+    for (int y = 0; y < glyph.Height(); ++y) {
+      for (int x = 0; x < glyph.Width(); ++x) {
+        const Color c = glyph.GetPixel(x, y);
+        if (twoColors) {
+          image.setPixel(left + x, y, c == kWhite ? 1 : 0);
+        } else {
+          image.setPixel(left + x, y, ToQRgb(c));
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void CBitquillView::ShowMessageText(const QString& text) {
+  if (status_.showMessage) {
+    status_.showMessage(text);
+  }
+}
+
 void CBitquillView::Copy() {
-  if (selectedChar < 0) {
+  if (selection_.Empty()) {
     return;
   }
   const FontModel& font = Shown();
-  const GlyphImage& glyph = font.glyphs[selectedChar];
-  if (!glyph.HoldsOnly(font.backColor, font.foreColor)) {
-    // Grey levels and other colours go as they are, one colour a pixel.
-    QImage image(glyph.Width(), glyph.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < glyph.Height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < glyph.Width(); ++x) {
-        line[x] = ToQRgb(glyph.GetPixel(x, y));
-      }
-    }
-    QGuiApplication::clipboard()->setImage(image);
-    return;
-  }
-  // One bit per pixel: white where the glyph is white, black elsewhere.
-  QImage image(glyph.Width(), glyph.Height(), QImage::Format_Mono);
-  image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-  for (int y = 0; y < glyph.Height(); ++y) {
-    for (int x = 0; x < glyph.Width(); ++x) {
-      image.setPixel(x, y, glyph.GetPixel(x, y) == kWhite ? 1 : 0);
-    }
-  }
-  QGuiApplication::clipboard()->setImage(image);
+  const std::vector<int> codes = selection_.Codes();
+  auto* mime = new QMimeData;
+  mime->setImageData(StripImage(font, codes));
+  const std::string clip = EncodeGlyphClip(ClipOf(font, codes));
+  mime->setData(QString::fromLatin1(kGlyphClipMimeType),
+                QByteArray(clip.data(), static_cast<qsizetype>(clip.size())));
+  QGuiApplication::clipboard()->setMimeData(mime);
 }
 
 void CBitquillView::Cut() {
-  if (selectedChar < 0) {
+  if (selection_.Empty()) {
     return;
   }
   Copy();
   const FontModel& font = Shown();
-  GlyphImage cut = font.glyphs[selectedChar];
-  cut.Fill(font.backColor);
-  FontEdit edit("Cut " + CodeName(selectedChar));
-  edit.SetGlyph(font, selectedChar, std::move(cut));
+  FontEdit edit("Cut " + SelectionName(selection_));
+  for (const int code : selection_.Codes()) {
+    GlyphImage cut = font.glyphs[code];
+    cut.Fill(font.backColor);
+    edit.SetGlyph(font, code, std::move(cut));
+  }
+  ApplyOnPage(std::move(edit));
+}
+
+void CBitquillView::Delete() {
+  if (selection_.Empty()) {
+    return;
+  }
+  const FontModel& font = Shown();
+  FontEdit edit("Delete " + SelectionName(selection_));
+  for (const int code : selection_.Codes()) {
+    GlyphImage blank = font.glyphs[code];
+    blank.Fill(font.backColor);
+    edit.SetGlyph(font, code, std::move(blank));
+  }
   ApplyOnPage(std::move(edit));
 }
 
 void CBitquillView::Paste() {
-  if (selectedChar < 0) {
+  PasteAs(ClipPlacement::kOnBaseline);
+}
+
+void CBitquillView::PasteScaled() {
+  PasteAs(ClipPlacement::kScaled);
+}
+
+void CBitquillView::PasteAs(ClipPlacement placement) {
+  const std::vector<int> codes = selection_.Codes();
+  if (codes.empty()) {
+    return;
+  }
+  const int start = codes.front();
+  const FontModel& font = Shown();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  const QString clipType = QString::fromLatin1(kGlyphClipMimeType);
+  if (mime != nullptr && mime->hasFormat(clipType)) {
+    // Glyphs of a Bitquill window, with the metrics that place them.
+    const QByteArray bytes = mime->data(clipType);
+    const Result<GlyphClip> clip = DecodeGlyphClip(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
+    if (!clip) {
+      ShowMessage(QString::fromStdString(clip.message()));
+      return;
+    }
+    const int count = std::min(static_cast<int>(clip->glyphs.size()), kCharCount - start);
+    const int last = start + count - 1;
+    FontEdit edit(std::string(placement == ClipPlacement::kScaled ? "Paste Scaled" : "Paste") +
+                  (count > 1 ? " " + RangeName(start, last) : std::string()));
+    std::vector<int> clipped;
+    for (int i = 0; i < count; ++i) {
+      const PlacedGlyph placed =
+          PlaceClipGlyph(clip.value(), clip->glyphs[static_cast<std::size_t>(i)], font, placement);
+      edit.SetGlyph(font, start + i, placed.image);
+      if (font.variablePitch) {
+        edit.SetWidth(font, start + i, placed.width);
+      }
+      if (placed.clipped) {
+        clipped.push_back(start + i);
+      }
+    }
+    edit.WidenRange(font, start, last);
+    ApplyOnPage(std::move(edit));
+    QString message = QStringLiteral("Pasted %1").arg(QString::fromStdString(GlyphCount(count)));
+    if (clip->cellWidth != font.cellWidth || clip->cellHeight != font.cellHeight) {
+      message += placement == ClipPlacement::kScaled
+                     ? QStringLiteral(" of %1 x %2, scaled to the cell.")
+                           .arg(clip->cellWidth)
+                           .arg(clip->cellHeight)
+                     : QStringLiteral(" of %1 x %2 on this font's baseline and origin column.")
+                           .arg(clip->cellWidth)
+                           .arg(clip->cellHeight);
+    } else {
+      message += QLatin1Char('.');
+    }
+    if (count < static_cast<int>(clip->glyphs.size())) {
+      message += QStringLiteral(" %1 past the page's last slot were left out.")
+                     .arg(static_cast<int>(clip->glyphs.size()) - count);
+    }
+    if (!clipped.empty()) {
+      message += QStringLiteral(" %1 Paste Scaled fits them to the cell.")
+                     .arg(QString::fromStdString(ClippedInkMessage(clipped) + "."));
+    }
+    ShowMessageText(message);
     return;
   }
   const QImage pasted = QGuiApplication::clipboard()->image();
@@ -608,21 +749,38 @@ void CBitquillView::Paste() {
     ShowMessage(QStringLiteral("Clipboard holds no image."));
     return;
   }
+  // A picture of another program: at the cell's top-left corner, or scaled to it.
   const QImage image = pasted.convertToFormat(QImage::Format_RGB32);
-  const FontModel& font = Shown();
-  GlyphImage glyph = font.glyphs[selectedChar];
-  // Top-left aligned, no scaling; a larger image is cropped.
-  for (int y = 0; y < std::min(image.height(), glyph.Height()); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < std::min(image.width(), glyph.Width()); ++x) {
-      glyph.SetPixel(x, y,
-                     static_cast<Color>(qRed(line[x])) | static_cast<Color>(qGreen(line[x])) << 8 |
-                         static_cast<Color>(qBlue(line[x])) << 16);
+  GlyphImage glyph = font.glyphs[start];
+  if (placement == ClipPlacement::kScaled) {
+    const QImage fitted = image.scaled(glyph.Width(), glyph.Height(), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+    for (int y = 0; y < glyph.Height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(fitted.constScanLine(y));
+      for (int x = 0; x < glyph.Width(); ++x) {
+        glyph.SetPixel(x, y, ColorOfPixel(line[x]));
+      }
+    }
+  } else {
+    for (int y = 0; y < std::min(image.height(), glyph.Height()); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < std::min(image.width(), glyph.Width()); ++x) {
+        glyph.SetPixel(x, y, ColorOfPixel(line[x]));
+      }
+    }
+    if (image.width() > glyph.Width() || image.height() > glyph.Height()) {
+      ShowMessageText(QStringLiteral("The picture of %1 x %2 was pasted at the cell's top-left "
+                                     "corner and cropped to %3 x %4. Paste Scaled fits it to "
+                                     "the cell.")
+                          .arg(image.width())
+                          .arg(image.height())
+                          .arg(glyph.Width())
+                          .arg(glyph.Height()));
     }
   }
-  FontEdit edit("Paste");
-  edit.SetGlyph(font, selectedChar, std::move(glyph));
-  edit.WidenRange(font, selectedChar, selectedChar);
+  FontEdit edit(placement == ClipPlacement::kScaled ? "Paste Scaled" : "Paste");
+  edit.SetGlyph(font, start, std::move(glyph));
+  edit.WidenRange(font, start, start);
   ApplyOnPage(std::move(edit));
 }
 
@@ -631,14 +789,14 @@ QImage CBitquillView::RenderSheet() {
   QImage image(geometry.Width(), geometry.Height(), QImage::Format_RGB32);
   image.fill(QColor::fromRgb(kSheetBackground));
   QPainter painter(&image);
-  DrawSheet(painter, Shown(), geometry, selectedChar, image.rect(), cache_);
+  DrawSheet(painter, Shown(), geometry, selection_, image.rect(), cache_);
   return image;
 }
 
 void CBitquillView::Print(QPrinter* printer) {
   QPainter painter(printer);
   const SheetGeometry geometry = Geometry();
-  DrawSheet(painter, Shown(), geometry, selectedChar,
+  DrawSheet(painter, Shown(), geometry, selection_,
             QRect(0, 0, geometry.Width(), geometry.Height()), cache_);
 }
 

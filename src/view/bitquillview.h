@@ -6,19 +6,23 @@
 #include <optional>
 
 #include "capture/capturesettings.h"
+#include "formats/presets/glyphclip.h"
 #include "view/documentobject.h"
 #include "view/sheetgeometry.h"
 #include "view/sheetpainter.h"
+#include "view/slotselection.h"
 
 class QMenu;
 class QPrinter;
 
 namespace bitquill {
 
-// Receives the two status texts a view writes as the mouse moves.
+// Receives the two status texts a view writes as the mouse moves, and the
+// messages of its commands.
 struct StatusSink {
   std::function<void(const QString&)> setCharacterText;
   std::function<void(const QString&)> setFontText;
+  std::function<void(const QString&)> showMessage;
 };
 
 // The font sheet of one window: all 256 cells, scaled by the window's own
@@ -43,7 +47,9 @@ class CBitquillView : public QAbstractScrollArea {
   // An edit built against the shown page, applied to the document.
   void ApplyOnPage(FontEdit edit);
   int Zoom() const { return zoom; }
-  int SelectedChar() const { return selectedChar; }
+  // The current slot of the selection (the one last clicked), -1 for none.
+  int SelectedChar() const { return selection_.Current(); }
+  const SlotSelection& Selection() const { return selection_; }
   SheetGeometry Geometry() const;
 
   // The zoom in percent: 100 to 800, or a step below 100 on a large sheet.
@@ -62,16 +68,25 @@ class CBitquillView : public QAbstractScrollArea {
   void RefreshStatus();
   void ShowHoverStatus(const QPoint& windowPoint);
 
-  // Selection and the commands that act on the selected character.
+  // Selection and the commands that act on the selected slots: a click
+  // selects one, Shift a run, Ctrl adds or takes out one; Select All the
+  // page's range.
   void SetSelectedChar(int code);
+  void SelectAll();
   // A line under the baseline's rows across each cell (View panel "Baseline").
   void SetShowBaseline(bool show);
   bool ShowsBaseline() const { return showBaseline_; }
   // Scrolls the sheet so the selected character's cell is in view.
   void ScrollToSelection();
+  // The clipboard holds the selected glyphs (for other windows, with their
+  // metrics) and their picture (for other programs). Paste starts at the
+  // first selected slot, on this font's baseline and origin column; Paste
+  // Scaled fits each glyph to the cell. Delete blanks the selected glyphs.
   void Copy();
   void Cut();
   void Paste();
+  void PasteScaled();
+  void Delete();
   // Runs the character editor on a code; true when it closed with OK.
   bool EditCharacter(int code);
   // The "Edit" context menu, owned by the main window.
@@ -110,7 +125,10 @@ class CBitquillView : public QAbstractScrollArea {
   // The zoom one step in or out from `percent`; `percent` when there is none.
   int ZoomStep(int percent, bool in) const;
   // Moves the selection by a key; false for keys that move nothing.
-  bool MoveSelection(int key);
+  bool MoveSelection(int key, bool extend);
+  void PasteAs(ClipPlacement placement);
+  void ShowMessageText(const QString& text);
+  void SelectionChanged();
   // A typed character selects the slot that holds it (true: the key was one).
   bool SelectTypedCharacter(const QString& text);
   void UpdateScrollExtent();
@@ -129,7 +147,7 @@ class CBitquillView : public QAbstractScrollArea {
   int zoom = 1;
   int percent_ = 100;
   int hoverChar = -2;  // no hit test returns it, so the first update always runs
-  int selectedChar = -1;
+  SlotSelection selection_;
   bool showBaseline_ = false;
   std::optional<QString> shownCharacterText_;  // nothing until the view first writes it
   int cachedCellWidth_ = 0;

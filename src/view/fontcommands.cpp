@@ -136,6 +136,11 @@ void FontCommands::ExportFont() {
     dialog.ShowCharacter(shown.glyphs[static_cast<std::size_t>(view->SelectedChar())],
                          font.foreColor, font.backColor);
   }
+  // Several selected slots make the range's first guess.
+  if (selectedSlots_.size() > 1) {
+    dialog.SetRange(*std::min_element(selectedSlots_.begin(), selectedSlots_.end()),
+                    *std::max_element(selectedSlots_.begin(), selectedSlots_.end()));
+  }
   if (settings_ != nullptr) {
     dialog.SetLastUsed(LoadLastExport(*settings_));
   }
@@ -390,6 +395,7 @@ void FontCommands::TransformGlyphs() {
   if (settings_ != nullptr) {
     dialog.LoadChoices(*settings_);
   }
+  dialog.SelectSlots(selectedSlots_);
   // A refused operation shows its message and keeps the dialog as it was.
   while (RunDialog(dialog) == QDialog::Accepted) {
     // A refused operation changes nothing.
@@ -407,6 +413,8 @@ void FontCommands::TransformGlyphs() {
       label += "All Pages";
     } else if (scope.kind == TransformScope::Kind::kCharacters) {
       label += "Listed Characters";
+    } else if (scope.kind == TransformScope::Kind::kSlots) {
+      label += std::to_string(scope.listedSlots.size()) + " Glyphs";
     } else {
       label += RangeName(done.first, done.last) + (page > 0 && done.op != TransformOp::kResizeCell
                                                        ? " on Page " + std::to_string(page + 1)

@@ -48,6 +48,8 @@ class FontCommands {
   void EditCharacters();
   // The glyph selected in the sheet, or -1: a scope of the transform dialog.
   void SetSelectedChar(int code) { selectedChar_ = code; }
+  // The sheet's selected slots, when several: Transform and Export take them.
+  void SetSelectedSlots(std::vector<int> codes) { selectedSlots_ = std::move(codes); }
   // "Transform Glyphs" on the selected glyph, a range or all.
   void TransformGlyphs();
   // The other open documents, which Merge Font offers.
@@ -83,6 +85,7 @@ class FontCommands {
   QSettings* settings_ = nullptr;
   std::function<void(const QString&)> showStatus_;
   int selectedChar_ = -1;
+  std::vector<int> selectedSlots_;
   std::vector<const DocumentObject*> others_;
 };
 

@@ -223,6 +223,11 @@ void CFontExportDialog::Load(const FontModel& font) {
                 font.foreColor, font.backColor);
 }
 
+void CFontExportDialog::SetRange(int first, int last) {
+  start_->setText(QString::number(first));
+  end_->setText(QString::number(last));
+}
+
 void CFontExportDialog::ShowCharacter(const GlyphImage& glyph, Color ink, Color paper) {
   picture_->SetGlyph(glyph, ink, paper);
   FollowLayout();

@@ -75,6 +75,8 @@ class CFontExportDialog : public CheckedDialog {
   QLabel* LayoutNote() const { return layoutNote_; }
   QLabel* PixelLine() const { return pixelLine_; }
   void ShowCharacter(const GlyphImage& glyph, Color ink, Color paper = kWhite);
+  // The range's fields, after Load (the font's range until then).
+  void SetRange(int first, int last);
 
  private:
   void FollowLayout();

@@ -25,7 +25,8 @@ const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
 }
 
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
-               int selectedChar, const QRect& exposed, GlyphImageCache& cache, int baseline) {
+               const SlotSelection& selection, const QRect& exposed, GlyphImageCache& cache,
+               int baseline) {
   const int w = geometry.Scaled(geometry.cellWidth);
   const int h = geometry.Scaled(geometry.cellHeight);
   // Shrunk sheets are drawn smoothly, so thin strokes stay visible.
@@ -46,7 +47,7 @@ void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& ge
       if (!inRange) {
         continue;
       }
-      if (code == selectedChar) {
+      if (selection.Contains(code)) {
         painter.fillRect(x - 2, y - 2, w + 4, h + 4, QColor::fromRgb(kSelectionFrame));
       }
       const int used = font.variablePitch

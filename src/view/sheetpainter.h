@@ -7,6 +7,7 @@
 
 #include "font/fontmodel.h"
 #include "view/sheetgeometry.h"
+#include "view/slotselection.h"
 
 class QPainter;
 
@@ -41,6 +42,7 @@ class GlyphImageCache {
 // and when `baseline` is above 0, a line under that many rows of each cell.
 inline constexpr QRgb kBaselineLine = 0xC00080C0;
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
-               int selectedChar, const QRect& exposed, GlyphImageCache& cache, int baseline = 0);
+               const SlotSelection& selection, const QRect& exposed, GlyphImageCache& cache,
+               int baseline = 0);
 
 }  // namespace bitquill

@@ -159,6 +159,11 @@ CTransformDialog::CTransformDialog(QWidget* parent)
 void CTransformDialog::Load(const FontModel& font, int selectedChar, int pages) {
   font_ = &font;
   selectedChar_ = selectedChar;
+  selected_.clear();
+  if (selectedChar >= 0) {
+    selected_.push_back(selectedChar);
+  }
+  selectedScope_->setText(QStringLiteral("Selected glyph"));
   pages_ = pages;
   from_->setText(QString::number(font.firstChar));
   to_->setText(QString::number(font.lastChar));
@@ -200,6 +205,18 @@ void CTransformDialog::StoreChoices(QSettings& settings) const {
   settings.setValue(QStringLiteral("Spacing"), spacing_->value());
   settings.setValue(QStringLiteral("Wrap"), wrap_->isChecked());
   settings.endGroup();
+}
+
+void CTransformDialog::SelectSlots(const std::vector<int>& codes) {
+  if (codes.size() < 2) {
+    return;
+  }
+  selected_ = codes;
+  std::sort(selected_.begin(), selected_.end());
+  selectedChar_ = selected_.front();
+  selectedScope_->setText(QStringLiteral("Selected glyphs (%1)").arg(selected_.size()));
+  selectedScope_->setChecked(true);
+  FollowOperation();
 }
 
 // Only the operation's own settings are enabled; Resize Cell changes every glyph.
@@ -249,11 +266,17 @@ QString CTransformDialog::Validate() {
   if (resize) {
     // every glyph, whatever the scope says
   } else if (selectedScope_->isChecked() && selectedChar_ >= 0) {
-    first = last = selectedChar_;
+    first = selected_.front();
+    last = selected_.back();
   }
   scope_ = TransformScope{};
-  if (resize || (selectedScope_->isChecked() && selectedChar_ >= 0)) {
+  if (resize) {
     // the page shown
+  } else if (selectedScope_->isChecked() && selectedChar_ >= 0) {
+    if (selected_.size() > 1) {
+      scope_.kind = TransformScope::Kind::kSlots;
+      scope_.listedSlots = selected_;
+    }
   } else if (allPagesScope_->isChecked()) {
     scope_.kind = TransformScope::Kind::kAllPages;
   } else if (charactersScope_->isChecked()) {
@@ -291,7 +314,11 @@ void CTransformDialog::UpdatePreview() {
   int last = font_->lastChar;
   std::vector<int> listed;  // the page's slots of listed characters
   if (selectedScope_->isChecked() && selectedChar_ >= 0) {
-    first = last = selectedChar_;
+    first = selected_.front();
+    last = selected_.back();
+    if (selected_.size() > 1) {
+      listed = selected_;
+    }
   } else if (allScope_->isChecked() || allPagesScope_->isChecked()) {
     first = 0;
     last = kCharCount - 1;

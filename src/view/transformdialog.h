@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "font/fontmodel.h"
 #include "font/glyphtransform.h"
@@ -32,6 +33,9 @@ class CTransformDialog : public CheckedDialog {
   // of more than one page (`pages`) offers them all. The font is kept for
   // the preview.
   void Load(const FontModel& font, int selectedChar, int pages = 1);
+  // After Load: the sheet's selected slots when there are several; the
+  // selected scope is then theirs, and chosen.
+  void SelectSlots(const std::vector<int>& codes);
 
   // The operation and its numbers of the last transform that ran, kept in
   // the user's settings ("Transform"); the range and cell size are the font's.
@@ -91,6 +95,7 @@ class CTransformDialog : public CheckedDialog {
   QLabel* preview_;
   const FontModel* font_ = nullptr;
   int selectedChar_ = -1;
+  std::vector<int> selected_;  // the selected scope's slots, in order
   int pages_ = 1;
   TransformSettings checked_;
   TransformScope scope_;

@@ -86,7 +86,7 @@ TEST_F(MainFrame, NewDocumentsAreNumberedAndShowInitialTexts) {
   EXPECT_EQ(frame.NewDocument()->Title(), QStringLiteral("Bitquill1"));
   EXPECT_EQ(frame.NewDocument()->Title(), QStringLiteral("Bitquill2"));
   EXPECT_EQ(frame.Documents().size(), 2);
-  EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
+  EXPECT_TRUE(frame.Action(command::kEditSelectAll)->isEnabled());
   EXPECT_FALSE(frame.Action(command::kEditUndo)->isEnabled());
 }
 
@@ -230,9 +230,17 @@ TEST_F(MainFrame, CommandsFollowTheViewAndItsSelection) {
   frame.ActiveView()->SetSelectedChar(65);
   EXPECT_TRUE(frame.Action(command::kEditCopy)->isEnabled());
   EXPECT_TRUE(frame.Action(command::kEditPaste)->isEnabled());
-  EXPECT_FALSE(frame.Action(command::kEditSelectAll)->isEnabled());
   frame.ActiveView()->SetSelectedChar(-1);
-  EXPECT_FALSE(frame.Action(command::kEditCut)->isEnabled());
+  for (const int id : {command::kEditCut, command::kEditDelete, command::kEditPasteScaled}) {
+    EXPECT_FALSE(frame.Action(id)->isEnabled()) << id;
+  }
+  // Select All selects the range of the page shown.
+  frame.Action(command::kEditSelectAll)->trigger();
+  EXPECT_EQ(frame.ActiveView()->Selection().Count(),
+            frame.ActiveView()->Shown().lastChar - frame.ActiveView()->Shown().firstChar + 1);
+  for (const int id : {command::kEditCut, command::kEditDelete, command::kEditPasteScaled}) {
+    EXPECT_TRUE(frame.Action(id)->isEnabled()) << id;
+  }
 }
 
 TEST_F(MainFrame, OnlyTheActiveTabHasACloseButton) {
@@ -347,6 +355,7 @@ TEST_F(MainFrame, FontCommandsHaveTheirKeys) {
       {command::kImportFont, "Ctrl+I"},         {command::kTransformGlyphs, "Ctrl+T"},
       {command::kFontSettings, "Ctrl+Shift+F"}, {command::kZoomFit, "Ctrl+9"},
       {command::kViewBaseline, "Ctrl+B"},       {command::kAppExit, "Ctrl+Q"},
+      {command::kEditSelectAll, "Ctrl+A"},      {command::kEditPasteScaled, "Ctrl+Shift+V"},
   };
   for (const auto& [id, key] : keys) {
     EXPECT_TRUE(frame.Action(id)->shortcuts().contains(QKeySequence(QString::fromLatin1(key))))

@@ -119,10 +119,13 @@ TEST_F(CliTransform, ThePagesAndListsAsTheCoreScopesThem) {
     TransformScope scope;
     int first, last;
   } cases[] = {
-      {{"--page", "2"}, {TransformScope::Kind::kPage, 1, {}}, 3, 3},
-      {{"--page", "2", "--range", "0-9"}, {TransformScope::Kind::kPage, 1, {}}, 0, 9},
-      {{"--all-pages"}, {TransformScope::Kind::kAllPages, 0, {}}, 0, 255},
-      {{"--chars", "'A',U+0416"}, {TransformScope::Kind::kCharacters, 0, {U'A', U'\u0416'}}, 0, 0},
+      {{"--page", "2"}, {TransformScope::Kind::kPage, 1, {}, {}}, 3, 3},
+      {{"--page", "2", "--range", "0-9"}, {TransformScope::Kind::kPage, 1, {}, {}}, 0, 9},
+      {{"--all-pages"}, {TransformScope::Kind::kAllPages, 0, {}, {}}, 0, 255},
+      {{"--chars", "'A',U+0416"},
+       {TransformScope::Kind::kCharacters, 0, {U'A', U'\u0416'}, {}},
+       0,
+       0},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"transform", Path("paged.bqd"), "invert"};

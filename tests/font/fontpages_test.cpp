@@ -138,10 +138,12 @@ TEST(TransformInScope, ChangesOnePageAllPagesOrTheListedCharacters) {
     bool firstPageA, secondPageSlot1;
   };
   const Case cases[] = {
-      {{TransformScope::Kind::kPage, 1, {}}, 256, false, true},
-      {{TransformScope::Kind::kAllPages, 0, {}}, 512, true, true},
-      {{TransformScope::Kind::kCharacters, 0, {U'A', U'\u0411'}}, 2, true, true},
-      {{TransformScope::Kind::kCharacters, 0, {U'B'}}, 1, false, false},
+      {{TransformScope::Kind::kPage, 1, {}, {}}, 256, false, true},
+      {{TransformScope::Kind::kAllPages, 0, {}, {}}, 512, true, true},
+      {{TransformScope::Kind::kCharacters, 0, {U'A', U'\u0411'}, {}}, 2, true, true},
+      {{TransformScope::Kind::kCharacters, 0, {U'B'}, {}}, 1, false, false},
+      {{TransformScope::Kind::kSlots, 1, {}, {1, 3, 4}}, 3, false, true},
+      {{TransformScope::Kind::kSlots, 0, {}, {7, 'A'}}, 2, true, false},
   };
   for (const Case& c : cases) {
     FontModel font = TwoPages();
@@ -157,11 +159,11 @@ TEST(TransformInScope, ChangesOnePageAllPagesOrTheListedCharacters) {
   FontModel font = TwoPages();
   const FontModel before = font;
   const Result<TransformOutcome> missing =
-      TransformInScope(font, invert, {TransformScope::Kind::kCharacters, 0, {U'\u2603'}});
+      TransformInScope(font, invert, {TransformScope::Kind::kCharacters, 0, {U'\u2603'}, {}});
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.message(), "1 listed character is not in the font: \u2603.");
   const Result<TransformOutcome> noPage =
-      TransformInScope(font, invert, {TransformScope::Kind::kPage, 2, {}});
+      TransformInScope(font, invert, {TransformScope::Kind::kPage, 2, {}, {}});
   ASSERT_FALSE(noPage.ok());
   EXPECT_EQ(noPage.message(), "The font has no page 3.");
   EXPECT_EQ(font, before);

@@ -335,6 +335,18 @@ TEST_F(FontWorkflows, AFailedSheetImageSaveIsReported) {
   EXPECT_EQ(ReadAll(QStringLiteral("sheet.bmp")), QByteArray("old"));
 }
 
+// Several selected slots make the export's range.
+TEST_F(FontWorkflows, TheExportRangeStartsFromTheSelection) {
+  commands.SetSelectedSlots({66, 68, 67});
+  QString range;
+  scripted.On<CFontExportDialog>([&range](CFontExportDialog& dialog) {
+    range = dialog.StartEdit()->text() + "-" + dialog.EndEdit()->text();
+    return int{QDialog::Rejected};
+  });
+  commands.ExportFont();
+  EXPECT_EQ(range, QStringLiteral("66-68"));
+}
+
 // The dialog opens with its own defaults; "Last Used" fills in the last
 // export that ran, kept in the settings across a restart.
 TEST_F(FontWorkflows, LastUsedFillsInTheLastExport) {

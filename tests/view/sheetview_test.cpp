@@ -88,7 +88,9 @@ TEST_F(SheetView, SelectionFrameFillsTheGapOfAnInRangeCellOnly) {
   GlyphImageCache cache;
   for (const int selected : {65, 200}) {
     QPainter painter(&sheet);
-    DrawSheet(painter, font, g, selected, sheet.rect(), cache);
+    SlotSelection selection;
+    selection.Select(selected);
+    DrawSheet(painter, font, g, selection, sheet.rect(), cache);
   }
   EXPECT_EQ(At(sheet, g.CellLeft(65) - 1, g.CellTop(65) - 1), kSelectionFrame);
   EXPECT_EQ(At(sheet, g.CellLeft(200) - 1, g.CellTop(200) - 1), kSheetBackground);
@@ -104,7 +106,7 @@ TEST_F(SheetView, BaselineLineUnderItsRows) {
   sheet.fill(QColor::fromRgb(kSheetBackground));
   GlyphImageCache cache;
   QPainter painter(&sheet);
-  DrawSheet(painter, font, g, -1, sheet.rect(), cache, 12);
+  DrawSheet(painter, font, g, SlotSelection(), sheet.rect(), cache, 12);
   painter.end();
   const int x = g.CellLeft(65) + 3;
   const int y = g.CellTop(65);

@@ -139,6 +139,27 @@ TEST_F(TransformGlyphs, ScopesAndARefusedRange) {
   EXPECT_FALSE(document.IsModified());
 }
 
+// Several selected slots are the selected scope, chosen at the start; the
+// transform changes them alone, in one step.
+TEST_F(TransformGlyphs, SeveralSelectedSlotsAreTheSelectedScope) {
+  const FontModel before = Font();
+  commands.SetSelectedChar(70);
+  commands.SetSelectedSlots({65, 67, 70});
+  scripted.On<CTransformDialog>([](CTransformDialog& dialog) {
+    EXPECT_TRUE(dialog.SelectedScope()->isChecked());
+    EXPECT_EQ(dialog.SelectedScope()->text(), QStringLiteral("Selected glyphs (3)"));
+    ChooseValue(dialog.OperationList(), kTransformChoices, TransformOp::kInvert);
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.TransformGlyphs();
+  EXPECT_EQ(Doc().UndoLabel(), "Invert 3 Glyphs");
+  for (int code = 64; code <= 71; ++code) {
+    const bool selected = code == 65 || code == 67 || code == 70;
+    EXPECT_EQ(Font().glyphs[code] == before.glyphs[code], !selected) << code;
+  }
+}
+
 // The dialog opens on the operation and numbers of the last transform that
 // ran; one cancelled leaves them.
 TEST_F(TransformGlyphs, TheDialogRemembersTheLastTransformThatRan) {
@@ -150,6 +171,7 @@ TEST_F(TransformGlyphs, TheDialogRemembersTheLastTransformThatRan) {
     dialog.ShiftX()->setValue(-3);
     dialog.ShiftY()->setValue(2);
     dialog.WrapBox()->setChecked(true);
+    EXPECT_EQ(dialog.Validate(), QString());
     return int{QDialog::Accepted};
   });
   commands.TransformGlyphs();

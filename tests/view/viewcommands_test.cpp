@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "editor/propcharedit.h"
 #include "font/metrics.h"
+#include "formats/presets/glyphclip.h"
 #include "support/casename.h"
 #include "support/documentsetup.h"
 #include "support/glyphart.h"
@@ -111,7 +113,7 @@ TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
     font.firstChar = 32;
     font.lastChar = 127;
     font.foreColor = 0x0000FF;
-    DrawGlyph(font, 65, {"#..#", ".##."});  // red ink: comes back black
+    DrawGlyph(font, 65, {"#..#", ".##."});  // red ink: stays the font's ink
   });
   view.SetSelectedChar(65);
   view.Copy();
@@ -120,7 +122,7 @@ TEST_F(ViewCommands, CopyThenPasteIntoAnotherCharacterWidensTheRange) {
   std::vector<std::string> expected(16, "........");
   expected[0] = "#..#....";
   expected[1] = ".##.....";
-  EXPECT_EQ(GlyphToArt(Font().glyphs[10]), expected);
+  EXPECT_EQ(GlyphToArt(Font().glyphs[10], 0x0000FF), expected);
   EXPECT_EQ(Font().firstChar, 10);
   // A paste is a state of its own: closing asks, and Undo takes it back.
   EXPECT_TRUE(document.IsModified());
@@ -174,6 +176,116 @@ TEST_F(ViewCommands, CutClearsTheGlyphAndTakesAState) {
   document.Undo();
   EXPECT_NE(Font().glyphs[7].GetPixel(0, 0), 0x00FF00u);
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+// Shift selects a run from the slot first clicked, by click or arrow; Ctrl
+// adds or takes out one; Select All takes the range; every selected slot
+// is framed.
+TEST_F(ViewCommands, ShiftAndCtrlSelectRunsAndSingleSlots) {
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 126;
+  });
+  view.resize(400, 2000);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellPoint(65));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(68));
+  EXPECT_EQ(view.Selection().Codes(), (std::vector<int>{65, 66, 67, 68}));
+  EXPECT_EQ(view.SelectedChar(), 68);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, CellPoint(66));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, CellPoint(90));
+  EXPECT_EQ(view.Selection().Codes(), (std::vector<int>{65, 67, 68, 90}));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellPoint(40));
+  QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(view.Selection().Codes(), (std::vector<int>{40, 41, 42}));
+  QTest::keyClick(&view, Qt::Key_Left);
+  EXPECT_EQ(view.Selection().Codes(), std::vector<int>{41});
+  view.SelectAll();
+  EXPECT_EQ(view.Selection().Count(), 95);
+  const QImage sheet = view.RenderSheet();
+  const SheetGeometry g = view.Geometry();
+  for (const int code : {32, 126}) {
+    EXPECT_EQ(sheet.pixel(g.CellLeft(code) - 1, g.CellTop(code) - 1) & 0xFFFFFF,
+              kSelectionFrame & 0xFFFFFF)
+        << code;
+  }
+}
+
+// Several glyphs go to the clipboard with their metrics and as one strip
+// of pictures; they come back from the first selected slot on, in one step.
+// Delete blanks a selection in one step.
+TEST_F(ViewCommands, SeveralGlyphsCopyPasteAndDeleteAsOneStep) {
+  SetUp([](FontModel& font) {
+    font.firstChar = 32;
+    font.lastChar = 126;
+    DrawGlyph(font, 'A', {"#"});
+    DrawGlyph(font, 'B', {".#"});
+    DrawGlyph(font, 'C', {"..#"});
+  });
+  view.SetSelectedChar('A');
+  view.Copy();  // one glyph, then three: the clipboard holds the last
+  view.SelectAll();
+  view.SetSelectedChar('A');
+  QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+  view.Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(3 * 8, 16));
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(kGlyphClipMimeType)));
+  view.SetSelectedChar('a');
+  const std::size_t steps = Doc().UndoCount();
+  view.Paste();
+  EXPECT_EQ(Doc().UndoCount(), steps + 1);
+  EXPECT_EQ(Doc().UndoLabel(), "Paste 'a'..'c'");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Font().glyphs['a' + i], Font().glyphs['A' + i]) << i;
+  }
+  view.SetSelectedChar('a');
+  QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&view, Qt::Key_Delete);
+  EXPECT_EQ(Doc().UndoLabel(), "Delete 'a'..'b'");
+  EXPECT_TRUE(Font().IsBlank(Font().glyphs['a']));
+  EXPECT_TRUE(Font().IsBlank(Font().glyphs['b']));
+  EXPECT_FALSE(Font().IsBlank(Font().glyphs['c']));
+}
+
+// A glyph of a 128 x 128 font pasted into an 8 x 16 one lands on its
+// baseline and origin, saying so and what ink it lost; Paste Scaled fits
+// it whole. A larger picture of another program is pasted at the top-left
+// corner, saying it was cropped.
+TEST_F(ViewCommands, PastingAnotherCellSizeSaysHowTheGlyphWasPlaced) {
+  QString said;
+  CBitquillView target(&document,
+                       StatusSink{{}, {}, [&said](const QString& text) { said = text; }});
+  DocumentObject big;
+  big.Doc().OnNewDocument();
+  SetUpFont(big, [](FontModel& font) {
+    font.ResizeCells(128, 128);
+    font.reservedInt = PackedMetrics(100, 10);
+    font.glyphs['A'].FillRect(10, 10, 100, 110, font.foreColor);  // to 20 rows below the baseline
+  });
+  CBitquillView source(&big, StatusSink{});
+  source.SetSelectedChar('A');
+  source.Copy();
+  SetUp([](FontModel& font) { font.reservedInt = PackedMetrics(12, 0); });
+  target.SetSelectedChar('A');
+  target.Paste();
+  EXPECT_EQ(said, QStringLiteral("Pasted 1 glyph of 128 x 128 on this font's baseline and origin "
+                                 "column. 1 glyph lost ink at the cell's edge: A. Paste Scaled "
+                                 "fits them to the cell."));
+  EXPECT_EQ(Font().glyphs['A'].GetPixel(0, 0), Font().foreColor);
+  target.PasteScaled();
+  EXPECT_EQ(said, QStringLiteral("Pasted 1 glyph of 128 x 128, scaled to the cell."));
+  EXPECT_EQ(Doc().UndoLabel(), "Paste Scaled");
+  EXPECT_EQ(Font().glyphs['A'].GetPixel(0, 0), Font().backColor);  // the margin, scaled
+  EXPECT_EQ(Font().glyphs['A'].GetPixel(4, 8), Font().foreColor);
+
+  QImage picture(20, 20, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QGuiApplication::clipboard()->setImage(picture);
+  target.Paste();
+  EXPECT_EQ(said, QStringLiteral("The picture of 20 x 20 was pasted at the cell's top-left corner "
+                                 "and cropped to 8 x 16. Paste Scaled fits it to the cell."));
 }
 
 // Typing a character selects the slot that holds it; one the font lacks
@@ -243,7 +355,7 @@ TEST_F(ViewCommands, ThePagesAfterTheFirst) {
   });
   QString fontText;
   CBitquillView paged(&document,
-                      StatusSink{{}, [&fontText](const QString& text) { fontText = text; }});
+                      StatusSink{{}, [&fontText](const QString& text) { fontText = text; }, {}});
   QTest::keyClick(&paged, Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(paged.Page(), 1);
   EXPECT_TRUE(fontText.endsWith(QStringLiteral("Page 2 of 2 \u00b7 U+0416..U+0416")))
