@@ -42,5 +42,6 @@ inline constexpr int kGoToCharacter = 32799;
 inline constexpr int kMergeFont = 32800;
 inline constexpr int kEditPasteScaled = 32801;
 inline constexpr int kEditDelete = 32802;
+inline constexpr int kViewGlyphPanel = 32803;
 
 }  // namespace bitquill::command

@@ -19,11 +19,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTime>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@
 #include "view/dialogrunner.h"
 #include "view/filedialogs.h"
 #include "view/fontcommands.h"
+#include "view/glyphpanel.h"
 #include "view/messagebox.h"
 #include "view/previewpane.h"
 
@@ -130,6 +133,29 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   connect(previewDock_, &QDockWidget::visibilityChanged, this,
           [this] { Action(command::kViewPreview)->setChecked(!previewDock_->isHidden()); });
 
+  // The selected glyph, edited beside the sheet; on at first where the
+  // screen leaves it room.
+  glyphPanel_ = new CGlyphPanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, glyphPanel_);
+  QAction* glyphAction = Action(command::kViewGlyphPanel);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const bool roomy = screen != nullptr && screen->availableGeometry().width() > 1600;
+  glyphAction->setChecked(settings_ != nullptr
+                              ? settings_->value(QStringLiteral("View/GlyphPanel"), roomy).toBool()
+                              : roomy);
+  glyphPanel_->setVisible(glyphAction->isChecked());
+  connect(glyphAction, &QAction::toggled, this, [this](bool on) {
+    glyphPanel_->setVisible(on);
+    if (settings_ != nullptr) {
+      settings_->setValue(QStringLiteral("View/GlyphPanel"), on);
+    }
+  });
+  connect(glyphPanel_, &QDockWidget::visibilityChanged, this, [this] {
+    if (!isHidden()) {
+      Action(command::kViewGlyphPanel)->setChecked(!glyphPanel_->isHidden());
+    }
+  });
+
   characterPane_ = new QLabel(kCharacterPaneText);
   fontPane_ = new QLabel(kFontPaneText);
   statusBar()->addWidget(characterPane_);
@@ -153,7 +179,14 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
       }
     });
   }
-  resize(1100, 700);
+  // The sheet's room, and the Glyph panel's beside it when it shows: as
+  // wide as the editor's rows.
+  const int panelWidth = std::max(420, glyphPanel_->widget()->sizeHint().width());
+  const int sheetWidth = std::max(1100, centralWidget()->minimumSizeHint().width());
+  const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1280;
+  resize(glyphPanel_->isHidden() ? 1100 : std::min(screenWidth, sheetWidth + panelWidth), 700);
+  QTimer::singleShot(
+      0, this, [this, panelWidth] { resizeDocks({glyphPanel_}, {panelWidth}, Qt::Horizontal); });
   UpdateActions();
 }
 
@@ -303,6 +336,9 @@ void CMainFrame::CreateActions() {
        nullptr},
       {kViewBaseline, "Baseline",
        "Show the baseline the exports use in every cell\nToggle Baseline", "Ctrl+B", "", nullptr},
+      {kViewGlyphPanel, "Glyph Panel",
+       "Show or hide the selected glyph beside the sheet, to edit it there\nToggle Glyph Panel",
+       "Ctrl+Shift+G", "", nullptr},
       {kGoToCharacter, "Go to Character", "Show the page and slot of a character\nGo to Character",
        "Ctrl+G", "", onView(&CBitquillView::GoToCharacter)},
       {kZoomIn, "Zoom In", "Zoom In", "Ctrl+=; Ctrl++", "zoomin", onView(&CBitquillView::ZoomIn)},
@@ -369,6 +405,7 @@ void CMainFrame::CreateActions() {
   QAction* previewAction = Action(kViewPreview);
   previewAction->setCheckable(true);
   previewAction->setChecked(false);
+  Action(kViewGlyphPanel)->setCheckable(true);
 
   // The "Edit" context menu of the views.
   editMenu_ = new QMenu(QStringLiteral("Edit"), this);
@@ -753,6 +790,9 @@ void CMainFrame::UpdateActions() {
   const bool hasView = view != nullptr;
   if (preview_ != nullptr) {
     preview_->SetDocument(hasView ? view->Document() : nullptr);
+  }
+  if (glyphPanel_ != nullptr) {
+    glyphPanel_->SetView(view);
   }
   for (const int id : {kFileSave, kFileSaveAs, kFilePrint, kFilePrintDirect, kFilePrintPreview,
                        kFileClose, kZoomFit, kWindowNew}) {

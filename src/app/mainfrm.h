@@ -23,6 +23,7 @@ class QToolButton;
 namespace bitquill {
 
 class CBitquillView;
+class CGlyphPanel;
 class CPreviewPane;
 class CChildFrame;
 class DocumentObject;
@@ -119,6 +120,7 @@ class CMainFrame : public QMainWindow {
   QWidget* captionBar_ = nullptr;
   CPreviewPane* preview_ = nullptr;
   QDockWidget* previewDock_ = nullptr;
+  CGlyphPanel* glyphPanel_ = nullptr;
   QLabel* characterPane_ = nullptr;
   QToolButton* messagesButton_ = nullptr;
   QStringList messageLog_;

@@ -153,6 +153,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   view->addWidget(CheckBox(action(kViewCaptionBar)), 1, 0);
   view->addWidget(CheckBox(action(kViewPreview)), 2, 0);
   view->addWidget(CheckBox(action(kViewBaseline)), 2, 1);
+  view->addWidget(CheckBox(action(kViewGlyphPanel)), 2, 2);
   view->addWidget(Button(action(kZoomIn)), 0, 1);
   view->addWidget(Button(action(kZoomOut)), 1, 1);
   view->addWidget(Button(action(kZoomFit)), 0, 2);

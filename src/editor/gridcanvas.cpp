@@ -101,6 +101,7 @@ void GridCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridCanvas::mousePressEvent(QMouseEvent* event) {
+  editor_->BeginStroke();
   editor_->MousePress(ToGrid(event->position().toPoint()), event->button());
 }
 
@@ -113,6 +114,9 @@ void GridCanvas::mouseReleaseEvent(QMouseEvent* event) {
     editor_->LeftRelease(ToGrid(event->position().toPoint()));
   } else if (event->button() == Qt::RightButton) {
     editor_->RightRelease(ToGrid(event->position().toPoint()));
+  }
+  if (event->buttons() == Qt::NoButton) {
+    editor_->EndStroke();
   }
 }
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/flowlayout.h"
 #include "editor/glyphops.h"
 #include "editor/levelstrip.h"
 #include "editor/qcolor.h"
@@ -95,20 +96,22 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   connect(undo, &QShortcut::activated, this, &CPropCharEdit::UndoEdit);
   auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Y")), this);
   connect(redo, &QShortcut::activated, this, &CPropCharEdit::RedoEdit);
+  ownShortcuts_ = {undo, redo};
   setWindowTitle(QStringLiteral("Character Editor"));
   auto* layout = new QVBoxLayout(this);
 
   auto* top = new QHBoxLayout;
   charLabel_ = new QLabel(QStringLiteral("Character #xxx"));
   top->addWidget(charLabel_);
-  AddButton(top, QStringLiteral("<< Prev"), this, [this] { Prev(); });
-  AddButton(top, QStringLiteral("Next >>"), this, [this] { Next(); });
+  dialogOnly_.push_back(AddButton(top, QStringLiteral("<< Prev"), this, [this] { Prev(); }));
+  dialogOnly_.push_back(AddButton(top, QStringLiteral("Next >>"), this, [this] { Next(); }));
   AddButton(top, QStringLiteral("< Dec. Width"), this, [this] { DecWidth(); });
   AddButton(top, QStringLiteral("Inc. Width >"), this, [this] { IncWidth(); });
   sizeLabel_ = new QLabel(QStringLiteral("Width:  xxx  Height:  xxx"));
   top->addWidget(sizeLabel_);
   top->addStretch(1);
   layout->addLayout(top);
+  buttonRows_.push_back(top);
 
   auto* shifts = new QHBoxLayout;
   shifts->addWidget(new QLabel(QStringLiteral("Shift all font pixels:")));
@@ -123,6 +126,7 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   shifts->addWidget(rotate);
   shifts->addStretch(1);
   layout->addLayout(shifts);
+  buttonRows_.push_back(shifts);
 
   // The drawing tools, one checked at a time, each with its key.
   auto* tools = new QHBoxLayout;
@@ -149,6 +153,7 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setShortcut(QKeySequence(QString::fromLatin1(row.key)));
+    toolKeys_[row.tool] = button->shortcut();
     const DrawTool tool = row.tool;
     // On press, so its key chooses the tool at once.
     connect(button, &QToolButton::pressed, this, [this, tool] { SetTool(tool); });
@@ -163,11 +168,14 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   AddButton(tools, QStringLiteral("Invert"), this, [this] { InvertCommand(); });
   tools->addStretch(1);
   layout->addLayout(tools);
+  buttonRows_.push_back(tools);
   toolButtons_[DrawTool::kPencil]->setChecked(true);
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, &CPropCharEdit::CopySelection);
   auto* paste = new QShortcut(QKeySequence::Paste, this);
   connect(paste, &QShortcut::activated, this, &CPropCharEdit::PasteSelection);
+  ownShortcuts_.push_back(copy);
+  ownShortcuts_.push_back(paste);
 
   // Grey levels: off by default, so the left button paints the ink.
   auto* levels = new QHBoxLayout;
@@ -181,6 +189,7 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   levels->addWidget(strip_);
   levels->addStretch(1);
   layout->addLayout(levels);
+  buttonRows_.push_back(levels);
   const auto followLevels = [this] {
     depthList_->setVisible(levelsBox_->isChecked());
     strip_->setVisible(levelsBox_->isChecked());
@@ -221,8 +230,10 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   layout->addLayout(middle, 1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel(
-      QStringLiteral("Use Left mouse button to set, right mouse button to clear pixels")));
+  auto* mouseHint = new QLabel(
+      QStringLiteral("Use Left mouse button to set, right mouse button to clear pixels"));
+  bottom->addWidget(mouseHint);
+  dialogOnly_.push_back(mouseHint);
   AddButton(bottom, QStringLiteral("Clear All"), this, [this] { ClearAll(); });
   AddButton(bottom, QStringLiteral("Set All"), this, [this] { SetAll(); });
   coordLabel_ = new QLabel;
@@ -232,7 +243,52 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &CPropCharEdit::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   bottom->addWidget(buttons);
+  dialogOnly_.push_back(buttons);
   layout->addLayout(bottom);
+}
+
+void CPropCharEdit::SetPanelMode() {
+  panel_ = true;
+  setWindowFlags(Qt::Widget);
+  for (QWidget* widget : dialogOnly_) {
+    widget->hide();
+  }
+  // The window's Undo, Copy and Paste, and the sheet's typed letters, stay theirs.
+  for (QShortcut* shortcut : ownShortcuts_) {
+    shortcut->setEnabled(false);
+  }
+  for (auto& [tool, button] : toolButtons_) {
+    button->setShortcut(QKeySequence());
+  }
+  // The rows of buttons flow into the panel's width.
+  auto* flowing = new QWidget;
+  auto* flow = new FlowLayout(flowing);
+  for (QBoxLayout* row : buttonRows_) {
+    while (QLayoutItem* item = row->takeAt(0)) {
+      if (item->widget() != nullptr) {
+        flow->addWidget(item->widget());
+      }
+      delete item;
+    }
+    layout()->removeItem(row);
+    delete row;
+  }
+  buttonRows_.clear();
+  static_cast<QBoxLayout*>(layout())->insertWidget(0, flowing);
+  scroll_->setMinimumSize(64, 64);
+  scroll_->viewport()->installEventFilter(this);
+  canvas_->setToolTip(
+      QStringLiteral("Use Left mouse button to set, right mouse button to clear pixels"));
+}
+
+void CPropCharEdit::BeginStroke() {
+  stroking_ = true;
+  emit strokeStarted();
+}
+
+void CPropCharEdit::EndStroke() {
+  stroking_ = false;
+  emit strokeFinished();
 }
 
 CPropCharEdit::~CPropCharEdit() = default;
@@ -241,11 +297,17 @@ void CPropCharEdit::Open() {
   LoadWorkImage();
   UpdateTexts();
   FitScrollArea();
-  // The keys paint on the grid from the start, not move between the buttons.
-  canvas_->setFocus(Qt::OtherFocusReason);
+  // The keys paint on the grid from the start, not move between the buttons;
+  // a panel takes the focus only when it is clicked.
+  if (!panel_) {
+    canvas_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void CPropCharEdit::FitScrollArea() {
+  if (panel_) {
+    return;  // the panel's room is the window's to give
+  }
   // The grid gets the room the screen leaves beside the dialog's other
   // parts; larger grids scroll inside it, and the squares keep their size.
   ensurePolished();  // the sizes below are the ones the shown dialog has
@@ -292,6 +354,30 @@ void CPropCharEdit::LoadWorkImage() {
   cursor_ = QPoint(std::clamp(cursor_.x(), 0, std::max(0, workWidth - 1)),
                    std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
+  FitSquaresToPanel();
+}
+
+bool CPropCharEdit::eventFilter(QObject* watched, QEvent* event) {
+  // The grid's room is known once the layout has given it its size.
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+    FitSquaresToPanel();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CPropCharEdit::FitSquaresToPanel() {
+  if (!panel_ || workWidth <= 0 || workHeight <= 0) {
+    return;
+  }
+  const QSize room = scroll_->viewport()->size();
+  const int pitch = std::min((room.width() - gridGap) / (workWidth + kGridMarginSquares),
+                             (room.height() - gridGap) / (workHeight + kGridMarginSquares));
+  const int size = std::clamp(pitch - gridGap, kMinSquareSize, kMaxSquareSize);
+  if (size != squareSize_) {
+    squareSize_ = size;  // the dialog's remembered size stays the dialog's
+    canvas_->Resize(workWidth, workHeight);
+    canvas_->update();
+  }
 }
 
 void CPropCharEdit::SetSquareSize(int size) {
@@ -300,7 +386,7 @@ void CPropCharEdit::SetSquareSize(int size) {
     return;
   }
   squareSize_ = size;
-  if (HasSettings()) {
+  if (HasSettings() && !panel_) {
     QSettings().setValue(kSquareSizeKey, size);
   }
   canvas_->Resize(workWidth, workHeight);
@@ -335,6 +421,9 @@ void CPropCharEdit::UpdateTexts() {
 void CPropCharEdit::Repaint() {
   canvas_->update();
   emit workImageChanged();
+  if (!stroking_) {
+    emit strokeFinished();
+  }
 }
 
 void CPropCharEdit::RememberState() {
@@ -592,6 +681,19 @@ void CPropCharEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (panel_) {
+    // A tool's letter chooses it; Escape and Return close no panel.
+    const QKeySequence typed(event->keyCombination());
+    for (const auto& [tool, key] : toolKeys_) {
+      if (key == typed) {
+        SetTool(tool);
+        event->accept();
+        return;
+      }
+    }
+    QWidget::keyPressEvent(event);
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 
@@ -627,6 +729,7 @@ void CPropCharEdit::MousePress(QPoint point, Qt::MouseButton button) {
     return;
   }
   dragButton_ = button;
+  pencilDragging_ = false;
   dragWidthBefore_ = CurrentWidth();
   dragBaselineBefore_ = baseline;
   if (button == Qt::LeftButton && OnBaselineHandle(point)) {
@@ -658,6 +761,9 @@ void CPropCharEdit::MousePress(QPoint point, Qt::MouseButton button) {
       }
       break;
     case DrawTool::kPencil:
+      // A click sets its pixel on release; a drag paints it first as it leaves.
+      pencilPressPending_ = button == Qt::LeftButton || button == Qt::RightButton;
+      break;
     case DrawTool::kFill:
       break;
   }
@@ -737,6 +843,9 @@ void CPropCharEdit::ReadRowColControls() {
 
 void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
   ReadRowColControls();
+  if ((buttons & (Qt::LeftButton | Qt::RightButton)) == 0) {
+    pencilDragging_ = false;
+  }
   const int pitch = GridPitch();
   if (drag_ == Drag::kBaseline) {
     baseline = std::clamp((point.y() - gridTop + pitch / 2) / pitch, 1, std::max(1, workHeight));
@@ -760,6 +869,26 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
     coordText.clear();
     coordLabel_->setText(coordText);
     return;
+  }
+  if (hit.spot == GridSpot::kPixel && tool_ == DrawTool::kPencil && pencilPressPending_ &&
+      QPoint(hit.column, hit.row) != dragStart_ && (buttons & (Qt::LeftButton | Qt::RightButton))) {
+    // A drag paints from the pressed pixel on, every pixel on the way, also
+    // where the pointer moved faster than its events came.
+    pencilPressPending_ = false;
+    const Color color = (buttons & Qt::LeftButton) != 0 ? PaintColor() : paperColor;
+    RememberState();
+    DrawLine(workImage, dragStart_, QPoint(hit.column, hit.row), color);
+    lastPencil_ = QPoint(hit.column, hit.row);
+    pencilDragging_ = true;
+    Repaint();
+  } else if (hit.spot == GridSpot::kPixel && tool_ == DrawTool::kPencil && pencilDragging_ &&
+             QPoint(hit.column, hit.row) != lastPencil_ &&
+             (buttons & (Qt::LeftButton | Qt::RightButton))) {
+    const Color color = (buttons & Qt::LeftButton) != 0 ? PaintColor() : paperColor;
+    RememberState();
+    DrawLine(workImage, lastPencil_, QPoint(hit.column, hit.row), color);
+    lastPencil_ = QPoint(hit.column, hit.row);
+    Repaint();
   }
   if (hit.spot == GridSpot::kPixel && tool_ == DrawTool::kPencil) {
     const Color pixel = workImage.GetPixel(hit.column, hit.row);
@@ -788,6 +917,7 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
 }
 
 void CPropCharEdit::LeftRelease(QPoint point) {
+  pencilPressPending_ = false;
   ReadRowColControls();
   if (drag_ != Drag::kNone) {
     FinishDrag();
@@ -826,6 +956,7 @@ void CPropCharEdit::LeftRelease(QPoint point) {
 }
 
 void CPropCharEdit::RightRelease(QPoint point) {
+  pencilPressPending_ = false;
   if (drag_ != Drag::kNone) {
     FinishDrag();
     return;

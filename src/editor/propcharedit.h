@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -15,12 +16,14 @@
 #include "font/fontmodel.h"
 #include "font/glyphtransform.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QToolButton;
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class QScrollArea;
+class QShortcut;
 
 namespace bitquill {
 
@@ -156,14 +159,31 @@ class CPropCharEdit : public QDialog {
   // OK: stores the work image, then closes.
   void accept() override;
 
+  // Embeds the editor in a window's panel: no OK, Cancel, Prev or Next; the
+  // window's Undo and keys instead of the editor's own (a tool's letter
+  // chooses it while the panel has the focus); the grid takes the panel's room.
+  void SetPanelMode();
+  bool PanelMode() const { return panel_; }
+  // A press on the grid and its release: the pixels painted between them
+  // are one stroke.
+  void BeginStroke();
+  void EndStroke();
+
  signals:
-  // The work image or the character being edited changed (each stroke).
+  // The work image or the character being edited changed (each pixel).
   void workImageChanged();
+  // A press on the grid began a stroke; a stroke, a drag or a command has
+  // ended: the work image is what it left.
+  void strokeStarted();
+  void strokeFinished();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // In a panel: the largest squares with which the glyph fits the grid's room.
+  void FitSquaresToPanel();
   // The pixel under a point, clamped into the glyph.
   QPoint PixelAt(QPoint point) const;
   bool OnBaselineHandle(QPoint point) const;
@@ -175,6 +195,15 @@ class CPropCharEdit : public QDialog {
 
   DrawTool tool_ = DrawTool::kPencil;
   std::map<DrawTool, QToolButton*> toolButtons_;
+  std::map<DrawTool, QKeySequence> toolKeys_;
+  bool panel_ = false;
+  bool stroking_ = false;
+  bool pencilPressPending_ = false;  // the pencil's pressed pixel, not yet painted
+  bool pencilDragging_ = false;      // a pencil drag, painting on from lastPencil_
+  QPoint lastPencil_;
+  std::vector<QWidget*> dialogOnly_;      // hidden in a panel
+  std::vector<QShortcut*> ownShortcuts_;  // off in a panel
+  std::vector<QBoxLayout*> buttonRows_;   // a dialog's rows; one flow in a panel
   QRect selection_;
   GlyphImage clipboard_;
   Drag drag_ = Drag::kNone;

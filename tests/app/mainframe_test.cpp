@@ -40,6 +40,7 @@
 #include "view/codepagedialog.h"
 #include "view/filedialogs.h"
 #include "view/fontchoicedialog.h"
+#include "view/glyphpanel.h"
 #include "view/messagebox.h"
 #include "view/previewpane.h"
 #include "view/systemfontcapture.h"
@@ -347,15 +348,36 @@ TEST_F(MainFrame, StatusMessagesStayReadableInTheMessageLog) {
   EXPECT_TRUE(shown.endsWith(QStringLiteral("Exported 95 characters to font.h.")));
 }
 
+// The Glyph panel follows the active sheet's selection and its View box;
+// the choice is kept for the next start.
+TEST_F(MainFrame, TheGlyphPanelFollowsTheSelectionAndItsBox) {
+  {
+    CMainFrame frame(&settings);
+    ShowActive(frame);
+    auto* panel = frame.findChild<CGlyphPanel*>();
+    ASSERT_NE(panel, nullptr);
+    frame.Action(command::kViewGlyphPanel)->setChecked(true);
+    EXPECT_TRUE(panel->isVisible());
+    frame.NewDocument();
+    frame.ActiveView()->SetSelectedChar('A');
+    EXPECT_EQ(panel->ShownCode(), 'A');
+    frame.Action(command::kViewGlyphPanel)->setChecked(false);
+    EXPECT_FALSE(panel->isVisible());
+  }
+  CMainFrame again(&settings);
+  EXPECT_FALSE(again.Action(command::kViewGlyphPanel)->isChecked());
+}
+
 // Every font command has a key, and no key runs two commands.
 TEST_F(MainFrame, FontCommandsHaveTheirKeys) {
   CMainFrame frame(&settings);
   const std::pair<int, const char*> keys[] = {
-      {command::kCaptureFont, "Ctrl+Shift+C"},  {command::kExportFont, "Ctrl+E"},
-      {command::kImportFont, "Ctrl+I"},         {command::kTransformGlyphs, "Ctrl+T"},
-      {command::kFontSettings, "Ctrl+Shift+F"}, {command::kZoomFit, "Ctrl+9"},
-      {command::kViewBaseline, "Ctrl+B"},       {command::kAppExit, "Ctrl+Q"},
-      {command::kEditSelectAll, "Ctrl+A"},      {command::kEditPasteScaled, "Ctrl+Shift+V"},
+      {command::kCaptureFont, "Ctrl+Shift+C"},    {command::kExportFont, "Ctrl+E"},
+      {command::kImportFont, "Ctrl+I"},           {command::kTransformGlyphs, "Ctrl+T"},
+      {command::kFontSettings, "Ctrl+Shift+F"},   {command::kZoomFit, "Ctrl+9"},
+      {command::kViewBaseline, "Ctrl+B"},         {command::kAppExit, "Ctrl+Q"},
+      {command::kEditSelectAll, "Ctrl+A"},        {command::kEditPasteScaled, "Ctrl+Shift+V"},
+      {command::kViewGlyphPanel, "Ctrl+Shift+G"},
   };
   for (const auto& [id, key] : keys) {
     EXPECT_TRUE(frame.Action(id)->shortcuts().contains(QKeySequence(QString::fromLatin1(key))))
