@@ -73,6 +73,8 @@ void GridCanvas::paintEvent(QPaintEvent*) {
     painter.drawPolygon(
         QPolygon({QPoint(gridRight + pitch, y), QPoint(gridRight + 2 * pitch, y - pitch / 2 - 2),
                   QPoint(gridRight + 2 * pitch, y + pitch / 2 + 2)}));
+    // The ascent as a number over the line beside the grid.
+    painter.drawText(gridRight + 2, y - 3, QString::number(editor_->baseline));
   }
   if (editor_->variablePitch) {
     const int x = editor_->font->charWidth[editor_->currentCode] * pitch;

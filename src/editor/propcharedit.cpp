@@ -1,6 +1,8 @@
 #include "editor/propcharedit.h"
 
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,6 +192,56 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   levels->addStretch(1);
   layout->addLayout(levels);
   buttonRows_.push_back(levels);
+
+  // The glyph's numbers: its advance past the origin column (the width),
+  // where its ink box lies (moving the pixels), the box's size, and the
+  // font's ascent and origin column (set in Font Settings).
+  auto* metrics = new QHBoxLayout;
+  const auto numberBox = [this, metrics](const QString& label, const QString& tip) {
+    auto* caption = new QLabel(label);
+    auto* box = new QSpinBox;
+    box->setToolTip(tip);
+    caption->setBuddy(box);
+    metrics->addWidget(caption);
+    metrics->addWidget(box);
+    return box;
+  };
+  advanceBox_ = numberBox(QStringLiteral("Advance:"),
+                          QStringLiteral("Columns from the origin column to the next glyph's"));
+  leftBox_ = numberBox(QStringLiteral("Ink Left:"),
+                       QStringLiteral("The ink's first column: a new one moves the pixels"));
+  topBox_ = numberBox(QStringLiteral("Ink Top:"),
+                      QStringLiteral("The ink's first row: a new one moves the pixels"));
+  inkSizeLabel_ = new QLabel;
+  fontMetricsLabel_ = new QLabel;
+  fontMetricsLabel_->setToolTip(QStringLiteral("Set in Font Settings"));
+  metrics->addWidget(inkSizeLabel_);
+  metrics->addWidget(fontMetricsLabel_);
+  metrics->addStretch(1);
+  layout->addLayout(metrics);
+  buttonRows_.push_back(metrics);
+  connect(advanceBox_, &QSpinBox::valueChanged, this, [this](int advance) {
+    if (font != nullptr && variablePitch) {
+      RememberState();
+      ProposeWidth(std::clamp(originColumn + advance, 0, workWidth));
+      UpdateTexts();
+      Repaint();
+    }
+  });
+  const auto moveInk = [this] {
+    const QRect box = InkBox();
+    if (box.isEmpty()) {
+      return;
+    }
+    const QPoint offset(leftBox_->value() - box.left(), topBox_->value() - box.top());
+    if (!offset.isNull()) {
+      RememberState();
+      MoveArea(workImage, box, offset, paperColor);
+      Repaint();
+    }
+  };
+  connect(leftBox_, &QSpinBox::valueChanged, this, moveInk);
+  connect(topBox_, &QSpinBox::valueChanged, this, moveInk);
   const auto followLevels = [this] {
     depthList_->setVisible(levelsBox_->isChecked());
     strip_->setVisible(levelsBox_->isChecked());
@@ -416,10 +468,53 @@ void CPropCharEdit::UpdateTexts() {
   charLabel_->setText(charText);
   sizeLabel_->setText(sizeText);
   coordLabel_->setText(coordText);
+  UpdateMetrics();
+}
+
+QString CPropCharEdit::InkSizeText() const {
+  return inkSizeLabel_->text();
+}
+
+QString CPropCharEdit::FontMetricsText() const {
+  return fontMetricsLabel_->text();
+}
+
+QRect CPropCharEdit::InkBox() const {
+  QRect box;
+  for (int y = 0; y < workImage.Height(); ++y) {
+    for (int x = 0; x < workImage.Width(); ++x) {
+      if (workImage.GetPixel(x, y) != (paperColor & kColorMask)) {
+        box |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return box;
+}
+
+void CPropCharEdit::UpdateMetrics() {
+  const QRect box = InkBox();
+  const QSignalBlocker advanceQuiet(advanceBox_);
+  const QSignalBlocker leftQuiet(leftBox_);
+  const QSignalBlocker topQuiet(topBox_);
+  advanceBox_->setRange(0, std::max(0, workWidth - originColumn));
+  advanceBox_->setValue(font != nullptr ? std::max(0, CurrentWidth() - originColumn) : 0);
+  advanceBox_->setEnabled(variablePitch);
+  leftBox_->setEnabled(!box.isEmpty());
+  topBox_->setEnabled(!box.isEmpty());
+  leftBox_->setRange(0, std::max(0, workWidth - box.width()));
+  topBox_->setRange(0, std::max(0, workHeight - box.height()));
+  leftBox_->setValue(box.isEmpty() ? 0 : box.left());
+  topBox_->setValue(box.isEmpty() ? 0 : box.top());
+  inkSizeLabel_->setText(box.isEmpty()
+                             ? QStringLiteral("No ink")
+                             : QStringLiteral("Ink %1 x %2").arg(box.width()).arg(box.height()));
+  fontMetricsLabel_->setText(
+      QStringLiteral("Ascent %1, origin column %2").arg(baseline).arg(originColumn));
 }
 
 void CPropCharEdit::Repaint() {
   canvas_->update();
+  UpdateMetrics();
   emit workImageChanged();
   if (!stroking_) {
     emit strokeFinished();
@@ -847,14 +942,17 @@ void CPropCharEdit::MouseMove(QPoint point, Qt::MouseButtons buttons) {
     pencilDragging_ = false;
   }
   const int pitch = GridPitch();
+  // The line dragged says where it is, as the pixels say where the pointer is.
   if (drag_ == Drag::kBaseline) {
     baseline = std::clamp((point.y() - gridTop + pitch / 2) / pitch, 1, std::max(1, workHeight));
+    coordText = QStringLiteral("ascent %1").arg(baseline);
     UpdateTexts();
     Repaint();
     return;
   }
   if (drag_ == Drag::kWidth) {
     ProposeWidth(std::clamp((point.x() - gridLeft + pitch / 2) / pitch, 0, workWidth));
+    coordText = QStringLiteral("width %1").arg(CurrentWidth());
     UpdateTexts();
     Repaint();
     return;

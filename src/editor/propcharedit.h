@@ -24,6 +24,7 @@ class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QShortcut;
+class QSpinBox;
 
 namespace bitquill {
 
@@ -64,6 +65,8 @@ class CPropCharEdit : public QDialog {
   // font has variable pitch (the width is then a line that can be dragged).
   int baseline = 0;
   bool variablePitch = false;
+  // The font's origin column: the advance counts from it.
+  int originColumn = 0;
 
   // Loads the glyph and shows the dialog modally.
   int exec() override;
@@ -83,6 +86,16 @@ class CPropCharEdit : public QDialog {
   QCheckBox* LevelsBox() const { return levelsBox_; }
   QComboBox* DepthList() const { return depthList_; }
   LevelStrip* Strip() const { return strip_; }
+  // The glyph's numbers: the advance (edits the width), the ink box's first
+  // column and row (move the pixels), the box's size and the font's ascent
+  // and origin column as text.
+  QSpinBox* AdvanceBox() const { return advanceBox_; }
+  QSpinBox* InkLeftBox() const { return leftBox_; }
+  QSpinBox* InkTopBox() const { return topBox_; }
+  QString InkSizeText() const;
+  QString FontMetricsText() const;
+  // The box of the pixels that are not paper; empty for a blank glyph.
+  QRect InkBox() const;
   // What the left button paints: the ink, or the chosen level.
   Color PaintColor() const;
 
@@ -261,6 +274,12 @@ class CPropCharEdit : public QDialog {
   QCheckBox* levelsBox_ = nullptr;
   QComboBox* depthList_ = nullptr;
   LevelStrip* strip_ = nullptr;
+  QSpinBox* advanceBox_ = nullptr;
+  QSpinBox* leftBox_ = nullptr;
+  QSpinBox* topBox_ = nullptr;
+  QLabel* inkSizeLabel_ = nullptr;
+  QLabel* fontMetricsLabel_ = nullptr;
+  void UpdateMetrics();
 };
 
 }  // namespace bitquill

@@ -560,6 +560,7 @@ bool CBitquillView::EditCharacter(int code) {
   editor.rangeLast = font.lastChar;
   editor.baseline = BaselineOf(font);
   editor.variablePitch = font.variablePitch;
+  editor.originColumn = OriginColumnOf(font);
   const int baseline = editor.baseline;
   // The preview follows the painting before it is stored.
   connect(&editor, &CPropCharEdit::workImageChanged, document_,

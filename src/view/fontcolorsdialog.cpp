@@ -7,8 +7,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <algorithm>
 
 #include "font/fontsettingscheck.h"
+#include "font/metrics.h"
 #include "font/textcodec.h"
 #include "view/colorbutton.h"
 
@@ -24,6 +27,8 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
       background_(new ColorButton),
       foreground_(new ColorButton),
       repaintBackground_(new QCheckBox(QStringLiteral("Repaint pixels of the old background"))),
+      ascent_(new QSpinBox),
+      origin_(new QSpinBox),
       family_(new QLabel),
       style_(new QLabel),
       copyright_(new QLabel) {
@@ -43,6 +48,14 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
   layout->addWidget(new QLabel(QStringLiteral("Width:")), 4, 0);
   layout->addWidget(width_, 4, 1);
   layout->addWidget(new QLabel(QStringLiteral("pixels")), 4, 2);
+  ascent_->setRange(0, kMaxCellSize);
+  origin_->setRange(0, kMaxCellSize - 1);
+  ascent_->setToolTip(QStringLiteral("Rows above the baseline; no pixel moves"));
+  origin_->setToolTip(QStringLiteral("The column a glyph's advance counts from; no pixel moves"));
+  layout->addWidget(new QLabel(QStringLiteral("Ascent:")), 3, 3);
+  layout->addWidget(ascent_, 3, 4);
+  layout->addWidget(new QLabel(QStringLiteral("Origin Column:")), 4, 3);
+  layout->addWidget(origin_, 4, 4);
   auto* colors = new QGroupBox(QStringLiteral("Default Colors"));
   auto* colorLayout = new QGridLayout(colors);
   colorLayout->addWidget(new QLabel(QStringLiteral("Background Color:")), 0, 0);
@@ -77,6 +90,10 @@ void CFontColorsDialog::Load(const FontModel& font) {
   pitch_->setChecked(font.variablePitch);
   height_->setText(QString::number(font.cellHeight));
   width_->setText(QString::number(font.cellWidth));
+  loadedAscent_ = BaselineOf(font);
+  loadedOrigin_ = OriginColumnOf(font);
+  ascent_->setValue(loadedAscent_);
+  origin_->setValue(loadedOrigin_);
   const std::string* family = FindProperty(font.properties, "FAMILY_NAME");
   const std::string* copyright = FindProperty(font.properties, "COPYRIGHT");
   family_->setText(family != nullptr ? QString::fromStdString(*family) : QString());
@@ -108,6 +125,10 @@ void CFontColorsDialog::Apply(FontModel& font) const {
   font.firstChar = startValue_;
   font.lastChar = endValue_;
   font.variablePitch = pitch_->isChecked();
+  if (ascent_->value() != loadedAscent_ || origin_->value() != loadedOrigin_) {
+    font.reservedInt = PackedMetrics(std::min(ascent_->value(), font.cellHeight),
+                                     std::min(origin_->value(), font.cellWidth - 1));
+  }
 }
 
 bool CFontColorsDialog::RepaintsOldBackground() const {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 
 class QLabel;
 
@@ -28,7 +29,8 @@ class CFontColorsDialog : public CheckedDialog {
   // Checks the fields in order; the first failure's message, or an empty text.
   QString Validate() override;
   // The order of the change: resize first (new cells take the old
-  // background), then colours, name, range and pitch.
+  // background), then colours, name, range, pitch, and the ascent and origin
+  // column where they were changed (within the new cell).
   void Apply(FontModel& font) const;
   // "Repaint pixels of the old background": every page's pixels of the old
   // background take the new one, in the same edit (off by default).
@@ -47,6 +49,10 @@ class CFontColorsDialog : public CheckedDialog {
   ColorButton* ForegroundButton() const { return foreground_; }
   ColorButton* BackgroundButton() const { return background_; }
   QCheckBox* RepaintBackgroundBox() const { return repaintBackground_; }
+  // The rows above the baseline and the origin column the exports place
+  // glyphs by; a change moves no pixel.
+  QSpinBox* AscentBox() const { return ascent_; }
+  QSpinBox* OriginBox() const { return origin_; }
 
  private:
   QLineEdit* name_;
@@ -58,6 +64,10 @@ class CFontColorsDialog : public CheckedDialog {
   ColorButton* background_;
   ColorButton* foreground_;
   QCheckBox* repaintBackground_;
+  QSpinBox* ascent_;
+  QSpinBox* origin_;
+  int loadedAscent_ = 0;
+  int loadedOrigin_ = 0;
   QLabel* family_;
   QLabel* style_;
   QLabel* copyright_;

@@ -103,6 +103,7 @@ void CGlyphPanel::Reload() {
   editor_->rangeLast = font.lastChar;
   editor_->baseline = BaselineOf(font);
   editor_->variablePitch = font.variablePitch;
+  editor_->originColumn = OriginColumnOf(font);
   if (!same || !(editor_->WorkImage() == font.glyphs[code])) {
     editor_->Open();
   }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -55,6 +56,31 @@ TEST_F(CharEditor, ClickSetsOnReleaseAndRightClickClears) {
   QTest::mouseClick(canvas, Qt::RightButton, {}, Square(0, 0));
   EXPECT_EQ(editor.WorkImage().GetPixel(0, 0), kWhite);
   EXPECT_EQ(font.glyphs[65].GetPixel(1, 1), kWhite);  // only the work copy changed
+}
+
+// The glyph's numbers: its advance edits the width past the origin
+// column; the ink box's first column and row move the pixels; the box's
+// size and the font's ascent and origin are shown.
+TEST_F(CharEditor, MetricsAsNumbers) {
+  editor.variablePitch = true;
+  editor.originColumn = 1;
+  editor.baseline = 3;
+  DrawGlyph(font, 65, {"....", ".##.", ".#.."});
+  font.charWidth[65] = 4;
+  editor.Open();
+  EXPECT_EQ(editor.InkLeftBox()->value(), 1);
+  EXPECT_EQ(editor.InkTopBox()->value(), 1);
+  EXPECT_EQ(editor.InkSizeText(), QStringLiteral("Ink 2 x 2"));
+  EXPECT_EQ(editor.FontMetricsText(), QStringLiteral("Ascent 3, origin column 1"));
+  EXPECT_EQ(editor.AdvanceBox()->value(), 3);
+  editor.InkLeftBox()->setValue(0);
+  editor.InkTopBox()->setValue(0);
+  EXPECT_EQ(GlyphToArt(editor.WorkImage()), (std::vector<std::string>{"##..", "#...", "...."}));
+  EXPECT_EQ(editor.InkBox(), QRect(0, 0, 2, 2));
+  editor.AdvanceBox()->setValue(2);
+  EXPECT_EQ(font.charWidth[65], 3);  // the origin's column and two more
+  editor.UndoEdit();
+  EXPECT_EQ(font.charWidth[65], 4);
 }
 
 // The left button paints the ink until the grey levels are turned on; then

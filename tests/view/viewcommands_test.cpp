@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -624,6 +625,31 @@ TEST_F(ViewCommands, FontSettingsResizeBeforeTheColoursAndTakeAState) {
   commands.FontSettings();
   EXPECT_EQ(Font().fontName, u"Renamed");
   EXPECT_EQ(Doc().UndoCount(), 2u);
+}
+
+// The ascent and origin column are numbers of Font Settings: a change moves
+// no pixel; a font whose ascent was never set keeps it unset when they stay.
+TEST_F(ViewCommands, FontSettingsSetTheAscentAndOriginColumn) {
+  SetUp([](FontModel& font) { DrawGlyph(font, 'A', {"#"}); });
+  const GlyphImage before = Font().glyphs['A'];
+  const std::int32_t unset = Font().reservedInt;
+  scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
+    EXPECT_EQ(dialog.AscentBox()->value(), 16);  // the cell's height until set
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.FontSettings();
+  EXPECT_EQ(Font().reservedInt, unset);
+  scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
+    dialog.AscentBox()->setValue(12);
+    dialog.OriginBox()->setValue(1);
+    EXPECT_EQ(dialog.Validate(), QString());
+    return int{QDialog::Accepted};
+  });
+  commands.FontSettings();
+  EXPECT_EQ(BaselineOf(Font()), 12);
+  EXPECT_EQ(OriginColumnOf(Font()), 1);
+  EXPECT_EQ(Font().glyphs['A'], before);
 }
 
 }  // namespace
