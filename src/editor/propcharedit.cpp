@@ -43,15 +43,15 @@ QPushButton* AddButton(QLayout* layout, const QString& text, QObject* receiver,
   return button;
 }
 
-// The tool buttons' pictures, drawn here: a pencil, a line, a rectangle, a
-// filled one, a paint drop and a dashed frame.
-QIcon ToolIcon(DrawTool tool) {
+// The tool buttons' pictures, drawn here in the buttons' text colour (so
+// every look shows them): a pencil, a line, a rectangle, a filled one, a
+// paint drop and a dashed frame.
+QIcon ToolIcon(DrawTool tool, const QColor& ink) {
   constexpr int kSide = 20;
   QPixmap pixmap(kSide, kSide);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(0x1d, 0x3d, 0x66);
   painter.setPen(QPen(ink, 2));
   switch (tool) {
     case DrawTool::kPencil:
@@ -150,7 +150,7 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   };
   for (const auto& row : toolRows) {
     auto* button = new QToolButton;
-    button->setIcon(ToolIcon(row.tool));
+    button->setIcon(ToolIcon(row.tool, palette().color(QPalette::ButtonText)));
     button->setToolTip(QString::fromUtf8(row.tip));
     button->setCheckable(true);
     button->setAutoRaise(true);
@@ -407,6 +407,16 @@ void CPropCharEdit::LoadWorkImage() {
                    std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
   FitSquaresToPanel();
+}
+
+void CPropCharEdit::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Another look: the tool pictures in its text colour.
+  if (event->type() == QEvent::PaletteChange) {
+    for (auto& [tool, button] : toolButtons_) {
+      button->setIcon(ToolIcon(tool, palette().color(QPalette::ButtonText)));
+    }
+  }
 }
 
 bool CPropCharEdit::eventFilter(QObject* watched, QEvent* event) {

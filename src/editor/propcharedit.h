@@ -193,6 +193,7 @@ class CPropCharEdit : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // In a panel: the largest squares with which the glyph fits the grid's room.
