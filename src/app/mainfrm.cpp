@@ -117,6 +117,7 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(ribbon);
+  keyTips_ = new KeyTips(this, ribbon->TopTips(), ribbon->HomeTab(), ribbon->HomeTips());
   layout->addWidget(captionBar_);
   layout->addWidget(mdiArea_, 1);
   setCentralWidget(central);
@@ -206,6 +207,7 @@ QAction* CMainFrame::Action(int command) const {
 QAction* CMainFrame::AddAction(int command, const QString& text, const QString& tip,
                                const QList<QKeySequence>& keys) {
   auto* action = new QAction(text, this);
+  action->setData(command);
   if (!tip.isEmpty()) {
     // The command's string: description, then the tip's title after the newline.
     const QStringList parts = tip.split(QLatin1Char('\n'));

@@ -24,6 +24,7 @@ namespace bitquill {
 
 class CBitquillView;
 class CGlyphPanel;
+class KeyTips;
 class CPreviewPane;
 class CChildFrame;
 class DocumentObject;
@@ -81,6 +82,7 @@ class CMainFrame : public QMainWindow {
   void ShowMessageLog();
   bool CaptionBarVisible() const;
   CPreviewPane* Preview() const { return preview_; }
+  KeyTips* Tips() const { return keyTips_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -121,6 +123,7 @@ class CMainFrame : public QMainWindow {
   CPreviewPane* preview_ = nullptr;
   QDockWidget* previewDock_ = nullptr;
   CGlyphPanel* glyphPanel_ = nullptr;
+  KeyTips* keyTips_ = nullptr;
   QLabel* characterPane_ = nullptr;
   QToolButton* messagesButton_ = nullptr;
   QStringList messageLog_;

@@ -1,5 +1,6 @@
 #include "app/ribbon.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QFont>
@@ -25,6 +26,7 @@ constexpr int kSmallIcon = 16;
 QToolButton* Button(QAction* action, Qt::ToolButtonStyle style = Qt::ToolButtonTextBesideIcon) {
   auto* button = new QToolButton;
   button->setDefaultAction(action);
+  button->setProperty("command", action->data());
   button->setToolButtonStyle(style);
   button->setIconSize(QSize(kSmallIcon, kSmallIcon));
   button->setAutoRaise(true);
@@ -43,6 +45,7 @@ QToolButton* LargeButton(QAction* action) {
 // A check box that follows and drives a checkable action.
 QCheckBox* CheckBox(QAction* action) {
   auto* box = new QCheckBox(action->text());
+  box->setProperty("command", action->data());
   box->setChecked(action->isChecked());
   QObject::connect(box, &QCheckBox::toggled, action, [action](bool on) {
     if (action->isChecked() != on) {
@@ -104,6 +107,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   applicationButton->setMenu(applicationMenu_);
   applicationButton->setPopupMode(QToolButton::InstantPopup);
   top->addWidget(applicationButton);
+  topTips_.push_back({applicationButton, QLatin1Char('F')});
 
   auto* quickAccess = new QToolBar;
   quickAccess->setIconSize(QSize(16, 16));
@@ -116,13 +120,18 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   // No mnemonic: Alt+H starts the key tips of the Home commands (Alt+H, then V).
   tabs->addTab(QStringLiteral("Home"));
   top->addWidget(tabs);
+  homeTab_ = tabs;
+  topTips_.push_back({tabs, QLatin1Char('H')});
   top->addStretch(1);
   auto* style = new QToolButton;
   style->setText(QStringLiteral("&Style"));
   style->setMenu(styleMenu);
   style->setPopupMode(QToolButton::InstantPopup);
   top->addWidget(style);
-  top->addWidget(Button(action(kAppAbout), Qt::ToolButtonIconOnly));
+  topTips_.push_back({style, QLatin1Char('S')});
+  QToolButton* about = Button(action(kAppAbout), Qt::ToolButtonIconOnly);
+  top->addWidget(about);
+  topTips_.push_back({about, QLatin1Char('A')});
   layout->addLayout(top);
 
   // The "Home" category.
@@ -182,6 +191,29 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   panels->addWidget(Panel(QStringLiteral("Font"), font));
   panels->addStretch(1);
   layout->addLayout(panels);
+
+  // The Home commands' key tips, in the panels' order; the letters the
+  // window has always had, the first free letter of the caption elsewhere.
+  const std::pair<int, char> fixed[] = {
+      {kEditPaste, 'V'},     {kEditCut, 'X'},        {kEditCopy, 'C'},     {kEditSelectAll, 'A'},
+      {kViewStatusBar, 'S'}, {kViewCaptionBar, 'P'}, {kWindowManager, 'W'}};
+  for (int i = 0; i < panels->count(); ++i) {
+    QWidget* panel = panels->itemAt(i)->widget();
+    if (panel == nullptr) {
+      continue;
+    }
+    for (QAbstractButton* control :
+         panel->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+      const int id = control->property("command").toInt();
+      QChar letter;
+      for (const auto& [command, key] : fixed) {
+        if (command == id) {
+          letter = QLatin1Char(key);
+        }
+      }
+      homeTips_.push_back({control, letter});
+    }
+  }
 }
 
 }  // namespace bitquill

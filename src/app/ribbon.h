@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "app/keytips.h"
 
 class QAction;
 class QMenu;
@@ -22,9 +25,17 @@ class Ribbon : public QWidget {
          QMenu* styleMenu, QWidget* parent = nullptr);
 
   QMenu* ApplicationMenu() const { return applicationMenu_; }
+  // The controls of the tab row and of the Home category, in order, with
+  // their fixed key tip letters (null where the caption gives one).
+  const std::vector<KeyTip>& TopTips() const { return topTips_; }
+  const std::vector<KeyTip>& HomeTips() const { return homeTips_; }
+  QWidget* HomeTab() const { return homeTab_; }
 
  private:
   QMenu* applicationMenu_ = nullptr;
+  std::vector<KeyTip> topTips_;
+  std::vector<KeyTip> homeTips_;
+  QWidget* homeTab_ = nullptr;
 };
 
 }  // namespace bitquill

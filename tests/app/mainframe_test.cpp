@@ -26,6 +26,7 @@
 
 #include "app/childfrm.h"
 #include "app/commands.h"
+#include "app/keytips.h"
 #include "app/looks.h"
 #include "app/mainfrm.h"
 #include "app/recovery.h"
@@ -366,6 +367,39 @@ TEST_F(MainFrame, TheGlyphPanelFollowsTheSelectionAndItsBox) {
   }
   CMainFrame again(&settings);
   EXPECT_FALSE(again.Action(command::kViewGlyphPanel)->isChecked());
+}
+
+// Alt alone shows the tab row's key tips; H those of the Home commands
+// (the letters the window always had where it had them); a letter runs its
+// command; Escape steps back.
+TEST_F(MainFrame, KeyTipsRunTheRibbonFromTheKeyboard) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  frame.NewDocument();
+  KeyTips* tips = frame.Tips();
+  ASSERT_NE(tips, nullptr);
+  QWidget* focus = frame.ActiveView();
+  QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(focus, Qt::Key_Alt);
+  EXPECT_EQ(tips->Shown(), KeyTips::Level::kTop);
+  EXPECT_EQ(tips->ShownLetters(), QStringLiteral("FHSA"));
+  QTest::keyClick(focus, Qt::Key_H);
+  EXPECT_EQ(tips->Shown(), KeyTips::Level::kCommands);
+  const QString letters = tips->ShownLetters();
+  EXPECT_TRUE(letters.startsWith(QStringLiteral("VXCA"))) << letters.toStdString();
+  EXPECT_EQ(std::set<QChar>(letters.begin(), letters.end()).size(),
+            static_cast<std::size_t>(letters.size()));  // no letter twice
+  QTest::keyClick(focus, Qt::Key_Escape);
+  EXPECT_EQ(tips->Shown(), KeyTips::Level::kTop);
+  QTest::keyClick(focus, Qt::Key_H);
+  QTest::keyClick(focus, Qt::Key_A);  // Select All
+  EXPECT_EQ(tips->Shown(), KeyTips::Level::kNone);
+  EXPECT_EQ(frame.ActiveView()->Selection().Count(), 256);  // a new font's range
+  // Alt with another key is that key's shortcut, not the tips.
+  QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+  QTest::keyRelease(focus, Qt::Key_Alt);
+  EXPECT_EQ(tips->Shown(), KeyTips::Level::kNone);
 }
 
 // Every font command has a key, and no key runs two commands.
