@@ -159,7 +159,10 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
 
   characterPane_ = new QLabel(kCharacterPaneText);
   fontPane_ = new QLabel(kFontPaneText);
-  statusBar()->addWidget(characterPane_);
+  // The character pane takes the room left and is cut where there is none:
+  // a long text never makes the window wider than a small screen.
+  characterPane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(characterPane_, 1);
   // The messages that passed on the status bar, to read again.
   messagesButton_ = new QToolButton;
   messagesButton_->setObjectName(QStringLiteral("messages"));
@@ -184,8 +187,11 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   // wide as the editor's rows.
   const int panelWidth = std::max(420, glyphPanel_->widget()->sizeHint().width());
   const int sheetWidth = std::max(1100, centralWidget()->minimumSizeHint().width());
-  const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 1280;
-  resize(glyphPanel_->isHidden() ? 1100 : std::min(screenWidth, sheetWidth + panelWidth), 700);
+  // Never larger than the screen (a 1,920 x 1,080 screen at scale 2 has 960 x 540).
+  const QSize room =
+      screen != nullptr ? screen->availableGeometry().size() - QSize(16, 48) : QSize(1280, 800);
+  resize(std::min(room.width(), glyphPanel_->isHidden() ? 1100 : sheetWidth + panelWidth),
+         std::min(room.height(), 700));
   QTimer::singleShot(
       0, this, [this, panelWidth] { resizeDocks({glyphPanel_}, {panelWidth}, Qt::Horizontal); });
   UpdateActions();

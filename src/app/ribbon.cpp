@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "app/commands.h"
 
@@ -148,14 +149,17 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   clipboard->addWidget(Button(action(kEditCut)), 0, 1);
   clipboard->addWidget(Button(action(kEditCopy)), 1, 1);
   clipboard->addWidget(Button(action(kEditSelectAll)), 2, 1);
-  panels->addWidget(Panel(QStringLiteral("Clipboard"), clipboard));
+  AddPanel(panels, QStringLiteral("Clipboard"), clipboard,
+           {action(kEditPaste), action(kEditPasteScaled), action(kEditCut), action(kEditCopy),
+            action(kEditSelectAll)});
 
   auto* edit = new QVBoxLayout;
   edit->addWidget(Button(action(kEditUndo)));
   edit->addWidget(Button(action(kEditRedo)));
   // Under them, so the ribbon still fits a 1280-pixel screen.
   edit->addWidget(Button(action(kTransformGlyphs)));
-  panels->addWidget(Panel(QStringLiteral("Edit"), edit));
+  AddPanel(panels, QStringLiteral("Edit"), edit,
+           {action(kEditUndo), action(kEditRedo), action(kTransformGlyphs)});
 
   auto* view = new QGridLayout;
   view->addWidget(CheckBox(action(kViewStatusBar)), 0, 0);
@@ -167,7 +171,10 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   view->addWidget(Button(action(kZoomOut)), 1, 1);
   view->addWidget(Button(action(kZoomFit)), 0, 2);
   view->addWidget(Button(action(kZoom100)), 1, 2);
-  panels->addWidget(Panel(QStringLiteral("View"), view));
+  AddPanel(panels, QStringLiteral("View"), view,
+           {action(kViewStatusBar), action(kViewCaptionBar), action(kViewPreview),
+            action(kViewBaseline), action(kViewGlyphPanel), action(kZoomIn), action(kZoomOut),
+            action(kZoomFit), action(kZoom100)});
 
   auto* window = new QVBoxLayout;
   auto* windows = LargeButton(action(kWindowManager));
@@ -176,7 +183,7 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   windows->setMenu(windowMenu);
   windows->setPopupMode(QToolButton::MenuButtonPopup);
   window->addWidget(windows);
-  panels->addWidget(Panel(QStringLiteral("Window"), window));
+  AddPanel(panels, QStringLiteral("Window"), window, {action(kWindowManager), action(kWindowNew)});
 
   // Capture, export and import large; the sheet image and settings small beside them.
   auto* font = new QGridLayout;
@@ -188,22 +195,25 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   font->addWidget(Button(action(kFontSettings)), 2, 3);
   font->addWidget(Button(action(kCharacters)), 0, 4);
   font->addWidget(Button(action(kMergeFont)), 1, 4);
-  panels->addWidget(Panel(QStringLiteral("Font"), font));
+  AddPanel(panels, QStringLiteral("Font"), font,
+           {action(kCaptureFont), action(kExportFont), action(kImportFont), action(kSaveBitmap),
+            action(kLoadBitmap), action(kFontSettings), action(kCharacters), action(kMergeFont)});
   panels->addStretch(1);
-  layout->addLayout(panels);
+  // The panels take what room the window gives; those that do not fit
+  // collapse into buttons, from the right.
+  panelsHost_ = new QWidget;
+  panelsHost_->setLayout(panels);
+  panelsHost_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  layout->addWidget(panelsHost_);
 
   // The Home commands' key tips, in the panels' order; the letters the
   // window has always had, the first free letter of the caption elsewhere.
   const std::pair<int, char> fixed[] = {
       {kEditPaste, 'V'},     {kEditCut, 'X'},        {kEditCopy, 'C'},     {kEditSelectAll, 'A'},
       {kViewStatusBar, 'S'}, {kViewCaptionBar, 'P'}, {kWindowManager, 'W'}};
-  for (int i = 0; i < panels->count(); ++i) {
-    QWidget* panel = panels->itemAt(i)->widget();
-    if (panel == nullptr) {
-      continue;
-    }
+  for (const RibbonPanel& panel : panels_) {
     for (QAbstractButton* control :
-         panel->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+         panel.full->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
       const int id = control->property("command").toInt();
       QChar letter;
       for (const auto& [command, key] : fixed) {
@@ -214,6 +224,76 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
       homeTips_.push_back({control, letter});
     }
   }
+  for (const RibbonPanel& panel : panels_) {
+    homeTips_.push_back({panel.collapsed, QChar()});
+  }
+  // Collapsed, every panel: the narrowest the ribbon gets.
+  int collapsedWidth = 0;
+  for (const RibbonPanel& panel : panels_) {
+    collapsedWidth += panel.collapsed->sizeHint().width() + panels->spacing();
+  }
+  panelsHost_->setMinimumWidth(collapsedWidth);
+}
+
+void Ribbon::AddPanel(QHBoxLayout* panels, const QString& title, QLayout* content,
+                      const std::vector<QAction*>& actions) {
+  RibbonPanel panel;
+  panel.full = Panel(title, content);
+  // The collapsed form: a button with the panel's commands in its menu.
+  panel.collapsed = new QToolButton;
+  panel.collapsed->setText(title);
+  panel.collapsed->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  panel.collapsed->setPopupMode(QToolButton::InstantPopup);
+  panel.collapsed->setAutoRaise(true);
+  panel.collapsed->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  auto* menu = new QMenu(panel.collapsed);
+  for (QAction* command : actions) {
+    menu->addAction(command);
+  }
+  panel.collapsed->setMenu(menu);
+  panel.collapsed->hide();
+  panels->addWidget(panel.full);
+  panels->addWidget(panel.collapsed);
+  panels_.push_back(panel);
+}
+
+void Ribbon::FitPanels() {
+  // Full panels from the left while they fit, the room of the collapsed
+  // ones kept for them.
+  const int room = panelsHost_->width();
+  const int spacing = panelsHost_->layout()->spacing();
+  std::vector<int> full;
+  std::vector<int> collapsed;
+  for (const RibbonPanel& panel : panels_) {
+    full.push_back(panel.full->sizeHint().width() + spacing);
+    collapsed.push_back(panel.collapsed->sizeHint().width() + spacing);
+  }
+  std::size_t shownWhole = panels_.size();
+  const auto widthWith = [&](std::size_t whole) {
+    int width = 0;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+      width += i < whole ? full[i] : collapsed[i];
+    }
+    return width;
+  };
+  while (shownWhole > 0 && widthWith(shownWhole) > room) {
+    --shownWhole;
+  }
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    panels_[i].full->setVisible(i < shownWhole);
+    panels_[i].collapsed->setVisible(i >= shownWhole);
+  }
+}
+
+int Ribbon::CollapsedPanels() const {
+  return static_cast<int>(std::count_if(panels_.begin(), panels_.end(), [](const RibbonPanel& p) {
+    return !p.collapsed->isHidden();
+  }));
+}
+
+void Ribbon::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitPanels();
 }
 
 }  // namespace bitquill

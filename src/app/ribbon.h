@@ -7,6 +7,8 @@
 #include "app/keytips.h"
 
 class QAction;
+class QHBoxLayout;
+class QLayout;
 class QMenu;
 class QToolButton;
 
@@ -30,8 +32,24 @@ class Ribbon : public QWidget {
   const std::vector<KeyTip>& TopTips() const { return topTips_; }
   const std::vector<KeyTip>& HomeTips() const { return homeTips_; }
   QWidget* HomeTab() const { return homeTab_; }
+  // How many panels show as buttons for want of room.
+  int CollapsedPanels() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A panel of the Home category, whole or collapsed into a button whose
+  // menu holds its commands.
+  struct RibbonPanel {
+    QWidget* full = nullptr;
+    QToolButton* collapsed = nullptr;
+  };
+  void AddPanel(QHBoxLayout* panels, const QString& title, QLayout* content,
+                const std::vector<QAction*>& actions);
+  void FitPanels();
+  std::vector<RibbonPanel> panels_;
+  QWidget* panelsHost_ = nullptr;
   QMenu* applicationMenu_ = nullptr;
   std::vector<KeyTip> topTips_;
   std::vector<KeyTip> homeTips_;

@@ -30,6 +30,7 @@
 #include "app/looks.h"
 #include "app/mainfrm.h"
 #include "app/recovery.h"
+#include "app/ribbon.h"
 #include "capture/capturesettings.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
@@ -367,6 +368,34 @@ TEST_F(MainFrame, TheGlyphPanelFollowsTheSelectionAndItsBox) {
   }
   CMainFrame again(&settings);
   EXPECT_FALSE(again.Action(command::kViewGlyphPanel)->isChecked());
+}
+
+// The window fits a 960 x 540 screen (1,920 x 1,080 at scale 2): the
+// ribbon's panels that do not fit collapse, from the right, into buttons
+// whose menus hold their commands; with room they are whole again.
+TEST_F(MainFrame, TheRibbonCollapsesToFitTheWindow) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  frame.NewDocument();
+  auto* ribbon = frame.findChild<Ribbon*>();
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_LE(frame.minimumSizeHint().width(), 960);
+  EXPECT_LE(frame.minimumSizeHint().height(), 540);
+  frame.resize(960, 540);
+  QCoreApplication::processEvents();
+  EXPECT_GT(ribbon->CollapsedPanels(), 0);
+  EXPECT_LE(ribbon->width(), 960);
+  bool captureReachable = false;
+  for (QToolButton* button : ribbon->findChildren<QToolButton*>()) {
+    if (button->isVisible() && button->menu() != nullptr &&
+        button->menu()->actions().contains(frame.Action(command::kCaptureFont))) {
+      captureReachable = true;
+    }
+  }
+  EXPECT_TRUE(captureReachable);
+  frame.resize(1900, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ribbon->CollapsedPanels(), 0);
 }
 
 // Alt alone shows the tab row's key tips; H those of the Home commands
