@@ -43,5 +43,6 @@ inline constexpr int kMergeFont = 32800;
 inline constexpr int kEditPasteScaled = 32801;
 inline constexpr int kEditDelete = 32802;
 inline constexpr int kViewGlyphPanel = 32803;
+inline constexpr int kNextPane = 32804;
 
 }  // namespace bitquill::command

@@ -36,6 +36,7 @@
 #include "app/looks.h"
 #include "app/recovery.h"
 #include "app/ribbon.h"
+#include "editor/propcharedit.h"
 #include "formats/fontfiledoor.h"
 #include "view/bitquillview.h"
 #include "view/dialogrunner.h"
@@ -347,6 +348,8 @@ void CMainFrame::CreateActions() {
       {kViewGlyphPanel, "Glyph Panel",
        "Show or hide the selected glyph beside the sheet, to edit it there\nToggle Glyph Panel",
        "Ctrl+Shift+G", "", nullptr},
+      {kNextPane, "Next Pane", "Move the keyboard between the sheet and the Glyph panel\nNext Pane",
+       "F6", "", [this] { FocusNextPane(); }},
       {kGoToCharacter, "Go to Character", "Show the page and slot of a character\nGo to Character",
        "Ctrl+G", "", onView(&CBitquillView::GoToCharacter)},
       {kZoomIn, "Zoom In", "Zoom In", "Ctrl+=; Ctrl++", "zoomin", onView(&CBitquillView::ZoomIn)},
@@ -478,6 +481,20 @@ void CMainFrame::CreateCaptionBar() {
   text->setForegroundRole(QPalette::ToolTipText);
   layout->addWidget(icon);
   layout->addWidget(text, 1);
+}
+
+void CMainFrame::FocusNextPane() {
+  CBitquillView* view = ActiveView();
+  if (view == nullptr) {
+    return;
+  }
+  // From the sheet to the Glyph panel's grid, when it shows a glyph; back otherwise.
+  QWidget* grid = glyphPanel_->Editor()->Canvas();
+  if (view->hasFocus() && glyphPanel_->isVisible() && grid->isVisible()) {
+    grid->setFocus(Qt::ShortcutFocusReason);
+  } else {
+    view->setFocus(Qt::ShortcutFocusReason);
+  }
 }
 
 void CMainFrame::ShowStatusMessage(const QString& text) {

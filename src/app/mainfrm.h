@@ -80,6 +80,8 @@ class CMainFrame : public QMainWindow {
   void ShowStatusMessage(const QString& text);
   const QStringList& MessageLog() const { return messageLog_; }
   void ShowMessageLog();
+  // F6: the keyboard moves between the sheet and the Glyph panel's grid.
+  void FocusNextPane();
   bool CaptionBarVisible() const;
   CPreviewPane* Preview() const { return preview_; }
   KeyTips* Tips() const { return keyTips_; }

@@ -32,6 +32,7 @@
 #include "app/recovery.h"
 #include "app/ribbon.h"
 #include "capture/capturesettings.h"
+#include "editor/propcharedit.h"
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/filewrite.h"
@@ -363,6 +364,15 @@ TEST_F(MainFrame, TheGlyphPanelFollowsTheSelectionAndItsBox) {
     frame.NewDocument();
     frame.ActiveView()->SetSelectedChar('A');
     EXPECT_EQ(panel->ShownCode(), 'A');
+    // F6 takes the keyboard to the panel's grid, where the keys paint, and back.
+    frame.ActiveView()->setFocus();
+    frame.Action(command::kNextPane)->trigger();
+    EXPECT_TRUE(panel->Editor()->Canvas()->hasFocus());
+    QTest::keyClick(panel->Editor()->Canvas(), Qt::Key_Space);
+    EXPECT_TRUE(frame.ActiveView()->Document()->Font().IsInk(
+        frame.ActiveView()->Document()->Font().glyphs['A'].GetPixel(0, 0)));
+    frame.Action(command::kNextPane)->trigger();
+    EXPECT_TRUE(frame.ActiveView()->hasFocus());
     frame.Action(command::kViewGlyphPanel)->setChecked(false);
     EXPECT_FALSE(panel->isVisible());
   }
