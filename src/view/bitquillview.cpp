@@ -653,22 +653,18 @@ void CBitquillView::Cut() {
     return;
   }
   Copy();
-  const FontModel& font = Shown();
-  FontEdit edit("Cut " + SelectionName(selection_));
-  for (const int code : selection_.Codes()) {
-    GlyphImage cut = font.glyphs[code];
-    cut.Fill(font.backColor);
-    edit.SetGlyph(font, code, std::move(cut));
-  }
-  ApplyOnPage(std::move(edit));
+  BlankSelection("Cut " + SelectionName(selection_));
 }
 
 void CBitquillView::Delete() {
-  if (selection_.Empty()) {
-    return;
+  if (!selection_.Empty()) {
+    BlankSelection("Delete " + SelectionName(selection_));
   }
+}
+
+void CBitquillView::BlankSelection(const std::string& label) {
   const FontModel& font = Shown();
-  FontEdit edit("Delete " + SelectionName(selection_));
+  FontEdit edit(label);
   for (const int code : selection_.Codes()) {
     GlyphImage blank = font.glyphs[code];
     blank.Fill(font.backColor);

@@ -127,6 +127,8 @@ class CBitquillView : public QAbstractScrollArea {
   // Moves the selection by a key; false for keys that move nothing.
   bool MoveSelection(int key, bool extend);
   void PasteAs(ClipPlacement placement);
+  // The selected glyphs made blank, as one edit.
+  void BlankSelection(const std::string& label);
   void ShowMessageText(const QString& text);
   void SelectionChanged();
   // A typed character selects the slot that holds it (true: the key was one).

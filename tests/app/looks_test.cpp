@@ -7,29 +7,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 
 #include "editor/propcharedit.h"
+#include "support/contrast.h"
 
 namespace bitquill {
 namespace {
-
-// The relative luminance of a colour and the contrast of two, as the web's
-// accessibility guidelines define them.
-double Luminance(const QColor& color) {
-  const auto channel = [](double value) {
-    value /= 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) +
-         0.0722 * channel(color.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 class Looks : public testing::TestWithParam<Look> {
  protected:

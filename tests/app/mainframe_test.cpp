@@ -36,6 +36,7 @@
 #include "font/documentfile.h"
 #include "font/fileio.h"
 #include "font/filewrite.h"
+#include "support/contrast.h"
 #include "support/glyphart.h"
 #include "support/heapinuse.h"
 #include "support/viewfakes.h"
@@ -530,20 +531,6 @@ TEST_F(MainFrame, NoTwoEntriesOfAMenuShareAMnemonic) {
       seen.insert(key, text);
     }
   }
-}
-
-double Luminance(const QColor& color) {
-  const auto channel = [](double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-         0.0722 * channel(color.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Menus draw their radio and check marks and submenu arrows in the button
