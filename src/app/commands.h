@@ -44,5 +44,6 @@ inline constexpr int kEditPasteScaled = 32801;
 inline constexpr int kEditDelete = 32802;
 inline constexpr int kViewGlyphPanel = 32803;
 inline constexpr int kNextPane = 32804;
+inline constexpr int kViewGuides = 32805;
 
 }  // namespace bitquill::command

@@ -345,6 +345,9 @@ void CMainFrame::CreateActions() {
        nullptr},
       {kViewBaseline, "Baseline",
        "Show the baseline the exports use in every cell\nToggle Baseline", "Ctrl+B", "", nullptr},
+      {kViewGuides, "Guides",
+       "Show the cap height, x-height and descender in every cell and the editors\nToggle Guides",
+       "", "", nullptr},
       {kViewGlyphPanel, "Glyph Panel",
        "Show or hide the selected glyph beside the sheet, to edit it there\nToggle Glyph Panel",
        "Ctrl+Shift+G", "", nullptr},
@@ -402,6 +405,15 @@ void CMainFrame::CreateActions() {
     for (CBitquillView* view : findChildren<CBitquillView*>()) {
       view->SetShowBaseline(show);
     }
+  });
+
+  QAction* guidesAction = Action(kViewGuides);
+  guidesAction->setCheckable(true);
+  connect(guidesAction, &QAction::toggled, this, [this](bool show) {
+    for (CBitquillView* view : findChildren<CBitquillView*>()) {
+      view->SetShowGuides(show);
+    }
+    glyphPanel_->Refresh();
   });
 
   QAction* statusBarAction = Action(kViewStatusBar);
@@ -592,6 +604,7 @@ CChildFrame* CMainFrame::AddView(DocumentObject* document) {
                     [this](const QString& text) { ShowStatusMessage(text); }};
   auto* view = new CBitquillView(document, status);
   view->SetShowBaseline(Action(command::kViewBaseline)->isChecked());
+  view->SetShowGuides(Action(command::kViewGuides)->isChecked());
   connect(view, &CBitquillView::zoomChanged, this, [this] { UpdateActions(); });
   connect(view, &CBitquillView::selectionChanged, this, [this] { UpdateActions(); });
   view->SetContextMenu(editMenu_);

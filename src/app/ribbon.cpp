@@ -167,14 +167,15 @@ Ribbon::Ribbon(const std::function<QAction*(int)>& action, QMenu* recentMenu, QM
   view->addWidget(CheckBox(action(kViewPreview)), 2, 0);
   view->addWidget(CheckBox(action(kViewBaseline)), 2, 1);
   view->addWidget(CheckBox(action(kViewGlyphPanel)), 2, 2);
+  view->addWidget(CheckBox(action(kViewGuides)), 2, 3);
   view->addWidget(Button(action(kZoomIn)), 0, 1);
   view->addWidget(Button(action(kZoomOut)), 1, 1);
   view->addWidget(Button(action(kZoomFit)), 0, 2);
   view->addWidget(Button(action(kZoom100)), 1, 2);
   AddPanel(panels, QStringLiteral("View"), view,
            {action(kViewStatusBar), action(kViewCaptionBar), action(kViewPreview),
-            action(kViewBaseline), action(kViewGlyphPanel), action(kZoomIn), action(kZoomOut),
-            action(kZoomFit), action(kZoom100)});
+            action(kViewBaseline), action(kViewGuides), action(kViewGlyphPanel), action(kZoomIn),
+            action(kZoomOut), action(kZoomFit), action(kZoom100)});
 
   auto* window = new QVBoxLayout;
   auto* windows = LargeButton(action(kWindowManager));

@@ -270,6 +270,23 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::WithCheckedMetrics(
   return renderer;
 }
 
+FontRenderer::Guides FontRenderer::FaceGuides() {
+  Guides guides;
+  guides.descender = descent_;
+  FT_Face face = primary_->face;
+  // The top row of a glyph as it is drawn, above the baseline.
+  const FT_Int32 flags = FT_LOAD_RENDER | LoadFlags(request_.smoothing);
+  const auto heightOf = [face, flags](char32_t c) {
+    if (FT_Get_Char_Index(face, c) == 0 || FT_Load_Char(face, c, flags) != 0) {
+      return 0;
+    }
+    return std::clamp(static_cast<int>(face->glyph->bitmap_top), 0, kMaxFaceHeight);
+  };
+  guides.capHeight = heightOf(U'H');
+  guides.xHeight = heightOf(U'x');
+  return guides;
+}
+
 FontRenderer::Face* FontRenderer::OpenFace(const std::string& file, int index, bool embolden,
                                            const void* fcMatrix) {
   const std::string key = file + "#" + std::to_string(index);

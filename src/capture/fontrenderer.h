@@ -67,6 +67,14 @@ class FontRenderer {
 
   int Ascent() const { return ascent_; }
   int CellHeight() const { return ascent_ + descent_; }
+  // The face's guides in pixels from the baseline: the height of 'H' and of
+  // 'x' (0 where the face lacks them) and the descent.
+  struct Guides {
+    int capHeight = 0;
+    int xHeight = 0;
+    int descender = 0;
+  };
+  Guides FaceGuides();
   // The family of the matched face, for messages and tests.
   const std::string& Family() const { return family_; }
   // The matched face's style ("Bold Oblique") and copyright notice (UTF-8,

@@ -370,6 +370,11 @@ Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& f
         {"COPYRIGHT", renderer.Copyright()}}) {
     SetProperty(font.properties, name, value);
   }
+  // The face's guides for retouching, from the baseline the glyphs stand on.
+  const FontRenderer::Guides guides = renderer.FaceGuides();
+  font.capHeight = std::min(guides.capHeight, kMaxCellSize);
+  font.xHeight = std::min(guides.xHeight, kMaxCellSize);
+  font.descender = std::min(guides.descender, kMaxCellSize);
   // The charset the characters came from, for the font files written later.
   const Charset charset = CharsetOfCapture(settings);
   SetProperty(font.properties, "CHARSET_REGISTRY", charset.registry);

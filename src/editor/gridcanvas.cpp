@@ -65,6 +65,11 @@ void GridCanvas::paintEvent(QPaintEvent*) {
   // grid with a handle beside it to drag them by.
   const int gridRight = image.Width() * pitch;
   const int gridBottom = image.Height() * pitch;
+  // The guides, dashed, under the baseline's line.
+  painter.setPen(QPen(QColor(0xE0, 0x70, 0x20), 1, Qt::DashLine));
+  for (const int row : editor_->guideRows) {
+    painter.drawLine(0, row * pitch, gridRight, row * pitch);
+  }
   if (editor_->baseline > 0) {
     const int y = editor_->baseline * pitch;
     painter.setPen(QPen(QColor(0x00, 0x80, 0xC0), 2));

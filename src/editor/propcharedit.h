@@ -67,6 +67,9 @@ class CPropCharEdit : public QDialog {
   bool variablePitch = false;
   // The font's origin column: the advance counts from it.
   int originColumn = 0;
+  // Rows whose top edges the guides run along (cap height, x-height,
+  // descender); none drawn when empty.
+  std::vector<int> guideRows;
 
   // Loads the glyph and shows the dialog modally.
   int exec() override;

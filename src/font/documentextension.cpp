@@ -174,10 +174,22 @@ std::size_t StringsSize(const std::array<std::string, kCharCount>& names) {
   return size;
 }
 
+bool HasGuides(const FontModel& font) {
+  return font.capHeight != 0 || font.xHeight != 0 || font.descender != 0;
+}
+
+bool HasMetrics(const FontModel& font) {
+  return font.lineHeight != 0 || HasGuides(font);
+}
+
+bool IsGuide(std::int32_t rows) {
+  return rows >= 0 && rows <= kMaxCellSize;
+}
+
 }  // namespace
 
 bool HasExtension(const FontModel& font) {
-  return HasCharacters(font) || font.lineHeight != 0 || !font.properties.empty() ||
+  return HasCharacters(font) || HasMetrics(font) || !font.properties.empty() ||
          HasGlyphNames(font) || !font.otherChunks.empty();
 }
 
@@ -226,8 +238,17 @@ void WriteExtensionPieces(const FontModel& font, const ByteSink& sink) {
       }
     });
   }
-  if (font.lineHeight != 0) {
-    PutChunk(out, kMetricsTag, [&font](ByteWriter& w) { w.I32(font.lineHeight); });
+  if (HasMetrics(font)) {
+    // The line height, then the guides; a reader that knows only the first
+    // value reads it and leaves the rest.
+    PutChunk(out, kMetricsTag, [&font](ByteWriter& w) {
+      w.I32(font.lineHeight);
+      if (HasGuides(font)) {
+        w.I32(font.capHeight);
+        w.I32(font.xHeight);
+        w.I32(font.descender);
+      }
+    });
   }
   if (!font.properties.empty()) {
     PutChunk(out, kPropertiesTag, [&font](ByteWriter& w) {
@@ -262,8 +283,8 @@ std::size_t ExtensionSize(const FontModel& font) {
   if (HasCharacters(font)) {
     size += kChunkHeaderSize + kPageCharactersSize * static_cast<std::size_t>(font.PageCount());
   }
-  if (font.lineHeight != 0) {
-    size += kChunkHeaderSize + 4;
+  if (HasMetrics(font)) {
+    size += kChunkHeaderSize + (HasGuides(font) ? 16 : 4);
   }
   if (!font.properties.empty()) {
     size += kChunkHeaderSize + 4;
@@ -283,6 +304,9 @@ std::size_t ExtensionSize(const FontModel& font) {
 void ClearExtension(FontModel& font) {
   font.characters = Latin1Characters();
   font.lineHeight = 0;
+  font.capHeight = 0;
+  font.xHeight = 0;
+  font.descender = 0;
   font.properties.clear();
   font.otherChunks.clear();
   font.morePages.clear();
@@ -327,6 +351,10 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
       read = ReadCharacters(chunk, font);
     } else if (tag == kMetricsTag) {
       read = chunk.I32(font.lineHeight) && font.lineHeight >= 0 && font.lineHeight <= 1024;
+      if (read && chunk.Has(12)) {
+        read = chunk.I32(font.capHeight) && chunk.I32(font.xHeight) && chunk.I32(font.descender) &&
+               IsGuide(font.capHeight) && IsGuide(font.xHeight) && IsGuide(font.descender);
+      }
     } else if (tag == kPropertiesTag) {
       read = ReadProperties(chunk, font);
     } else if (tag == kGlyphNamesTag) {

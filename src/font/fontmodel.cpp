@@ -142,6 +142,9 @@ void FontModel::InitBlankFont(int width, int height) {
   reservedFlag = false;
   variablePitch = false;
   lineHeight = 0;
+  capHeight = 0;
+  xHeight = 0;
+  descender = 0;
   properties.clear();
   otherChunks.clear();
   characters = Latin1Characters();

@@ -72,6 +72,12 @@ struct FontHeader {
   Color foreColor = kBlack;
   // The distance between lines of text; 0: the cell height.
   std::int32_t lineHeight = 0;
+  // The guides while retouching, in rows from the baseline: the capitals'
+  // and the lower case's height above it, the descenders' depth below it;
+  // 0: none.
+  std::int32_t capHeight = 0;
+  std::int32_t xHeight = 0;
+  std::int32_t descender = 0;
   FontProperties properties;
   // Parts of the document file this program does not know, kept as they
   // were read until the font changes.

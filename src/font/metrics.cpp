@@ -47,6 +47,19 @@ int AdvanceOf(const FontModel& font, int code) {
   return std::clamp(font.charWidth[code] - origin, 0, font.cellWidth - origin);
 }
 
+std::vector<int> GuideRows(const FontModel& font) {
+  const int baseline = BaselineOf(font);
+  std::vector<int> rows;
+  for (const int row : {font.capHeight > 0 ? baseline - font.capHeight : -1,
+                        font.xHeight > 0 ? baseline - font.xHeight : -1,
+                        font.descender > 0 ? baseline + font.descender : -1}) {
+    if (row >= 0 && row <= font.cellHeight) {
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
 int WidthOfAdvance(int origin, int advance, int cellWidth) {
   return std::clamp(origin + advance, 0, cellWidth);
 }

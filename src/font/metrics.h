@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "font/fontmodel.h"
@@ -31,6 +33,11 @@ int KeptAscentOf(const FontModel& font);
 // The rows above the baseline that writers use: the ascent kept when it lies
 // in 0..cellHeight, else the lowest ink row of 'H' plus 1, else the cell height.
 int BaselineOf(const FontModel& font);
+
+// The rows of the cell whose top edges the guides run along: the capitals'
+// and the lower case's tops above the baseline, and the descenders' bottom
+// below it; only those the font has, within the cell.
+std::vector<int> GuideRows(const FontModel& font);
 
 // A glyph's advance from the origin (see above).
 int AdvanceOf(const FontModel& font, int code);

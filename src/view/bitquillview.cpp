@@ -321,11 +321,17 @@ void CBitquillView::paintEvent(QPaintEvent* event) {
   const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scroll);
   DrawSheet(painter, Shown(), Geometry(), selection_, exposed.translated(scroll), cache_,
-            showBaseline_ ? BaselineOf(Shown()) : 0);
+            showBaseline_ ? BaselineOf(Shown()) : 0,
+            showGuides_ ? GuideRows(Shown()) : std::vector<int>());
 }
 
 void CBitquillView::SetShowBaseline(bool show) {
   showBaseline_ = show;
+  viewport()->update();
+}
+
+void CBitquillView::SetShowGuides(bool show) {
+  showGuides_ = show;
   viewport()->update();
 }
 
@@ -561,6 +567,9 @@ bool CBitquillView::EditCharacter(int code) {
   editor.baseline = BaselineOf(font);
   editor.variablePitch = font.variablePitch;
   editor.originColumn = OriginColumnOf(font);
+  if (showGuides_) {
+    editor.guideRows = GuideRows(font);
+  }
   const int baseline = editor.baseline;
   // The preview follows the painting before it is stored.
   connect(&editor, &CPropCharEdit::workImageChanged, document_,

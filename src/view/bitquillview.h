@@ -76,6 +76,9 @@ class CBitquillView : public QAbstractScrollArea {
   // A line under the baseline's rows across each cell (View panel "Baseline").
   void SetShowBaseline(bool show);
   bool ShowsBaseline() const { return showBaseline_; }
+  // Lines at the font's guides across each cell and in the editor (View panel "Guides").
+  void SetShowGuides(bool show);
+  bool ShowsGuides() const { return showGuides_; }
   // Scrolls the sheet so the selected character's cell is in view.
   void ScrollToSelection();
   // The clipboard holds the selected glyphs (for other windows, with their
@@ -151,6 +154,7 @@ class CBitquillView : public QAbstractScrollArea {
   int hoverChar = -2;  // no hit test returns it, so the first update always runs
   SlotSelection selection_;
   bool showBaseline_ = false;
+  bool showGuides_ = false;
   std::optional<QString> shownCharacterText_;  // nothing until the view first writes it
   int cachedCellWidth_ = 0;
   int cachedCellHeight_ = 0;

@@ -29,6 +29,9 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
       repaintBackground_(new QCheckBox(QStringLiteral("Repaint pixels of the old background"))),
       ascent_(new QSpinBox),
       origin_(new QSpinBox),
+      capHeight_(new QSpinBox),
+      xHeight_(new QSpinBox),
+      descender_(new QSpinBox),
       family_(new QLabel),
       style_(new QLabel),
       copyright_(new QLabel) {
@@ -56,6 +59,18 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
   layout->addWidget(ascent_, 3, 4);
   layout->addWidget(new QLabel(QStringLiteral("Origin Column:")), 4, 3);
   layout->addWidget(origin_, 4, 4);
+  // The guides the sheet and the editors draw (View: Guides), 0 for none.
+  auto* guides = new QGroupBox(QStringLiteral("Guides (rows from the baseline, 0: none)"));
+  auto* guideLayout = new QGridLayout(guides);
+  int column = 0;
+  for (const auto& [caption, box] : {std::pair<const char*, QSpinBox*>{"Cap Height:", capHeight_},
+                                     {"x-Height:", xHeight_},
+                                     {"Descender:", descender_}}) {
+    box->setRange(0, kMaxCellSize);
+    guideLayout->addWidget(new QLabel(QString::fromUtf8(caption)), 0, column++);
+    guideLayout->addWidget(box, 0, column++);
+  }
+  layout->addWidget(guides, 5, 0, 1, 5);
   auto* colors = new QGroupBox(QStringLiteral("Default Colors"));
   auto* colorLayout = new QGridLayout(colors);
   colorLayout->addWidget(new QLabel(QStringLiteral("Background Color:")), 0, 0);
@@ -63,11 +78,11 @@ CFontColorsDialog::CFontColorsDialog(QWidget* parent)
   colorLayout->addWidget(new QLabel(QStringLiteral("Foreground Color:")), 0, 1);
   colorLayout->addWidget(foreground_, 1, 1);
   colorLayout->addWidget(repaintBackground_, 2, 0, 1, 2);
-  layout->addWidget(colors, 5, 0, 1, 5);
+  layout->addWidget(colors, 6, 0, 1, 5);
   // What the font file or face it came from says of it; shown, not edited.
   const std::pair<const char*, QLabel*> described[] = {
       {"Family:", family_}, {"Style:", style_}, {"Copyright:", copyright_}};
-  int row = 6;
+  int row = 7;
   for (const auto& [caption, label] : described) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -94,6 +109,9 @@ void CFontColorsDialog::Load(const FontModel& font) {
   loadedOrigin_ = OriginColumnOf(font);
   ascent_->setValue(loadedAscent_);
   origin_->setValue(loadedOrigin_);
+  capHeight_->setValue(font.capHeight);
+  xHeight_->setValue(font.xHeight);
+  descender_->setValue(font.descender);
   const std::string* family = FindProperty(font.properties, "FAMILY_NAME");
   const std::string* copyright = FindProperty(font.properties, "COPYRIGHT");
   family_->setText(family != nullptr ? QString::fromStdString(*family) : QString());
@@ -125,6 +143,9 @@ void CFontColorsDialog::Apply(FontModel& font) const {
   font.firstChar = startValue_;
   font.lastChar = endValue_;
   font.variablePitch = pitch_->isChecked();
+  font.capHeight = capHeight_->value();
+  font.xHeight = xHeight_->value();
+  font.descender = descender_->value();
   if (ascent_->value() != loadedAscent_ || origin_->value() != loadedOrigin_) {
     font.reservedInt = PackedMetrics(std::min(ascent_->value(), font.cellHeight),
                                      std::min(origin_->value(), font.cellWidth - 1));

@@ -53,6 +53,10 @@ class CFontColorsDialog : public CheckedDialog {
   // glyphs by; a change moves no pixel.
   QSpinBox* AscentBox() const { return ascent_; }
   QSpinBox* OriginBox() const { return origin_; }
+  // The guides in rows from the baseline (0: none).
+  QSpinBox* CapHeightBox() const { return capHeight_; }
+  QSpinBox* XHeightBox() const { return xHeight_; }
+  QSpinBox* DescenderBox() const { return descender_; }
 
  private:
   QLineEdit* name_;
@@ -66,6 +70,9 @@ class CFontColorsDialog : public CheckedDialog {
   QCheckBox* repaintBackground_;
   QSpinBox* ascent_;
   QSpinBox* origin_;
+  QSpinBox* capHeight_;
+  QSpinBox* xHeight_;
+  QSpinBox* descender_;
   int loadedAscent_ = 0;
   int loadedOrigin_ = 0;
   QLabel* family_;

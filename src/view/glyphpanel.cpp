@@ -104,10 +104,16 @@ void CGlyphPanel::Reload() {
   editor_->baseline = BaselineOf(font);
   editor_->variablePitch = font.variablePitch;
   editor_->originColumn = OriginColumnOf(font);
+  editor_->guideRows = view_->ShowsGuides() ? GuideRows(font) : std::vector<int>();
   if (!same || !(editor_->WorkImage() == font.glyphs[code])) {
     editor_->Open();
   }
   stack_->setCurrentWidget(editorPage_);
+}
+
+void CGlyphPanel::Refresh() {
+  Reload();
+  editor_->Canvas()->update();
 }
 
 void CGlyphPanel::FollowDocument() {

@@ -27,6 +27,9 @@ class CGlyphPanel : public QDockWidget {
   // The sheet whose selection the panel edits; none shows a hint.
   void SetView(CBitquillView* view);
   CPropCharEdit* Editor() const { return editor_; }
+  // Shows the glyph again as the font and the view have it (another look
+  // of the sheet, such as its guides).
+  void Refresh();
   // The slot shown, -1 for none.
   int ShownCode() const { return code_; }
 

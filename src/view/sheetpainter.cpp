@@ -26,7 +26,7 @@ const QImage& GlyphImageCache::Image(const FontModel& font, int code) {
 
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
                const SlotSelection& selection, const QRect& exposed, GlyphImageCache& cache,
-               int baseline) {
+               int baseline, const std::vector<int>& guideRows) {
   const int w = geometry.Scaled(geometry.cellWidth);
   const int h = geometry.Scaled(geometry.cellHeight);
   // Shrunk sheets are drawn smoothly, so thin strokes stay visible.
@@ -60,6 +60,10 @@ void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& ge
       if (baseline > 0) {
         const int lineY = y + geometry.Scaled(baseline) - (baseline == geometry.cellHeight ? 1 : 0);
         painter.fillRect(x, lineY, w, 1, QColor::fromRgba(kBaselineLine));
+      }
+      for (const int guide : guideRows) {
+        const int lineY = y + geometry.Scaled(guide) - (guide == geometry.cellHeight ? 1 : 0);
+        painter.fillRect(x, lineY, w, 1, QColor::fromRgba(kGuideLine));
       }
     }
   }

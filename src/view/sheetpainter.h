@@ -4,6 +4,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "font/fontmodel.h"
 #include "view/sheetgeometry.h"
@@ -41,8 +42,10 @@ class GlyphImageCache {
 // the selection frame, each glyph scaled by the zoom, variable pitch widths,
 // and when `baseline` is above 0, a line under that many rows of each cell.
 inline constexpr QRgb kBaselineLine = 0xC00080C0;
+// The guides (cap height, x-height, descender): a fainter orange.
+inline constexpr QRgb kGuideLine = 0xA0E07020;
 void DrawSheet(QPainter& painter, const FontModel& font, const SheetGeometry& geometry,
                const SlotSelection& selection, const QRect& exposed, GlyphImageCache& cache,
-               int baseline = 0);
+               int baseline = 0, const std::vector<int>& guideRows = {});
 
 }  // namespace bitquill

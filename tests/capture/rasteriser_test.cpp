@@ -327,6 +327,23 @@ TEST(CaptureFittedFont, IsTheFittedCellThenTheCapture) {
   }
 }
 
+// A capture gives the font its guides from the face: the tops of 'H' and
+// 'x' as drawn, and the descent, in rows from the baseline.
+TEST(CaptureFittedFont, SetsTheGuidesFromTheFace) {
+  CaptureSettings settings = Settings(32, 126);
+  settings.faceName = u"DejaVu Sans";
+  settings.pixelHeight = 16;
+  FontModel font = BlankFont();
+  ASSERT_TRUE(CaptureFittedFont(settings, font).ok());
+  const int baseline = BaselineOf(font);
+  const auto topInk = [&font](int code) { return InkBoxOf(font, code).top; };
+  EXPECT_EQ(font.capHeight, baseline - topInk('H'));
+  EXPECT_EQ(font.xHeight, baseline - topInk('x'));
+  EXPECT_GT(font.capHeight, font.xHeight);
+  EXPECT_GT(font.descender, 0);
+  EXPECT_LE(baseline + font.descender, font.cellHeight);
+}
+
 TEST(CaptureSystemFont, ClippedInkMessage) {
   EXPECT_EQ(ClippedInkMessage({'_', 'g', 'j', 'p', 'q', 'y', '|'}),
             "7 glyphs lost ink at the cell's edge: _ g j p q y |");

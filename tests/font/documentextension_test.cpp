@@ -20,6 +20,8 @@ Bytes Written(const FontModel& font) {
   return bytes;
 }
 
+constexpr std::uint32_t kMetrics = 0x5254454D;  // "METR"
+
 void PutU32(Bytes& out, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) {
     out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -34,6 +36,9 @@ FontModel ExtendedFont() {
   font.characters[128] = U'\u20AC';
   font.characters[1] = kNoCharacter;
   font.lineHeight = 18;
+  font.capHeight = 11;
+  font.xHeight = 8;
+  font.descender = 3;
   font.properties = {{"COPYRIGHT", "(c) 2027 Someone \xC3\xA9"}, {"WEIGHT_NAME", "Bold"}};
   font.glyphNames[128] = "Euro";
   return font;
@@ -77,6 +82,18 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
   ASSERT_TRUE(ignored.ok());
   EXPECT_EQ(Written(ignored.value()), v3);
 
+  // An earlier version's metrics: the line height alone, and no guides.
+  Bytes lineOnly = v3;
+  PutU32(lineOnly, kExtensionSignature);
+  PutU32(lineOnly, kMetrics);
+  PutU32(lineOnly, 4);
+  PutU32(lineOnly, 18);
+  const Result<FontModel> older = ReadDocument(lineOnly);
+  ASSERT_TRUE(older.ok());
+  EXPECT_EQ(older->lineHeight, 18);
+  EXPECT_EQ(older->capHeight, 0);
+  EXPECT_EQ(Written(older.value()), lineOnly);
+
   Bytes unknown = v3;
   PutU32(unknown, kExtensionSignature);
   PutU32(unknown, 0x52545546);  // "FUTR": a chunk of a newer program
@@ -101,13 +118,20 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
   PutU32(pastTheEnd, 100);
   pastTheEnd.push_back(1);
   Bytes shortHeader = {1, 2};
+  Bytes tallGuide;
+  PutU32(tallGuide, kMetrics);
+  PutU32(tallGuide, 16);
+  for (const std::uint32_t value : {18u, 200u, 8u, 3u}) {  // a cap height past any cell
+    PutU32(tallGuide, value);
+  }
   Bytes manyProperties;
   PutU32(manyProperties, 0x504F5250);  // "PROP"
   PutU32(manyProperties, 4);
   PutU32(manyProperties, 0xFFFFFFFF);
-  for (const Case& c : {Case{"a surrogate", badCharacter}, Case{"past the end", pastTheEnd},
-                        Case{"a cut chunk header", shortHeader},
-                        Case{"more properties than bytes", manyProperties}}) {
+  for (const Case& c :
+       {Case{"a surrogate", badCharacter}, Case{"past the end", pastTheEnd},
+        Case{"a cut chunk header", shortHeader}, Case{"more properties than bytes", manyProperties},
+        Case{"a guide past the cell", tallGuide}}) {
     Bytes damaged = v3;
     PutU32(damaged, kExtensionSignature);
     damaged.insert(damaged.end(), c.tail.begin(), c.tail.end());

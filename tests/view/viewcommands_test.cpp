@@ -643,6 +643,9 @@ TEST_F(ViewCommands, FontSettingsSetTheAscentAndOriginColumn) {
   scripted.On<CFontColorsDialog>([](CFontColorsDialog& dialog) {
     dialog.AscentBox()->setValue(12);
     dialog.OriginBox()->setValue(1);
+    dialog.CapHeightBox()->setValue(9);
+    dialog.XHeightBox()->setValue(6);
+    dialog.DescenderBox()->setValue(3);
     EXPECT_EQ(dialog.Validate(), QString());
     return int{QDialog::Accepted};
   });
@@ -650,6 +653,18 @@ TEST_F(ViewCommands, FontSettingsSetTheAscentAndOriginColumn) {
   EXPECT_EQ(BaselineOf(Font()), 12);
   EXPECT_EQ(OriginColumnOf(Font()), 1);
   EXPECT_EQ(Font().glyphs['A'], before);
+  // The guides' rows in the cell: the tops of capitals and lower case, the
+  // descenders' bottom; drawn across each cell with View's Guides.
+  EXPECT_EQ(GuideRows(Font()), (std::vector<int>{3, 6, 15}));
+  view.resize(900, 900);
+  const SheetGeometry g = view.Geometry();
+  const QPoint onGuide(g.CellLeft('B') + 4, g.CellTop('B') + g.Scaled(6));
+  const QPoint offGuide(g.CellLeft('B') + 4, g.CellTop('B') + g.Scaled(7));
+  const QImage without = view.viewport()->grab().toImage();
+  view.SetShowGuides(true);
+  const QImage with = view.viewport()->grab().toImage();
+  EXPECT_NE(with.pixel(onGuide), without.pixel(onGuide));
+  EXPECT_EQ(with.pixel(offGuide), without.pixel(offGuide));
 }
 
 }  // namespace
