@@ -186,15 +186,25 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   }
   // The sheet's room, and the Glyph panel's beside it when it shows: as
   // wide as the editor's rows.
-  const int panelWidth = std::max(420, glyphPanel_->widget()->sizeHint().width());
-  const int sheetWidth = std::max(1100, centralWidget()->minimumSizeHint().width());
+  const int panelWidth = std::max(360, glyphPanel_->widget()->sizeHint().width());
+  // As wide as the ribbon with every panel whole, where the screen has the room.
+  const int sheetWidth = std::max(1100, findChild<Ribbon*>()->WholeWidth());
   // Never larger than the screen (a 1,920 x 1,080 screen at scale 2 has 960 x 540).
   const QSize room =
       screen != nullptr ? screen->availableGeometry().size() - QSize(16, 48) : QSize(1280, 800);
   resize(std::min(room.width(), glyphPanel_->isHidden() ? 1100 : sheetWidth + panelWidth),
          std::min(room.height(), 700));
-  QTimer::singleShot(
-      0, this, [this, panelWidth] { resizeDocks({glyphPanel_}, {panelWidth}, Qt::Horizontal); });
+  QTimer::singleShot(0, this, [this, panelWidth, room] {
+    // Shown, the ribbon knows its panels' real widths: room for them whole
+    // beside the panel, where the screen has it.
+    if (!glyphPanel_->isHidden() && !isMaximized()) {
+      // The panel, its separator and the window's frame beside the ribbon.
+      const int whole = findChild<Ribbon*>()->WholeWidth() + panelWidth +
+                        style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent) + 16;
+      resize(std::min(room.width(), std::max(width(), whole)), height());
+    }
+    resizeDocks({glyphPanel_}, {panelWidth}, Qt::Horizontal);
+  });
   UpdateActions();
 }
 

@@ -261,7 +261,8 @@ void Ribbon::AddPanel(QHBoxLayout* panels, const QString& title, QLayout* conten
 void Ribbon::FitPanels() {
   // Full panels from the left while they fit, the room of the collapsed
   // ones kept for them.
-  const int room = panelsHost_->width();
+  const QMargins margins = panelsHost_->layout()->contentsMargins();
+  const int room = panelsHost_->width() - margins.left() - margins.right();
   const int spacing = panelsHost_->layout()->spacing();
   std::vector<int> full;
   std::vector<int> collapsed;
@@ -284,6 +285,17 @@ void Ribbon::FitPanels() {
     panels_[i].full->setVisible(i < shownWhole);
     panels_[i].collapsed->setVisible(i >= shownWhole);
   }
+}
+
+int Ribbon::WholeWidth() const {
+  const int spacing = panelsHost_->layout()->spacing();
+  const QMargins inner = panelsHost_->layout()->contentsMargins();
+  const QMargins outer = layout()->contentsMargins();
+  int width = inner.left() + inner.right() + outer.left() + outer.right();
+  for (const RibbonPanel& panel : panels_) {
+    width += panel.full->sizeHint().width() + spacing;
+  }
+  return width;
 }
 
 int Ribbon::CollapsedPanels() const {

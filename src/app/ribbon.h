@@ -34,6 +34,8 @@ class Ribbon : public QWidget {
   QWidget* HomeTab() const { return homeTab_; }
   // How many panels show as buttons for want of room.
   int CollapsedPanels() const;
+  // The width that shows every panel whole.
+  int WholeWidth() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
