@@ -192,15 +192,18 @@ CMainFrame::CMainFrame(QSettings* settings, QWidget* parent)
   // Never larger than the screen (a 1,920 x 1,080 screen at scale 2 has 960 x 540).
   const QSize room =
       screen != nullptr ? screen->availableGeometry().size() - QSize(16, 48) : QSize(1280, 800);
-  resize(std::min(room.width(), glyphPanel_->isHidden() ? 1100 : sheetWidth + panelWidth),
+  resize(std::min(room.width(), glyphPanel_->isHidden() ? sheetWidth : sheetWidth + panelWidth),
          std::min(room.height(), 700));
   QTimer::singleShot(0, this, [this, panelWidth, room] {
     // Shown, the ribbon knows its panels' real widths: room for them whole
     // beside the panel, where the screen has it.
-    if (!glyphPanel_->isHidden() && !isMaximized()) {
+    if (!isMaximized()) {
       // The panel, its separator and the window's frame beside the ribbon.
-      const int whole = findChild<Ribbon*>()->WholeWidth() + panelWidth +
-                        style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent) + 16;
+      const int whole =
+          findChild<Ribbon*>()->WholeWidth() + 16 +
+          (glyphPanel_->isHidden()
+               ? 0
+               : panelWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
       resize(std::min(room.width(), std::max(width(), whole)), height());
     }
     resizeDocks({glyphPanel_}, {panelWidth}, Qt::Horizontal);

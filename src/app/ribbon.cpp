@@ -21,6 +21,9 @@ namespace bitquill {
 namespace {
 
 constexpr int kLargeIcon = 32;
+// The Home panels (Clipboard, Edit, View, Window, Font) in the order they
+// collapse for want of room.
+constexpr std::size_t kCollapseOrder[] = {3, 2, 1, 0, 4};
 constexpr int kSmallIcon = 16;
 
 // A small button: its icon with the text beside it.
@@ -259,31 +262,36 @@ void Ribbon::AddPanel(QHBoxLayout* panels, const QString& title, QLayout* conten
 }
 
 void Ribbon::FitPanels() {
-  // Full panels from the left while they fit, the room of the collapsed
-  // ones kept for them.
+  // Every panel whole while they fit; else they collapse in the order of
+  // least use first (Window, View, Edit, Clipboard), the Font panel last.
   const QMargins margins = panelsHost_->layout()->contentsMargins();
   const int room = panelsHost_->width() - margins.left() - margins.right();
   const int spacing = panelsHost_->layout()->spacing();
-  std::vector<int> full;
-  std::vector<int> collapsed;
-  for (const RibbonPanel& panel : panels_) {
-    full.push_back(panel.full->sizeHint().width() + spacing);
-    collapsed.push_back(panel.collapsed->sizeHint().width() + spacing);
-  }
-  std::size_t shownWhole = panels_.size();
-  const auto widthWith = [&](std::size_t whole) {
-    int width = 0;
+  std::vector<bool> whole(panels_.size(), true);
+  const auto width = [&] {
+    int sum = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-      width += i < whole ? full[i] : collapsed[i];
+      const QWidget* shown = whole[i] ? panels_[i].full : panels_[i].collapsed;
+      sum += shown->sizeHint().width() + spacing;
     }
-    return width;
+    return sum;
   };
-  while (shownWhole > 0 && widthWith(shownWhole) > room) {
-    --shownWhole;
+  for (const std::size_t next : kCollapseOrder) {
+    if (width() <= room) {
+      break;
+    }
+    whole[next] = false;
+  }
+  // A panel collapsed before a wider one may fit whole again.
+  for (const std::size_t next : kCollapseOrder) {
+    if (!whole[next]) {
+      whole[next] = true;
+      whole[next] = width() <= room;
+    }
   }
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    panels_[i].full->setVisible(i < shownWhole);
-    panels_[i].collapsed->setVisible(i >= shownWhole);
+    panels_[i].full->setVisible(whole[i]);
+    panels_[i].collapsed->setVisible(!whole[i]);
   }
 }
 

@@ -382,8 +382,8 @@ TEST_F(MainFrame, TheGlyphPanelFollowsTheSelectionAndItsBox) {
 }
 
 // The window fits a 960 x 540 screen (1,920 x 1,080 at scale 2): the
-// ribbon's panels that do not fit collapse, from the right, into buttons
-// whose menus hold their commands; with room they are whole again.
+// ribbon's panels that do not fit collapse, the least used first, into
+// buttons whose menus hold their commands; with room they are whole again.
 TEST_F(MainFrame, TheRibbonCollapsesToFitTheWindow) {
   CMainFrame frame(&settings);
   ShowActive(frame);
@@ -396,14 +396,22 @@ TEST_F(MainFrame, TheRibbonCollapsesToFitTheWindow) {
   QCoreApplication::processEvents();
   EXPECT_GT(ribbon->CollapsedPanels(), 0);
   EXPECT_LE(ribbon->width(), 960);
-  bool captureReachable = false;
-  for (QToolButton* button : ribbon->findChildren<QToolButton*>()) {
-    if (button->isVisible() && button->menu() != nullptr &&
-        button->menu()->actions().contains(frame.Action(command::kCaptureFont))) {
-      captureReachable = true;
+  // The Font panel, the most used, stays whole; the View panel's commands
+  // are in its button's menu.
+  const auto shownAs = [ribbon](QAction* command) {
+    for (QToolButton* button : ribbon->findChildren<QToolButton*>()) {
+      if (button->isVisible() && button->defaultAction() == command) {
+        return QStringLiteral("button");
+      }
+      if (button->isVisible() && button->menu() != nullptr &&
+          button->menu()->actions().contains(command)) {
+        return QStringLiteral("menu");
+      }
     }
-  }
-  EXPECT_TRUE(captureReachable);
+    return QString();
+  };
+  EXPECT_EQ(shownAs(frame.Action(command::kCaptureFont)), QStringLiteral("button"));
+  EXPECT_EQ(shownAs(frame.Action(command::kZoomIn)), QStringLiteral("menu"));
   frame.resize(1900, 700);
   QCoreApplication::processEvents();
   EXPECT_EQ(ribbon->CollapsedPanels(), 0);
