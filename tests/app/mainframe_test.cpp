@@ -423,6 +423,8 @@ TEST_F(MainFrame, TheRibbonCollapsesToFitTheWindow) {
 TEST_F(MainFrame, KeyTipsRunTheRibbonFromTheKeyboard) {
   CMainFrame frame(&settings);
   ShowActive(frame);
+  frame.resize(1900, 800);  // every panel whole
+  QCoreApplication::processEvents();
   frame.NewDocument();
   KeyTips* tips = frame.Tips();
   ASSERT_NE(tips, nullptr);
