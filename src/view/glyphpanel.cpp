@@ -107,6 +107,7 @@ void CGlyphPanel::Reload() {
   editor_->guideRows = view_->ShowsGuides() ? GuideRows(font) : std::vector<int>();
   if (!same || !(editor_->WorkImage() == font.glyphs[code])) {
     editor_->Open();
+    editor_->Canvas()->update();  // a dialog paints when it opens; the panel is open already
   }
   stack_->setCurrentWidget(editorPage_);
 }
