@@ -45,10 +45,25 @@ void GridCanvas::paintEvent(QPaintEvent*) {
   painter.fillRect(0, 0, image.Width() * pitch + gap, image.Height() * pitch + gap,
                    QColor::fromRgb(kGridGrey));
   const int width = std::min(image.Width(), editor_->font->charWidth[editor_->currentCode]);
+  // The reference shows faintly in the squares of paper: a quarter of the
+  // way from the paper to its own colour.
+  const GlyphImage& reference = editor_->Reference();
+  const Color paper = editor_->paperColor & kColorMask;
+  const auto faint = [paper](Color c) {
+    const auto mix = [](int from, int to) { return from + (to - from) / 4; };
+    return QColor(mix(static_cast<int>(paper & 0xFF), static_cast<int>(c & 0xFF)),
+                  mix(static_cast<int>((paper >> 8) & 0xFF), static_cast<int>((c >> 8) & 0xFF)),
+                  mix(static_cast<int>((paper >> 16) & 0xFF), static_cast<int>((c >> 16) & 0xFF)));
+  };
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < width; ++x) {
+      const Color pixel = image.GetPixel(x, y);
+      QColor shown = ToQColor(pixel);
+      if (pixel == paper && reference.Contains(x, y) && reference.GetPixel(x, y) != paper) {
+        shown = faint(reference.GetPixel(x, y));
+      }
       painter.fillRect(gap + x * pitch, gap + y * pitch, editor_->SquareSize(),
-                       editor_->SquareSize(), ToQColor(image.GetPixel(x, y)));
+                       editor_->SquareSize(), shown);
     }
   }
   // The keyboard's cursor: a frame in the gap around its square.

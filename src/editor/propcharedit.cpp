@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -30,6 +31,8 @@
 #include "editor/glyphops.h"
 #include "editor/levelstrip.h"
 #include "editor/qcolor.h"
+#include "font/codetext.h"
+#include "font/fieldcheck.h"
 
 namespace bitquill {
 namespace {
@@ -212,6 +215,17 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
                        QStringLiteral("The ink's first column: a new one moves the pixels"));
   topBox_ = numberBox(QStringLiteral("Ink Top:"),
                       QStringLiteral("The ink's first row: a new one moves the pixels"));
+  // A glyph drawn faintly under the grid while retouching: another slot's.
+  referenceList_ = new QComboBox;
+  referenceList_->addItems({QStringLiteral("Reference: none"), QStringLiteral("Reference: glyph")});
+  referenceCode_ = new QLineEdit;
+  referenceCode_->setPlaceholderText(QStringLiteral("'H' or 72"));
+  referenceCode_->setMaximumWidth(80);
+  referenceCode_->setToolTip(QStringLiteral("The slot whose glyph is drawn under the grid"));
+  metrics->addWidget(referenceList_);
+  metrics->addWidget(referenceCode_);
+  connect(referenceList_, &QComboBox::currentIndexChanged, this, [this] { UpdateReference(); });
+  connect(referenceCode_, &QLineEdit::textChanged, this, [this] { UpdateReference(); });
   inkSizeLabel_ = new QLabel;
   fontMetricsLabel_ = new QLabel;
   fontMetricsLabel_->setToolTip(QStringLiteral("Set in Font Settings"));
@@ -337,6 +351,7 @@ CPropCharEdit::~CPropCharEdit() = default;
 
 void CPropCharEdit::Open() {
   LoadWorkImage();
+  UpdateReference();
   UpdateTexts();
   FitScrollArea();
   // The keys paint on the grid from the start, not move between the buttons;
@@ -469,6 +484,20 @@ void CPropCharEdit::UpdateTexts() {
   sizeLabel_->setText(sizeText);
   coordLabel_->setText(coordText);
   UpdateMetrics();
+}
+
+void CPropCharEdit::UpdateReference() {
+  reference_.Release();
+  referenceCode_->setEnabled(referenceList_->currentIndex() == 1);
+  if (font != nullptr && referenceList_->currentIndex() == 1) {
+    int code = -1;
+    FieldError error;
+    if (ReadCodeField(referenceCode_->text().trimmed().toStdU16String(), 0, kCharCount - 1, 0, code,
+                      error, font->characters)) {
+      reference_ = font->glyphs[code];
+    }
+  }
+  canvas_->update();
 }
 
 QString CPropCharEdit::InkSizeText() const {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QToolButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QScrollArea;
 class QShortcut;
@@ -99,6 +100,11 @@ class CPropCharEdit : public QDialog {
   QString FontMetricsText() const;
   // The box of the pixels that are not paper; empty for a blank glyph.
   QRect InkBox() const;
+  // The glyph drawn faintly under the grid ("Reference: glyph" and its slot);
+  // empty for none.
+  QComboBox* ReferenceList() const { return referenceList_; }
+  QLineEdit* ReferenceCode() const { return referenceCode_; }
+  const GlyphImage& Reference() const { return reference_; }
   // What the left button paints: the ink, or the chosen level.
   Color PaintColor() const;
 
@@ -281,6 +287,10 @@ class CPropCharEdit : public QDialog {
   QSpinBox* advanceBox_ = nullptr;
   QSpinBox* leftBox_ = nullptr;
   QSpinBox* topBox_ = nullptr;
+  QComboBox* referenceList_ = nullptr;
+  QLineEdit* referenceCode_ = nullptr;
+  GlyphImage reference_;
+  void UpdateReference();
   QLabel* inkSizeLabel_ = nullptr;
   QLabel* fontMetricsLabel_ = nullptr;
   void UpdateMetrics();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -81,6 +82,26 @@ TEST_F(CharEditor, MetricsAsNumbers) {
   EXPECT_EQ(font.charWidth[65], 3);  // the origin's column and two more
   editor.UndoEdit();
   EXPECT_EQ(font.charWidth[65], 4);
+}
+
+// "Reference: glyph" draws another slot's glyph faintly in the squares of
+// paper, in any of the code forms; the glyph's own ink covers it.
+TEST_F(CharEditor, AReferenceGlyphShowsFaintlyUnderThePaper) {
+  DrawGlyph(font, 66, {".#..", "....", "...#"});
+  editor.ReferenceList()->setCurrentIndex(1);
+  editor.ReferenceCode()->setText(QStringLiteral("'B'"));
+  EXPECT_EQ(editor.Reference(), font.glyphs[66]);
+  const QImage grid = editor.Canvas()->grab().toImage();
+  const auto square = [&grid, this](int column, int row) {
+    return grid.pixelColor(Square(column, row) + QPoint(1, 1));
+  };
+  const int faint = qGray(square(1, 0).rgb());
+  EXPECT_LT(faint, 255);                    // not the paper
+  EXPECT_GT(faint, 128);                    // nor the ink
+  EXPECT_EQ(qGray(square(3, 2).rgb()), 0);  // the glyph's own ink
+  EXPECT_EQ(qGray(square(2, 0).rgb()), 255);
+  editor.ReferenceCode()->setText(QStringLiteral("not a code"));
+  EXPECT_TRUE(editor.Reference().IsEmpty());
 }
 
 // The left button paints the ink until the grey levels are turned on; then
