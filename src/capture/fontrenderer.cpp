@@ -222,6 +222,9 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
   Face* face = file == nullptr ? nullptr
                                : renderer->OpenFace(reinterpret_cast<const char*>(file), index,
                                                     embolden == FcTrue, matrix);
+  if (file != nullptr) {
+    renderer->faceFile_ = reinterpret_cast<const char*>(file);
+  }
   FcPatternDestroy(match);
   if (face == nullptr) {
     return Error{"The matched font cannot be opened."};
@@ -248,6 +251,7 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
   if (ft->family_name != nullptr) {
     renderer->family_ = ft->family_name;
   }
+  renderer->faceFile_ = request.fontFile;
   renderer->primary_ = face;
   return WithCheckedMetrics(std::move(renderer));
 }

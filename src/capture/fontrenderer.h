@@ -77,6 +77,11 @@ class FontRenderer {
   Guides FaceGuides();
   // The family of the matched face, for messages and tests.
   const std::string& Family() const { return family_; }
+  // The file of the matched face.
+  const std::string& FaceFile() const { return faceFile_; }
+  // The size asked for, and whether it is the cell's height (else the em's).
+  int RequestedPixels() const { return request_.pixels; }
+  bool ByCellHeight() const { return request_.cellHeight; }
   // The matched face's style ("Bold Oblique") and copyright notice (UTF-8,
   // empty when the face has none).
   std::string Style() const;
@@ -104,6 +109,7 @@ class FontRenderer {
   int ascent_ = 0;
   int descent_ = 0;
   std::string family_;
+  std::string faceFile_;
 };
 
 }  // namespace bitquill

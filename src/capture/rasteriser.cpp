@@ -375,6 +375,10 @@ Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& f
   font.capHeight = std::min(guides.capHeight, kMaxCellSize);
   font.xHeight = std::min(guides.xHeight, kMaxCellSize);
   font.descender = std::min(guides.descender, kMaxCellSize);
+  // The face and its size, for the editors' reference.
+  font.faceFile = renderer.FaceFile();
+  font.facePixels = renderer.RequestedPixels();
+  font.faceByCellHeight = renderer.ByCellHeight();
   // The charset the characters came from, for the font files written later.
   const Charset charset = CharsetOfCapture(settings);
   SetProperty(font.properties, "CHARSET_REGISTRY", charset.registry);

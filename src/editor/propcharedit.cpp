@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -217,7 +218,8 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
                       QStringLiteral("The ink's first row: a new one moves the pixels"));
   // A glyph drawn faintly under the grid while retouching: another slot's.
   referenceList_ = new QComboBox;
-  referenceList_->addItems({QStringLiteral("Reference: none"), QStringLiteral("Reference: glyph")});
+  referenceList_->addItems({QStringLiteral("Reference: none"), QStringLiteral("Reference: glyph"),
+                            QStringLiteral("Reference: face")});
   referenceCode_ = new QLineEdit;
   referenceCode_->setPlaceholderText(QStringLiteral("'H' or 72"));
   referenceCode_->setMaximumWidth(80);
@@ -351,7 +353,6 @@ CPropCharEdit::~CPropCharEdit() = default;
 
 void CPropCharEdit::Open() {
   LoadWorkImage();
-  UpdateReference();
   UpdateTexts();
   FitScrollArea();
   // The keys paint on the grid from the start, not move between the buttons;
@@ -412,6 +413,11 @@ void CPropCharEdit::LoadWorkImage() {
                    std::clamp(cursor_.y(), 0, std::max(0, workHeight - 1)));
   canvas_->Resize(workWidth, workHeight);
   FitSquaresToPanel();
+  // The face item only where there is a face; the face's reference is this glyph's own.
+  static_cast<QStandardItemModel*>(referenceList_->model())
+      ->item(2)
+      ->setEnabled(static_cast<bool>(faceReference));
+  UpdateReference();
 }
 
 void CPropCharEdit::changeEvent(QEvent* event) {
@@ -496,6 +502,8 @@ void CPropCharEdit::UpdateReference() {
                       error, font->characters)) {
       reference_ = font->glyphs[code];
     }
+  } else if (referenceList_->currentIndex() == 2 && faceReference) {
+    reference_ = faceReference(currentCode);
   }
   canvas_->update();
 }

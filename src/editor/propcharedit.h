@@ -71,6 +71,9 @@ class CPropCharEdit : public QDialog {
   // Rows whose top edges the guides run along (cap height, x-height,
   // descender); none drawn when empty.
   std::vector<int> guideRows;
+  // The face's drawing of a slot's character in the cell, for "Reference:
+  // face"; none when the font has no face.
+  std::function<GlyphImage(int code)> faceReference;
 
   // Loads the glyph and shows the dialog modally.
   int exec() override;

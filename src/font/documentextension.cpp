@@ -26,6 +26,8 @@ constexpr std::uint32_t kCharactersTag = Tag("CHRS");
 constexpr std::uint32_t kMetricsTag = Tag("METR");
 constexpr std::uint32_t kPropertiesTag = Tag("PROP");
 constexpr std::uint32_t kGlyphNamesTag = Tag("GNAM");
+constexpr std::uint32_t kFaceTag = Tag("FACE");
+constexpr std::size_t kMaxFacePath = 4096;
 // A page after the first: i32 first and last of its range, then its 256
 // records as the version 3 file's (i32 width, i32 height, the pixels).
 constexpr std::uint32_t kPageTag = Tag("PAGE");
@@ -189,8 +191,8 @@ bool IsGuide(std::int32_t rows) {
 }  // namespace
 
 bool HasExtension(const FontModel& font) {
-  return HasCharacters(font) || HasMetrics(font) || !font.properties.empty() ||
-         HasGlyphNames(font) || !font.otherChunks.empty();
+  return HasCharacters(font) || HasMetrics(font) || !font.faceFile.empty() ||
+         !font.properties.empty() || HasGlyphNames(font) || !font.otherChunks.empty();
 }
 
 void WriteExtensionPieces(const FontModel& font, const ByteSink& sink) {
@@ -250,6 +252,14 @@ void WriteExtensionPieces(const FontModel& font, const ByteSink& sink) {
       }
     });
   }
+  if (!font.faceFile.empty()) {
+    // The face: its size, how it is measured (1: the cell's height), its file.
+    PutChunk(out, kFaceTag, [&font](ByteWriter& w) {
+      w.I32(font.facePixels);
+      w.U32(font.faceByCellHeight ? 1 : 0);
+      PutString(w, font.faceFile);
+    });
+  }
   if (!font.properties.empty()) {
     PutChunk(out, kPropertiesTag, [&font](ByteWriter& w) {
       w.U32(static_cast<std::uint32_t>(font.properties.size()));
@@ -286,6 +296,9 @@ std::size_t ExtensionSize(const FontModel& font) {
   if (HasMetrics(font)) {
     size += kChunkHeaderSize + (HasGuides(font) ? 16 : 4);
   }
+  if (!font.faceFile.empty()) {
+    size += kChunkHeaderSize + 12 + font.faceFile.size();
+  }
   if (!font.properties.empty()) {
     size += kChunkHeaderSize + 4;
     for (const auto& [name, value] : font.properties) {
@@ -307,6 +320,9 @@ void ClearExtension(FontModel& font) {
   font.capHeight = 0;
   font.xHeight = 0;
   font.descender = 0;
+  font.faceFile.clear();
+  font.facePixels = 0;
+  font.faceByCellHeight = true;
   font.properties.clear();
   font.otherChunks.clear();
   font.morePages.clear();
@@ -355,6 +371,13 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
         read = chunk.I32(font.capHeight) && chunk.I32(font.xHeight) && chunk.I32(font.descender) &&
                IsGuide(font.capHeight) && IsGuide(font.xHeight) && IsGuide(font.descender);
       }
+    } else if (tag == kFaceTag) {
+      std::uint32_t byCellHeight = 0;
+      read = chunk.I32(font.facePixels) && chunk.U32(byCellHeight) &&
+             GetString(chunk, font.faceFile) && chunk.Remaining() == 0 && font.facePixels >= 1 &&
+             font.facePixels <= 1024 && byCellHeight <= 1 && !font.faceFile.empty() &&
+             font.faceFile.size() <= kMaxFacePath;
+      font.faceByCellHeight = byCellHeight == 1;
     } else if (tag == kPropertiesTag) {
       read = ReadProperties(chunk, font);
     } else if (tag == kGlyphNamesTag) {

@@ -12,7 +12,8 @@ namespace bitquill {
 
 // What a document holds beyond the version 3 file: the pages after the
 // first, the slots' characters, the line height and the guides (cap height,
-// x-height, descender), the font file's properties and the glyphs' names. It
+// x-height, descender), the face the glyphs were captured from, the font
+// file's properties and the glyphs' names. It
 // follows the version 3 tail as the signature "BQX1" and chunks of a u32
 // tag, a u32 length and the payload, little-endian, no padding. A document
 // with none of it is written exactly as version 3.

@@ -145,6 +145,9 @@ void FontModel::InitBlankFont(int width, int height) {
   capHeight = 0;
   xHeight = 0;
   descender = 0;
+  faceFile.clear();
+  facePixels = 0;
+  faceByCellHeight = true;
   properties.clear();
   otherChunks.clear();
   characters = Latin1Characters();

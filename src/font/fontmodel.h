@@ -78,6 +78,11 @@ struct FontHeader {
   std::int32_t capHeight = 0;
   std::int32_t xHeight = 0;
   std::int32_t descender = 0;
+  // The face file the glyphs were captured from and its size in pixels (the
+  // cell's height, or the em's), for the editors' reference; none when empty.
+  std::string faceFile;
+  std::int32_t facePixels = 0;
+  bool faceByCellHeight = true;
   FontProperties properties;
   // Parts of the document file this program does not know, kept as they
   // were read until the font changes.

@@ -23,6 +23,7 @@
 #include "font/glyphcount.h"
 #include "formats/fontfiles/bitmapfont.h"
 #include "view/dialogrunner.h"
+#include "view/facereference.h"
 #include "view/gotocharacterdialog.h"
 #include "view/messagebox.h"
 
@@ -570,6 +571,7 @@ bool CBitquillView::EditCharacter(int code) {
   if (showGuides_) {
     editor.guideRows = GuideRows(font);
   }
+  editor.faceReference = FaceReferenceOf(font);
   const int baseline = editor.baseline;
   // The preview follows the painting before it is stored.
   connect(&editor, &CPropCharEdit::workImageChanged, document_,

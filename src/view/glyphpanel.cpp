@@ -9,6 +9,7 @@
 #include "font/glyphcount.h"
 #include "font/metrics.h"
 #include "view/bitquillview.h"
+#include "view/facereference.h"
 
 namespace bitquill {
 
@@ -105,6 +106,7 @@ void CGlyphPanel::Reload() {
   editor_->variablePitch = font.variablePitch;
   editor_->originColumn = OriginColumnOf(font);
   editor_->guideRows = view_->ShowsGuides() ? GuideRows(font) : std::vector<int>();
+  editor_->faceReference = FaceReferenceOf(font);
   if (!same || !(editor_->WorkImage() == font.glyphs[code])) {
     editor_->Open();
     editor_->Canvas()->update();  // a dialog paints when it opens; the panel is open already

@@ -39,6 +39,9 @@ FontModel ExtendedFont() {
   font.capHeight = 11;
   font.xHeight = 8;
   font.descender = 3;
+  font.faceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  font.facePixels = 13;
+  font.faceByCellHeight = false;
   font.properties = {{"COPYRIGHT", "(c) 2027 Someone \xC3\xA9"}, {"WEIGHT_NAME", "Bold"}};
   font.glyphNames[128] = "Euro";
   return font;
@@ -118,6 +121,13 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
   PutU32(pastTheEnd, 100);
   pastTheEnd.push_back(1);
   Bytes shortHeader = {1, 2};
+  Bytes noFaceSize;
+  PutU32(noFaceSize, 0x45434146);  // "FACE"
+  PutU32(noFaceSize, 13);
+  for (const std::uint32_t value : {0u, 1u, 1u}) {  // 0 pixels, by cell height, 1 byte of name
+    PutU32(noFaceSize, value);
+  }
+  noFaceSize.push_back('f');
   Bytes tallGuide;
   PutU32(tallGuide, kMetrics);
   PutU32(tallGuide, 16);
@@ -131,7 +141,7 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
   for (const Case& c :
        {Case{"a surrogate", badCharacter}, Case{"past the end", pastTheEnd},
         Case{"a cut chunk header", shortHeader}, Case{"more properties than bytes", manyProperties},
-        Case{"a guide past the cell", tallGuide}}) {
+        Case{"a guide past the cell", tallGuide}, Case{"a face of no size", noFaceSize}}) {
     Bytes damaged = v3;
     PutU32(damaged, kExtensionSignature);
     damaged.insert(damaged.end(), c.tail.begin(), c.tail.end());

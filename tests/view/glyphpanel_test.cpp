@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTest>
 
+#include "capture/rasteriser.h"
 #include "editor/propcharedit.h"
 #include "support/documentsetup.h"
 #include "support/glyphart.h"
@@ -86,6 +88,27 @@ TEST_F(GlyphPanel, KeysStayWithTheirWidget) {
   QTest::keyClick(&view, 'B');
   EXPECT_EQ(view.SelectedChar(), 'B');
   EXPECT_EQ(panel.Editor()->Tool(), DrawTool::kLine);
+}
+
+// A captured font keeps its face: "Reference: face" draws the face's glyph
+// as the capture drew it, so a captured glyph covers its reference exactly.
+TEST_F(GlyphPanel, TheFaceReferenceIsTheCapturesDrawing) {
+  FontModel captured;
+  captured.InitBlankFont(8, 16);
+  CaptureSettings settings = InitialLastCapture();
+  settings.faceName = u"DejaVu Sans";
+  settings.pixelHeight = 16;
+  settings.rangeStart = 65;
+  settings.rangeEnd = 66;
+  ASSERT_TRUE(CaptureFittedFont(settings, captured).ok());
+  EXPECT_NE(captured.faceFile.find("DejaVuSans"), std::string::npos) << captured.faceFile;
+  SetUpFont(document, [&captured](FontModel& font) { font = captured; });
+  view.SetSelectedChar('B');
+  CPropCharEdit& editor = *panel.Editor();
+  editor.ReferenceList()->setCurrentIndex(2);
+  EXPECT_EQ(editor.Reference(), Font().glyphs['B']);
+  view.SetSelectedChar('A');
+  EXPECT_EQ(editor.Reference(), Font().glyphs['A']);  // the reference follows the glyph
 }
 
 }  // namespace
