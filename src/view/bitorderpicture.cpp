@@ -27,7 +27,7 @@ void BitOrderPicture::SetGlyph(const GlyphImage& glyph, Color ink, Color paper) 
   glyph_ = glyph;
   ink_ = ink & kColorMask;
   paper_ = paper & kColorMask;
-  positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
+  PlacePixels();
   if (chosen_.x() >= glyph_.Width() || chosen_.y() >= glyph_.Height()) {
     chosen_ = QPoint(0, 0);
   }
@@ -38,9 +38,22 @@ void BitOrderPicture::SetGlyph(const GlyphImage& glyph, Color ink, Color paper) 
 
 void BitOrderPicture::SetLayout(const UnitLayout& layout) {
   layout_ = layout;
-  positions_ = PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
+  placed_ = nullptr;
+  PlacePixels();
   update();
   emit chosenChanged();
+}
+
+void BitOrderPicture::SetPlacement(std::vector<BitPosition> (*placed)(int width, int height)) {
+  placed_ = placed;
+  PlacePixels();
+  update();
+  emit chosenChanged();
+}
+
+void BitOrderPicture::PlacePixels() {
+  positions_ = placed_ != nullptr ? placed_(glyph_.Width(), glyph_.Height())
+                                  : PixelBitPositions(glyph_.Width(), glyph_.Height(), layout_);
 }
 
 double BitOrderPicture::InkLevel(Color color) const {
@@ -69,6 +82,9 @@ QString BitOrderPicture::ChosenText() const {
   }
   const BitPosition& place =
       positions_.at(static_cast<std::size_t>(chosen_.y() * glyph_.Width() + chosen_.x()));
+  if (place.unit < 0) {
+    return QStringLiteral("Pixel (%1, %2): not written").arg(chosen_.x()).arg(chosen_.y());
+  }
   return QStringLiteral("Pixel (%1, %2): unit %3, bit %4")
       .arg(chosen_.x())
       .arg(chosen_.y())
@@ -90,6 +106,9 @@ void BitOrderPicture::mousePressEvent(QMouseEvent* event) {
 
 QString BitOrderPicture::Label(int x, int y) const {
   const BitPosition& place = positions_.at(static_cast<std::size_t>(y * glyph_.Width() + x));
+  if (place.unit < 0) {
+    return QString();  // not written
+  }
   return QStringLiteral("%1.%2").arg(place.unit).arg(place.bit);
 }
 
@@ -150,7 +169,8 @@ void BitOrderPicture::paintEvent(QPaintEvent*) {
       const BitPosition& place = positions_[static_cast<std::size_t>(y * glyph_.Width() + x)];
       const QRect cell(x * square, y * square, square, square);
       const double level = InkLevel(glyph_.GetPixel(x, y));
-      const QColor paper = isEnabled() ? tints[place.unit % 2] : QColor(0xF0, 0xF0, 0xF0);
+      const QColor paper =
+          isEnabled() && place.unit >= 0 ? tints[place.unit % 2] : QColor(0xF0, 0xF0, 0xF0);
       const auto mix = [level](int from, int to) {
         return static_cast<int>(std::lround(from + (to - from) * level));
       };

@@ -20,6 +20,9 @@ class BitOrderPicture : public QWidget {
 
   void SetGlyph(const GlyphImage& glyph, Color ink, Color paper = kWhite);
   void SetLayout(const UnitLayout& layout);
+  // A preset's own places of the pixels instead of a layout (a unit of -1:
+  // a pixel it does not write).
+  void SetPlacement(std::vector<BitPosition> (*placed)(int width, int height));
   const UnitLayout& Layout() const { return layout_; }
   // The label drawn on pixel (x, y), e.g. "0.7".
   QString Label(int x, int y) const;
@@ -53,6 +56,8 @@ class BitOrderPicture : public QWidget {
   Color paper_ = kWhite;
   UnitLayout layout_;
   std::vector<BitPosition> positions_;
+  std::vector<BitPosition> (*placed_)(int width, int height) = nullptr;
+  void PlacePixels();
 };
 
 }  // namespace bitquill

@@ -249,13 +249,15 @@ void CFontExportDialog::FollowLayout() {
   chosen.lineUnits = Option(ExportOption::kLineUnits)->isChecked();
   chosen.padFirst = Option(ExportOption::kPadFirst)->isChecked();
   const WrittenLayout written = LayoutWritten(chosen);
-  picture_->setEnabled(written.layout.has_value());
+  picture_->setEnabled(written.layout.has_value() || written.placed != nullptr);
   if (written.layout) {
     picture_->SetLayout(*written.layout);
+  } else if (written.placed != nullptr) {
+    picture_->SetPlacement(written.placed);
   }
   layoutNote_->setText(QString::fromStdString(written.note));
   layoutNote_->setVisible(!written.note.empty());
-  pixelLine_->setVisible(written.layout.has_value());
+  pixelLine_->setVisible(written.layout.has_value() || written.placed != nullptr);
   pixelLine_->setText(picture_->ChosenText());
 }
 

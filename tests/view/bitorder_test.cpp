@@ -5,6 +5,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "formats/presets/hirestext.h"
+#include "formats/presets/romfont.h"
+#include "formats/tables/writtenlayout.h"
 #include "support/glyphart.h"
 #include "view/bitorderpicture.h"
 #include "view/choicelist.h"
@@ -96,11 +99,22 @@ TEST(BitOrderPicture, ShowsWhatTheChosenExportWrites) {
     EXPECT_EQ(picture->Label(f.pixel.x(), f.pixel.y()), QString::fromUtf8(f.label)) << f.note;
     EXPECT_TRUE(dialog.LayoutNote()->text().startsWith(QString::fromUtf8(f.note))) << f.note;
   }
+  // A preset shows its own places: the hi-res text's second long from row
+  // 4, the leftmost pixel in the lowest bit; the ROM font's even bits. The
+  // XML text has no bits to show.
   dialog.PresetRadio()->setChecked(true);
   EXPECT_FALSE(dialog.CustomRadio()->isChecked());  // one of the two, always
+  EXPECT_TRUE(picture->isEnabled());
+  EXPECT_TRUE(dialog.LayoutNote()->text().startsWith(
+      QStringLiteral("Parallax Propeller HiRes Text: characters 0 to 127 in 8 x 12 cells")));
+  EXPECT_EQ(picture->Label(1, 2), QStringLiteral("0.17"));
+  EXPECT_EQ(picture->Label(9, 0), QString());  // past the preset's 8 columns: not written
+  ChooseValue(dialog.List(ExportList::kPreset), kPresetChoices, PresetType::kRomFont);
+  EXPECT_EQ(picture->Label(3, 1), QStringLiteral("1.6"));
+  ChooseValue(dialog.List(ExportList::kPreset), kPresetChoices, PresetType::kXmlFile);
   EXPECT_FALSE(picture->isEnabled());
   EXPECT_EQ(dialog.LayoutNote()->text(),
-            QStringLiteral("Parallax Propeller HiRes Text writes a layout of its own; the custom "
+            QStringLiteral("XML Format Text File writes a layout of its own; the custom "
                            "settings are not used."));
 
   // A click chooses a pixel; the line under the picture names its place.
@@ -112,6 +126,45 @@ TEST(BitOrderPicture, ShowsWhatTheChosenExportWrites) {
   QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(9 * square + 1, 2 * square + 1));
   EXPECT_EQ(picture->ChosenPixel(), QPoint(9, 2));
   EXPECT_EQ(dialog.PixelLine()->text(), QStringLiteral("Pixel (9, 2): unit 5, bit 6"));
+}
+
+// The presets' places are where their writers put a pixel: one inked pixel
+// sets that bit of that unit alone.
+TEST(BitOrderPicture, APresetsPlacesAreWhereItsWriterPutsThePixel) {
+  ExportSettings preset;
+  preset.usePreset = true;
+  preset.presetType = PresetType::kHiResText;
+  const WrittenLayout hires = LayoutWritten(preset);
+  ASSERT_NE(hires.placed, nullptr);
+  FontModel font;
+  font.InitBlankFont(8, 12);
+  font.glyphs[65].SetPixel(5, 6, font.foreColor);
+  const Result<std::u16string> text = ExportHiResText(font);
+  ASSERT_TRUE(text.ok());
+  const Result<HiResLongs> longs = ParseHiResText(text.value());
+  ASSERT_TRUE(longs.ok());
+  const BitPosition hiresPlace = hires.placed(8, 12)[6 * 8 + 5];
+  EXPECT_EQ(longs.value()[static_cast<std::size_t>(hiresPlace.unit * 128 + 65)],
+            1u << hiresPlace.bit);
+
+  preset.presetType = PresetType::kRomFont;
+  const WrittenLayout rom = LayoutWritten(preset);
+  ASSERT_NE(rom.placed, nullptr);
+  FontModel pair;
+  pair.InitBlankFont(16, 32);
+  pair.firstChar = 0;
+  pair.lastChar = 1;
+  pair.glyphs[0].SetPixel(7, 3, pair.foreColor);
+  const Result<std::vector<std::uint8_t>> bytes = ExportRomFont(pair);
+  ASSERT_TRUE(bytes.ok());
+  const BitPosition romPlace = rom.placed(16, 32)[3 * 16 + 7];
+  std::uint32_t set = 0;
+  for (int i = 0; i < 4; ++i) {
+    set |=
+        static_cast<std::uint32_t>(bytes.value()[static_cast<std::size_t>(romPlace.unit * 4 + i)])
+        << (8 * i);
+  }
+  EXPECT_EQ(set, 1u << romPlace.bit);
 }
 
 // The picture takes the room it is given: every column of a 20 x 18 glyph
