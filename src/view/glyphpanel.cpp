@@ -76,7 +76,19 @@ void CGlyphPanel::SetView(CBitquillView* view) {
     connections_.push_back(connect(view, &CBitquillView::pageChanged, this, [this] { Reload(); }));
     connections_.push_back(
         connect(view->Document(), &DocumentObject::changed, this, [this] { FollowDocument(); }));
+    connections_.push_back(connect(view, &QObject::destroyed, this, [this] { ViewClosed(); }));
   }
+  Reload();
+}
+
+void CGlyphPanel::ViewClosed() {
+  // The view is half gone: nothing of it is read, its font not kept.
+  view_.clear();
+  grouping_ = false;
+  for (const QMetaObject::Connection& connection : connections_) {
+    disconnect(connection);
+  }
+  connections_.clear();
   Reload();
 }
 
@@ -85,6 +97,8 @@ void CGlyphPanel::Reload() {
   if (code < 0) {
     code_ = -1;
     stack_->setCurrentWidget(hint_);
+    editor_->font = nullptr;  // the view's font may be gone
+    editor_->faceReference = {};
     return;
   }
   const FontModel& font = view_->Shown();

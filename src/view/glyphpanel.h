@@ -39,6 +39,8 @@ class CGlyphPanel : public QDockWidget {
   // The work image and baseline, where they differ from the font, as an edit.
   void Commit();
   void FollowDocument();
+  // The view's destruction has begun.
+  void ViewClosed();
 
   QPointer<CBitquillView> view_;
   QStackedWidget* stack_ = nullptr;

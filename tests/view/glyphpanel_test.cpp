@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "capture/rasteriser.h"
@@ -88,6 +90,39 @@ TEST_F(GlyphPanel, KeysStayWithTheirWidget) {
   QTest::keyClick(&view, 'B');
   EXPECT_EQ(view.SelectedChar(), 'B');
   EXPECT_EQ(panel.Editor()->Tool(), DrawTool::kLine);
+}
+
+// A sheet that closes takes its glyph out of the panel: nothing of its font
+// is drawn afterwards.
+TEST_F(GlyphPanel, ASheetThatClosesLeavesThePanelEmpty) {
+  DocumentObject other;
+  other.Doc().OnNewDocument();
+  auto* closing = new CBitquillView(&other, StatusSink{});
+  panel.SetView(closing);
+  closing->SetSelectedChar('A');
+  EXPECT_EQ(panel.ShownCode(), 'A');
+  delete closing;
+  EXPECT_EQ(panel.ShownCode(), -1);
+  panel.grab();  // a repaint reads no closed font
+  panel.SetView(&view);
+}
+
+// A document may name any file as its face: only a regular file is drawn
+// from (opening a pipe would hold the window up).
+TEST_F(GlyphPanel, TheFaceOfAPipeOrAFolderIsNone) {
+  QTemporaryDir dir;
+  const std::string pipe = dir.filePath(QStringLiteral("pipe")).toStdString();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path :
+       {pipe, dir.path().toStdString(), dir.filePath(QStringLiteral("none.ttf")).toStdString()}) {
+    SetUpFont(document, [&path](FontModel& font) {
+      font.faceFile = path;
+      font.facePixels = 16;
+    });
+    view.SetSelectedChar('A');
+    view.SetSelectedChar('B');
+    EXPECT_FALSE(panel.Editor()->faceReference) << path;
+  }
 }
 
 // A captured font keeps its face: "Reference: face" draws the face's glyph
