@@ -224,6 +224,7 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
                                                     embolden == FcTrue, matrix);
   if (file != nullptr) {
     renderer->faceFile_ = reinterpret_cast<const char*>(file);
+    renderer->faceIndex_ = index;
   }
   FcPatternDestroy(match);
   if (face == nullptr) {
@@ -236,7 +237,7 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::Create(const FontRequest& re
 Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
     std::unique_ptr<FontRenderer> renderer) {
   const FontRequest& request = renderer->request_;
-  Face* face = renderer->OpenFace(request.fontFile, 0, false, nullptr);
+  Face* face = renderer->OpenFace(request.fontFile, request.fontIndex, false, nullptr);
   if (face == nullptr) {
     return Error{"The font file \"" + request.fontFile + "\" cannot be opened."};
   }
@@ -252,6 +253,7 @@ Result<std::unique_ptr<FontRenderer>> FontRenderer::CreateFromFile(
     renderer->family_ = ft->family_name;
   }
   renderer->faceFile_ = request.fontFile;
+  renderer->faceIndex_ = request.fontIndex;
   renderer->primary_ = face;
   return WithCheckedMetrics(std::move(renderer));
 }

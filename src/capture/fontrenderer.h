@@ -23,6 +23,7 @@ struct FontRequest {
   // A font file to draw from instead, without fontconfig and its fallback
   // faces: characters the file lacks draw nothing.
   std::string fontFile;
+  int fontIndex = 0;       // the face of a collection file (.ttc) to draw from
   bool cellHeight = true;  // true: `pixels` is ascent plus descent; false: the em height
   int pixels = 16;
   int weight = 0;  // 0 (any) or 100..900
@@ -77,8 +78,9 @@ class FontRenderer {
   Guides FaceGuides();
   // The family of the matched face, for messages and tests.
   const std::string& Family() const { return family_; }
-  // The file of the matched face.
+  // The file of the matched face, and the face's index in it.
   const std::string& FaceFile() const { return faceFile_; }
+  int FaceIndex() const { return faceIndex_; }
   // The size asked for, and whether it is the cell's height (else the em's).
   int RequestedPixels() const { return request_.pixels; }
   bool ByCellHeight() const { return request_.cellHeight; }
@@ -110,6 +112,7 @@ class FontRenderer {
   int descent_ = 0;
   std::string family_;
   std::string faceFile_;
+  int faceIndex_ = 0;
 };
 
 }  // namespace bitquill

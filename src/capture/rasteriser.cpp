@@ -377,6 +377,7 @@ Result<CaptureOutcome> CaptureInto(const CaptureSettings& settings, FontModel& f
   font.descender = std::min(guides.descender, kMaxCellSize);
   // The face and its size, for the editors' reference.
   font.faceFile = renderer.FaceFile();
+  font.faceIndex = renderer.FaceIndex();
   font.facePixels = renderer.RequestedPixels();
   font.faceByCellHeight = renderer.ByCellHeight();
   // The charset the characters came from, for the font files written later.

@@ -253,11 +253,13 @@ void WriteExtensionPieces(const FontModel& font, const ByteSink& sink) {
     });
   }
   if (!font.faceFile.empty()) {
-    // The face: its size, how it is measured (1: the cell's height), its file.
+    // The face: its size, how it is measured (1: the cell's height), its file
+    // and the face's index in the file.
     PutChunk(out, kFaceTag, [&font](ByteWriter& w) {
       w.I32(font.facePixels);
       w.U32(font.faceByCellHeight ? 1 : 0);
       PutString(w, font.faceFile);
+      w.I32(font.faceIndex);
     });
   }
   if (!font.properties.empty()) {
@@ -297,7 +299,7 @@ std::size_t ExtensionSize(const FontModel& font) {
     size += kChunkHeaderSize + (HasGuides(font) ? 16 : 4);
   }
   if (!font.faceFile.empty()) {
-    size += kChunkHeaderSize + 12 + font.faceFile.size();
+    size += kChunkHeaderSize + 16 + font.faceFile.size();
   }
   if (!font.properties.empty()) {
     size += kChunkHeaderSize + 4;
@@ -321,6 +323,7 @@ void ClearExtension(FontModel& font) {
   font.xHeight = 0;
   font.descender = 0;
   font.faceFile.clear();
+  font.faceIndex = 0;
   font.facePixels = 0;
   font.faceByCellHeight = true;
   font.properties.clear();
@@ -374,9 +377,10 @@ Status ReadExtension(ByteReader& r, FontModel& font) {
     } else if (tag == kFaceTag) {
       std::uint32_t byCellHeight = 0;
       read = chunk.I32(font.facePixels) && chunk.U32(byCellHeight) &&
-             GetString(chunk, font.faceFile) && chunk.Remaining() == 0 && font.facePixels >= 1 &&
-             font.facePixels <= 1024 && byCellHeight <= 1 && !font.faceFile.empty() &&
-             font.faceFile.size() <= kMaxFacePath;
+             GetString(chunk, font.faceFile) && chunk.I32(font.faceIndex) &&
+             chunk.Remaining() == 0 && font.facePixels >= 1 && font.facePixels <= 1024 &&
+             byCellHeight <= 1 && !font.faceFile.empty() && font.faceFile.size() <= kMaxFacePath &&
+             font.faceIndex >= 0 && font.faceIndex < 65536;
       font.faceByCellHeight = byCellHeight == 1;
     } else if (tag == kPropertiesTag) {
       read = ReadProperties(chunk, font);

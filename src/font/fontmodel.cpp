@@ -146,6 +146,7 @@ void FontModel::InitBlankFont(int width, int height) {
   xHeight = 0;
   descender = 0;
   faceFile.clear();
+  faceIndex = 0;
   facePixels = 0;
   faceByCellHeight = true;
   properties.clear();

@@ -81,6 +81,7 @@ struct FontHeader {
   // The face file the glyphs were captured from and its size in pixels (the
   // cell's height, or the em's), for the editors' reference; none when empty.
   std::string faceFile;
+  std::int32_t faceIndex = 0;  // the face in a collection file
   std::int32_t facePixels = 0;
   bool faceByCellHeight = true;
   FontProperties properties;

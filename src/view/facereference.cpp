@@ -20,6 +20,7 @@ std::function<GlyphImage(int code)> FaceReferenceOf(const FontModel& font) {
   }
   FontRequest request;
   request.fontFile = font.faceFile;
+  request.fontIndex = font.faceIndex;
   request.pixels = font.facePixels;
   request.cellHeight = font.faceByCellHeight;
   auto renderer = std::make_shared<std::unique_ptr<FontRenderer>>();

@@ -41,6 +41,7 @@ FontModel ExtendedFont() {
   font.descender = 3;
   font.faceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   font.facePixels = 13;
+  font.faceIndex = 2;
   font.faceByCellHeight = false;
   font.properties = {{"COPYRIGHT", "(c) 2027 Someone \xC3\xA9"}, {"WEIGHT_NAME", "Bold"}};
   font.glyphNames[128] = "Euro";
@@ -123,11 +124,12 @@ TEST(DocumentExtension, TrailingBytesUnknownChunksAndDamage) {
   Bytes shortHeader = {1, 2};
   Bytes noFaceSize;
   PutU32(noFaceSize, 0x45434146);  // "FACE"
-  PutU32(noFaceSize, 13);
+  PutU32(noFaceSize, 17);
   for (const std::uint32_t value : {0u, 1u, 1u}) {  // 0 pixels, by cell height, 1 byte of name
     PutU32(noFaceSize, value);
   }
   noFaceSize.push_back('f');
+  PutU32(noFaceSize, 0);  // its index
   Bytes tallGuide;
   PutU32(tallGuide, kMetrics);
   PutU32(tallGuide, 16);
