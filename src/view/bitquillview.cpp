@@ -456,6 +456,32 @@ void CBitquillView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool CBitquillView::focusNextPrevChild(bool next) {
+  // The document's frame keeps a focus chain of its own: the next control is
+  // found there first, else in the window's (the ribbon's).
+  const auto takes = [this](QWidget* w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+           w->window() == window() && w != this && !isAncestorOf(w) && w->focusProxy() == nullptr;
+  };
+  const auto step = [next](QWidget* w) {
+    return next ? w->nextInFocusChain() : w->previousInFocusChain();
+  };
+  for (QWidget* w = step(this); w != this; w = step(w)) {
+    if (takes(w)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  QWidget* top = window();
+  for (QWidget* w = step(top); w != top; w = step(w)) {
+    if (takes(w)) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CBitquillView::SelectTypedCharacter(const QString& text) {
   const QList<uint> typed = text.toUcs4();
   if (typed.size() != 1 || typed[0] < 0x20 || typed[0] == 0x7F) {

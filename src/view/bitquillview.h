@@ -118,6 +118,9 @@ class CBitquillView : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Tab leaves the sheet for the window's next control (the document's
+  // frame would keep it).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void ShowStatus(int code);

@@ -417,6 +417,31 @@ TEST_F(MainFrame, TheRibbonCollapsesToFitTheWindow) {
   EXPECT_EQ(ribbon->CollapsedPanels(), 0);
 }
 
+// Tab from the sheet reaches the ribbon's commands, as it does any control.
+TEST_F(MainFrame, TabReachesTheRibbon) {
+  CMainFrame frame(&settings);
+  ShowActive(frame);
+  frame.NewDocument();
+  auto* ribbon = frame.findChild<Ribbon*>();
+  frame.ActiveView()->setFocus();
+  bool reached = false;
+  for (int step = 0; step < 200 && !reached; ++step) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Tab);
+    reached =
+        QApplication::focusWidget() != nullptr && ribbon->isAncestorOf(QApplication::focusWidget());
+  }
+  EXPECT_TRUE(reached);
+  // Tab goes on through the ribbon and comes back to the sheet.
+  bool back = false;
+  for (int step = 0; step < 200 && !back; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    back = QApplication::focusWidget() == frame.ActiveView();
+  }
+  EXPECT_TRUE(back);
+}
+
 // Alt alone shows the tab row's key tips; H those of the Home commands
 // (the letters the window always had where it had them); a letter runs its
 // command; Escape steps back.
