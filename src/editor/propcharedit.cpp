@@ -276,8 +276,11 @@ CPropCharEdit::CPropCharEdit(QWidget* parent) : QDialog(parent) {
   squareSize_ =
       std::clamp(HasSettings() ? QSettings().value(kSquareSizeKey, firstSize).toInt() : firstSize,
                  kMinSquareSize, kMaxSquareSize);
-  AddButton(levels, QStringLiteral("Squares -"), this, [this] { SetSquareSize(squareSize_ - 2); });
-  AddButton(levels, QStringLiteral("Squares +"), this, [this] { SetSquareSize(squareSize_ + 2); });
+  // A panel fits its squares to its room instead.
+  dialogOnly_.push_back(AddButton(levels, QStringLiteral("Squares -"), this,
+                                  [this] { SetSquareSize(squareSize_ - 2); }));
+  dialogOnly_.push_back(AddButton(levels, QStringLiteral("Squares +"), this,
+                                  [this] { SetSquareSize(squareSize_ + 2); }));
 
   canvas_ = new GridCanvas(this);
   scroll_ = new QScrollArea;
