@@ -290,7 +290,8 @@ std::string FormatLines() {
     if (!row.cliAlias.empty()) {
       names += ", " + std::string(row.cliAlias);
     }
-    names.resize(std::max<std::size_t>(names.size() + 1, 18), ' ');
+    // The name column is 18 wide, with at least one space after a name.
+    names.append(names.size() < 17 ? 18 - names.size() : 1, ' ');
     lines += "                     " + names + std::string(row.help) + "\n";
   }
   return lines;

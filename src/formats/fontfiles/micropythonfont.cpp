@@ -157,7 +157,8 @@ Result<std::string> WriteMicroPythonFont(const InkGlyphSet& set, int height, boo
     PutWord(index, data.size());
   } else {
     for (const InkGlyph& g : glyphs) {
-      data.resize((data.size() + 7) / 8 * 8, '\0');
+      // Each glyph starts 8-byte aligned: its index entry holds its offset / 8.
+      data.append((8 - data.size() % 8) % 8, '\0');
       if (data.size() > kSparseLimit) {
         return Error{
             "A MicroPython font with a sparse index holds at most 524,287 bytes of "

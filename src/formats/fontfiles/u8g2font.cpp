@@ -262,8 +262,13 @@ Result<std::vector<std::uint8_t>> WriteU8g2Font(const InkGlyphSet& set) {
                                 : Top(capitalA) > 0 ? Top(capitalA)
                                                     : Top(one)),
       static_cast<std::uint8_t>(paren != nullptr ? Bottom(paren) : Bottom(g)),
+      0,
+      0,  // the offset of 'A', set below
+      0,
+      0,  // of 'a'
+      0,
+      0,  // of the table above 255
   };
-  out.resize(kHeaderSize, 0);
   std::size_t i = 0;
   for (; i < glyphs.size() && glyphs[i].codePoint <= 255; ++i) {
     if (glyphs[i].codePoint == U'A') {
@@ -282,7 +287,7 @@ Result<std::vector<std::uint8_t>> WriteU8g2Font(const InkGlyphSet& set) {
   const std::size_t above = glyphs.size() - i;
   const std::size_t entries = std::max<std::size_t>(1, above / kGlyphsPerBlock);
   const std::size_t table = out.size();
-  out.resize(table + 4 * entries, 0);
+  out.insert(out.end(), 4 * entries, 0);  // the entries, set as their blocks follow
   std::size_t blockStart = table;
   for (std::size_t entry = 0; entry < entries; ++entry) {
     PutWord(out, table + 4 * entry, out.size() - blockStart);

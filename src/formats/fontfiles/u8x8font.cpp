@@ -35,7 +35,6 @@ Result<std::vector<std::uint8_t>> WriteU8x8Font(const FontModel& font, int first
   std::vector<std::uint8_t> out = {
       static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(last),
       static_cast<std::uint8_t>(across), static_cast<std::uint8_t>(down)};
-  out.reserve(size);
   for (int code = first; code <= last; ++code) {
     for (int tileY = 0; tileY < down; ++tileY) {
       for (int tileX = 0; tileX < across; ++tileX) {
