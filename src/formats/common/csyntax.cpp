@@ -517,6 +517,23 @@ const CDefinition* FindDefinition(const std::vector<CDefinition>& definitions,
   return nullptr;
 }
 
+const CDefinition* ChooseDefinition(const std::vector<CDefinition>& definitions,
+                                    const std::function<bool(const CDefinition&)>& isFont,
+                                    std::string_view symbol, std::vector<std::string>& others) {
+  const CDefinition* chosen = nullptr;
+  for (const CDefinition& definition : definitions) {
+    if (!isFont(definition)) {
+      continue;
+    }
+    if (chosen == nullptr && (symbol.empty() || definition.name == symbol)) {
+      chosen = &definition;
+    } else {
+      others.push_back(definition.name);
+    }
+  }
+  return chosen;
+}
+
 std::optional<std::vector<long long>> NumbersOf(const CValue& list) {
   if (list.kind != CValue::Kind::kList) {
     return std::nullopt;

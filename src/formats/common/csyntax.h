@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +45,11 @@ struct CDefinition {
 // The definition of that name, or null.
 const CDefinition* FindDefinition(const std::vector<CDefinition>& definitions,
                                   std::string_view name);
+// Of the definitions `isFont` takes, the one named `symbol` (the first
+// when it is empty), or null; the names of the others go to `others`.
+const CDefinition* ChooseDefinition(const std::vector<CDefinition>& definitions,
+                                    const std::function<bool(const CDefinition&)>& isFont,
+                                    std::string_view symbol, std::vector<std::string>& others);
 // A list's items as numbers, or nothing when one is not a number.
 std::optional<std::vector<long long>> NumbersOf(const CValue& list);
 

@@ -38,17 +38,7 @@ Result<BitmapFont> ParseGfxHeader(std::string_view text, std::string_view symbol
   }
   const std::vector<CDefinition>& definitions = parsed.value();
   BitmapFont font;
-  const CDefinition* chosen = nullptr;
-  for (const CDefinition& definition : definitions) {
-    if (!IsGfxFont(definition)) {
-      continue;
-    }
-    if (chosen == nullptr && (symbol.empty() || definition.name == symbol)) {
-      chosen = &definition;
-    } else {
-      font.otherFonts.push_back(definition.name);
-    }
-  }
+  const CDefinition* chosen = ChooseDefinition(definitions, IsGfxFont, symbol, font.otherFonts);
   if (chosen == nullptr) {
     if (!symbol.empty() && !font.otherFonts.empty()) {
       std::string names;

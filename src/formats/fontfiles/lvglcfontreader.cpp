@@ -84,17 +84,12 @@ Result<BitmapFont> ParseLvglCFont(std::string_view text, std::string_view symbol
   }
   const std::vector<CDefinition>& d = parsed.value();
   BitmapFont font;
-  const CDefinition* chosen = nullptr;
-  for (const CDefinition& definition : d) {
-    if (!definition.HasType("lv_font_t") || definition.value.kind != CValue::Kind::kList) {
-      continue;
-    }
-    if (chosen == nullptr && (symbol.empty() || definition.name == symbol)) {
-      chosen = &definition;
-    } else {
-      font.otherFonts.push_back(definition.name);
-    }
-  }
+  const CDefinition* chosen = ChooseDefinition(
+      d,
+      [](const CDefinition& definition) {
+        return definition.HasType("lv_font_t") && definition.value.kind == CValue::Kind::kList;
+      },
+      symbol, font.otherFonts);
   if (chosen == nullptr) {
     return Error{symbol.empty() || font.otherFonts.empty()
                      ? std::string("The file holds no LVGL font.")
