@@ -12,6 +12,7 @@
 #include "cli/freetypedrawing.h"
 #include "font/metrics.h"
 #include "formats/exportdoor.h"
+#include "formats/exportfixtures.h"
 #include "formats/fontfiledoor.h"
 #include "formats/fontfiles/bitmapfont.h"
 #include "formats/fontfiles/inkglyphs.h"
@@ -64,15 +65,6 @@ FontModel SampleFont(int width, int height, unsigned seed) {
   return font;
 }
 
-ExportSettings Settings(ExportFormat format, int first, int last) {
-  ExportSettings settings;
-  settings.usePreset = false;
-  settings.exportFormat = format;
-  settings.startChar = first;
-  settings.endChar = last;
-  return settings;
-}
-
 // The first glyph drawn differently, or nothing.
 std::string FirstDifference(const Drawing& got, const Drawing& want) {
   for (const auto& [code, pixels] : want) {
@@ -104,7 +96,7 @@ TEST(U8g2Writer, EveryGlyphComesBackAtEveryCellSize) {
       const FontModel font = SampleFont(width, height, seed++);
       const std::string where = std::to_string(width) + "x" + std::to_string(height);
       const Result<ExportOutput> out =
-          RunExport(font, u"t", Settings(ExportFormat::kU8g2Font, 0, 255));
+          RunExport(font, u"t", CustomExport(ExportFormat::kU8g2Font, 0, 255));
       ASSERT_TRUE(out.ok()) << where << ": " << out.message();
       EXPECT_EQ(FirstDifference(DrawnFromDocument(ReadBack(out->bytes, where), 0, 255),
                                 DrawnFromDocument(font, 0, 255)),
@@ -123,7 +115,7 @@ TEST(SmoothFontWriter, EveryGlyphComesBackAtEveryCellSize) {
       const std::string where = std::to_string(width) + "x" + std::to_string(height);
       for (const ExportFormat format :
            {ExportFormat::kSmoothFont, ExportFormat::kSmoothFontHeader}) {
-        const Result<ExportOutput> out = RunExport(font, u"t", Settings(format, 0, 255));
+        const Result<ExportOutput> out = RunExport(font, u"t", CustomExport(format, 0, 255));
         ASSERT_TRUE(out.ok()) << where << ": " << out.message();
         FontModel back;
         back.InitBlankFont(1, 1);
@@ -148,7 +140,7 @@ TEST(U8g2Writer, CharactersAbove255AreFoundThroughTheLookupTable) {
       font.characters[255 - i] = static_cast<char32_t>(0x400 + 3 * i);
     }
     const Result<ExportOutput> out =
-        RunExport(font, u"t", Settings(ExportFormat::kU8g2Font, 0, 255));
+        RunExport(font, u"t", CustomExport(ExportFormat::kU8g2Font, 0, 255));
     ASSERT_TRUE(out.ok()) << above;
     const Result<BitmapFont> parsed = ParseFontFile(FontFileKind::kU8g2, out->bytes, "n");
     ASSERT_TRUE(parsed.ok()) << above;
@@ -231,7 +223,7 @@ TEST_F(U8g2Compiled, TheArrayHoldsTheFontsBytes) {
 TEST(U8g2Writer, LimitsAreRefusedByName) {
   FontModel font = SampleFont(8, 8, 3);
   font.characters['A'] = U'\U0001F600';
-  EXPECT_EQ(RunExport(font, u"t", Settings(ExportFormat::kU8g2Font, 0, 255)).message(),
+  EXPECT_EQ(RunExport(font, u"t", CustomExport(ExportFormat::kU8g2Font, 0, 255)).message(),
             "A u8g2 font holds characters up to U+FFFF; these are past it: \xF0\x9F\x98\x80");
   FontModel noisy;
   noisy.InitBlankFont(64, 64);
@@ -243,12 +235,12 @@ TEST(U8g2Writer, LimitsAreRefusedByName) {
       }
     }
   }
-  EXPECT_EQ(RunExport(noisy, u"t", Settings(ExportFormat::kU8g2Font, 0, 255)).message(),
+  EXPECT_EQ(RunExport(noisy, u"t", CustomExport(ExportFormat::kU8g2Font, 0, 255)).message(),
             "u8g2 holds a glyph in at most 254 bytes; these need more: B");
   // u8g2 reads a field in at most 8 bits: an advance of 128 does not fit.
   FontModel wide;
   wide.InitBlankFont(128, 8);
-  EXPECT_EQ(RunExport(wide, u"t", Settings(ExportFormat::kU8g2Font, 'A', 'C')).message(),
+  EXPECT_EQ(RunExport(wide, u"t", CustomExport(ExportFormat::kU8g2Font, 'A', 'C')).message(),
             "u8g2 holds advances up to 127 pixels; these glyphs advance further: A B C");
 }
 
@@ -260,7 +252,7 @@ TEST(U8x8Writer, TilesComeBackAtEveryCellSizeU8x8Takes) {
       const std::string where = std::to_string(width) + "x" + std::to_string(height);
       const int tiles = (width / 8) * (height / 8);
       const Result<ExportOutput> refused =
-          RunExport(font, u"t", Settings(ExportFormat::kU8x8Font, 0, 255));
+          RunExport(font, u"t", CustomExport(ExportFormat::kU8x8Font, 0, 255));
       if (width % 8 != 0 || height % 8 != 0 || tiles > 255) {
         ASSERT_FALSE(refused.ok()) << where;
         EXPECT_NE(refused.message().find(std::to_string(width) + " x " + std::to_string(height)),
@@ -271,7 +263,7 @@ TEST(U8x8Writer, TilesComeBackAtEveryCellSizeU8x8Takes) {
       // As many codes as 65,536 bytes hold, from 32.
       const int count = std::min(256 - 32, (65536 - 4) / (tiles * 8));
       const Result<ExportOutput> out =
-          RunExport(font, u"t", Settings(ExportFormat::kU8x8Font, 32, 32 + count - 1));
+          RunExport(font, u"t", CustomExport(ExportFormat::kU8x8Font, 32, 32 + count - 1));
       ASSERT_TRUE(out.ok()) << where << ": " << out.message();
       EXPECT_NE(std::string(out->bytes.begin(), out->bytes.end()).find("U8X8_FONT_SECTION"),
                 std::string::npos);
@@ -287,7 +279,8 @@ TEST(U8x8Writer, TilesComeBackAtEveryCellSizeU8x8Takes) {
         }
       }
       if (count < 256 - 32) {
-        EXPECT_FALSE(RunExport(font, u"t", Settings(ExportFormat::kU8x8Font, 32, 32 + count)).ok())
+        EXPECT_FALSE(
+            RunExport(font, u"t", CustomExport(ExportFormat::kU8x8Font, 32, 32 + count)).ok())
             << where;
       }
     }

@@ -6,6 +6,7 @@
 #include "font/metrics.h"
 #include "font/pixellevels.h"
 #include "formats/exportdoor.h"
+#include "formats/exportfixtures.h"
 #include "formats/fontfiledoor.h"
 #include "formats/fontfiles/vlwfontreader.h"
 
@@ -107,12 +108,7 @@ TEST(SmoothFont, RefusesDamageBeforeKeepingAnything) {
 }
 
 ExportSettings SmoothExport(ExportFormat format, const FontModel& doc) {
-  ExportSettings settings;
-  settings.usePreset = false;
-  settings.exportFormat = format;
-  settings.startChar = doc.firstChar;
-  settings.endChar = doc.lastChar;
-  return settings;
+  return CustomExport(format, doc.firstChar, doc.lastChar);
 }
 
 // A font as TFT_eSPI's tools write it, opened and exported again: the same

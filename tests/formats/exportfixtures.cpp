@@ -12,12 +12,17 @@ FontModel DemoFont() {
   return font;
 }
 
-ExportSettings DemoSettings(ExportFormat format) {
+ExportSettings CustomExport(ExportFormat format, int first, int last) {
   ExportSettings settings;
   settings.usePreset = false;
   settings.exportFormat = format;
-  settings.startChar = 65;
-  settings.endChar = 65;
+  settings.startChar = first;
+  settings.endChar = last;
+  return settings;
+}
+
+ExportSettings DemoSettings(ExportFormat format) {
+  ExportSettings settings = CustomExport(format, 65, 65);
   settings.includeHeader = true;
   settings.includeOffsetTable = true;
   return settings;

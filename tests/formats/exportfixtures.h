@@ -9,6 +9,8 @@ namespace bitquill {
 
 // The demo font: "Demo", 8 x 2 cells, character 65 with rows 0x18 and 0x24.
 FontModel DemoFont();
+// Custom settings of a format for the codes first..last, every option off.
+ExportSettings CustomExport(ExportFormat format, int first, int last);
 // Settings of the demo sample: range 65 to 65, header and offset table.
 ExportSettings DemoSettings(ExportFormat format);
 // The demo sample's text for "Propeller Hex Text", with CR LF line ends.
